@@ -1,0 +1,66 @@
+#pragma once
+
+#include "GroupTable.h"
+#include "Notify.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+namespace pelvarin {
+
+inline constexpr char DataFileName[] = "Pelvarin.dat";
+
+// "Pelvarin.dat" in the directory of the running program.
+QString defaultDataFilePath();
+
+// The data file built into the program, used to create a missing data file.
+QByteArray bundledDataFile();
+
+struct LoadResult {
+    enum Status {
+        Loaded,     // the table holds the file's groups
+        Missing,    // there is no file at the path
+        Unreadable, // the file exists but could not be opened or read (reason says why)
+        Bad,        // the file breaks the format; line is where reading stopped
+        Empty       // the count line states 0 groups: nothing loaded
+    };
+    Status status = Bad;
+    int line = 0;   // 1-based line where reading stopped (Bad)
+    QString reason; // the system's reason (Unreadable)
+
+    bool ok() const { return status == Loaded; }
+};
+
+// Reads a whole data file from device into table (replacing what it held). A bad group's
+// "ここでエラー3" goes through notify; nothing else is shown. On any outcome but Loaded the
+// table's contents are of no use.
+LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify);
+LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notify& notify);
+
+// Loads the data file at path (default: beside the program) into table.
+LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify);
+inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
+{
+    return UnitDataLoad(table, defaultDataFilePath(), notify);
+}
+
+// The whole table as the data file's text: count line, then per group an empty line, the group's
+// text and a line end. Lines end in CR LF.
+QString dataFileText(const GroupTable& table);
+
+struct SaveResult {
+    bool ok = false;
+    QString path;
+    QString reason; // the system's reason when !ok
+};
+
+// Writes bytes to path atomically: the file at path is either the old one or the new one, whole.
+SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes the whole table to path in the table's encoding (see encodeDataText). Never leaves a
+// partial file; a failure leaves the old file byte for byte and is reported in the result.
+SaveResult UnitDataSave(const GroupTable& table, const QString& path);
+inline SaveResult UnitDataSave(const GroupTable& table) { return UnitDataSave(table, defaultDataFilePath()); }
+
+} // namespace pelvarin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace pelvarin {
+
+// How the core shows a message (OK only). The window program routes it to a message box,
+// the converter to stderr, tests to a recorder. An empty Notify shows nothing.
+using Notify = std::function<void(const QString& text)>;
+
+} // namespace pelvarin

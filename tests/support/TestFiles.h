@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace pelvarin::test {
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// Bytes of a data file written the way the program writes it: each given line followed by CR LF,
+// encoded as UTF-8 (pass cp932 = true for code page 932).
+QByteArray crlfLines(const QStringList& lines, bool cp932 = false);
+
+// A fixture that gives every test its own temporary directory.
+class TempDirTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+};
+
+} // namespace pelvarin::test

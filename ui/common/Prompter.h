@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace pelvarin {
+
+struct OpenFileRequest {
+    QString title;             // empty: the platform's own title
+    QString filter;            // e.g. "全てのファイル (*)"
+    bool fileMustExist = true;
+};
+
+struct SaveFileRequest {
+    QString title;
+    QString filter;
+    bool confirmOverwrite = true;
+};
+
+// Every message box and file dialog of the program goes through this one interface, so tests can
+// read what was shown and answer it. Message boxes have no icon and the title "Pelvarin"; lines of
+// a message are joined by CR LF as given.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    // A notice or an error: OK only.
+    virtual void notify(const QString& text) = 0;
+    // A question: Yes and No; true for Yes.
+    virtual bool ask(const QString& text, bool defaultYes = true) = 0;
+    // The chosen file's path, or an empty string when the user cancelled.
+    virtual QString openFileName(const OpenFileRequest& request) = 0;
+    virtual QString saveFileName(const SaveFileRequest& request) = 0;
+};
+
+// The real dialogs, modal over the active window.
+class QtPrompter : public Prompter
+{
+public:
+    void notify(const QString& text) override;
+    bool ask(const QString& text, bool defaultYes = true) override;
+    QString openFileName(const OpenFileRequest& request) override;
+    QString saveFileName(const SaveFileRequest& request) override;
+};
+
+} // namespace pelvarin
