@@ -17,7 +17,8 @@ QString defaultDataFilePath();
 // The data file built into the program, used to create a missing data file.
 QByteArray bundledDataFile();
 
-struct LoadResult {
+struct LoadResult
+{
     enum Status {
         Loaded,     // the table holds the file's groups
         Missing,    // there is no file at the path
@@ -49,11 +50,21 @@ inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
 // text and a line end. Lines end in CR LF.
 QString dataFileText(const GroupTable& table);
 
-struct SaveResult {
+struct SaveResult
+{
     bool ok = false;
     QString path;
     QString reason; // the system's reason when !ok
 };
+
+// Writes all of bytes to an open device; false when the device refuses part of them.
+bool writeAll(QIODevice& device, const QByteArray& bytes);
+
+// The bytes UnitDataSave writes for table (its encoding, see encodeDataText).
+inline QByteArray dataFileBytes(const GroupTable& table)
+{
+    return encodeDataText(dataFileText(table), table.encoding);
+}
 
 // Writes bytes to path atomically: the file at path is either the old one or the new one, whole.
 SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes);
@@ -61,6 +72,9 @@ SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 // Writes the whole table to path in the table's encoding (see encodeDataText). Never leaves a
 // partial file; a failure leaves the old file byte for byte and is reported in the result.
 SaveResult UnitDataSave(const GroupTable& table, const QString& path);
-inline SaveResult UnitDataSave(const GroupTable& table) { return UnitDataSave(table, defaultDataFilePath()); }
+inline SaveResult UnitDataSave(const GroupTable& table)
+{
+    return UnitDataSave(table, defaultDataFilePath());
+}
 
 } // namespace pelvarin

@@ -6,7 +6,8 @@
 
 namespace pelvarin {
 
-struct ConvertResult {
+struct ConvertResult
+{
     enum Status {
         Ok,         // text holds the result line
         NotNumeric, // "変換前の数値には数値を入れてください。"

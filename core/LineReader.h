@@ -13,7 +13,9 @@ namespace pelvarin {
 class LineReader
 {
 public:
-    explicit LineReader(const QString& text) : m_text(text) {}
+    explicit LineReader(const QString& text)
+        : m_text(text)
+    {}
 
     // The next line without its line end, or nothing at the end of the text.
     std::optional<QStringView> next();

@@ -20,7 +20,10 @@ qsizetype characterCount(QStringView text);
 // 1.79769313486232E+308 (the number text of the largest double), which reads as the largest double.
 // A magnitude too small rounds to the nearest double (a subnormal or 0).
 std::optional<double> readNumericText(QStringView text);
-inline bool isNumericText(QStringView text) { return readNumericText(text).has_value(); }
+inline bool isNumericText(QStringView text)
+{
+    return readNumericText(text).has_value();
+}
 
 // Number text: 15 significant digits, trailing zeros removed, '.' as the decimal point, exponent
 // form (upper-case E, sign, at least two digits) where %.15G switches to it. Zero is "0", never "-0".

@@ -11,7 +11,8 @@ enum class TextEncoding {
     Utf8Bom // UTF-8 with a byte order mark
 };
 
-struct DecodedText {
+struct DecodedText
+{
     QString text;
     TextEncoding encoding = TextEncoding::Cp932;
 };

@@ -53,7 +53,11 @@ public:
 
     // The group as one message: "GroupName is " name, then one line per unit.
     QString ShowText() const;
-    void Show(const Notify& notify) const { if (notify) notify(ShowText()); }
+    void Show(const Notify& notify) const
+    {
+        if (notify)
+            notify(ShowText());
+    }
 
     // Reads the next group: an ignored line, the header line, then n factor lines.
     // A bad factor shows "ここでエラー3" through notify before returning Bad.
@@ -62,7 +66,7 @@ public:
     QString EditForWriteOnFile() const;
 
 private:
-    std::vector<QString> m_unitName;  // index k-1 holds UnitName(k)
+    std::vector<QString> m_unitName;   // index k-1 holds UnitName(k)
     std::vector<double> m_unitConvVal; // row-major, (i, j) at (i-1) * m_columns + (j-1)
     int m_columns = 0;
 };

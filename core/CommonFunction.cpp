@@ -1,0 +1,155 @@
+#include "CommonFunction.h"
+
+#include "NumberText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+namespace pelvarin {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+bool needsCodePage932Converter(const DecodedText& decoded, const QByteArray& bytes)
+{
+    if (decoded.encoding != TextEncoding::Cp932)
+        return false;
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString defaultDataFilePath()
+{
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return QDir(dir).filePath(QString::fromLatin1(DataFileName));
+}
+
+QByteArray bundledDataFile()
+{
+    QFile file(QStringLiteral(":/pelvarin/Pelvarin.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notify& notify)
+{
+    table.clear();
+    const DecodedText decoded = decodeDataText(bytes);
+    if (needsCodePage932Converter(decoded, bytes) && !codePage932Available())
+        return {LoadResult::Unreadable, 0, codePage932ErrorText()};
+    table.encoding = decoded.encoding;
+
+    LineReader reader(decoded.text);
+    const std::optional<QStringView> countLine = reader.next();
+    if (!countLine)
+        return {LoadResult::Bad, 1, {}};
+    const std::optional<double> count = readNumericText(*countLine);
+    if (!count)
+        return {LoadResult::Bad, 1, {}};
+    const double rounded = std::nearbyint(*count); // halves to even, as the group reader rounds
+    if (rounded < 0 || rounded > std::numeric_limits<qint16>::max())
+        return {LoadResult::Bad, 1, {}};
+    if (rounded == 0)
+        return {LoadResult::Empty, 1, {}};
+
+    // Groups are appended as they are read rather than sizing the table to the stated count first, so a
+    // count of 32767 in front of one group costs one group's memory.
+    const int groups = int(rounded);
+    for (int k = 1; k <= groups; ++k) {
+        auto group = std::make_unique<clsUnitGroup>();
+        switch (group->DataGetFromFile(reader, notify)) {
+        case GroupReadResult::Good:
+            table.append(std::move(group));
+            break;
+        case GroupReadResult::Bad:
+            return {LoadResult::Bad, reader.lineNumber(), {}};
+        case GroupReadResult::ReadFault:
+            return {LoadResult::Bad, reader.lineNumber() + 1, {}};
+        }
+    }
+    return {LoadResult::Loaded, 0, {}};
+}
+
+LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify)
+{
+    table.clear();
+    QByteArray bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 got = device.read(buffer, sizeof buffer);
+        if (got < 0)
+            return {LoadResult::Unreadable, 0, device.errorString()};
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    return readDataBytes(bytes, table, notify);
+}
+
+LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify)
+{
+    table.clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {LoadResult::Missing, 0, {}};
+    if (info.isDir())
+        return {LoadResult::Unreadable, 0, QStringLiteral("Is a directory")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {LoadResult::Unreadable, 0, file.errorString()};
+    return readDataFile(file, table, notify);
+}
+
+QString dataFileText(const GroupTable& table)
+{
+    QString text = u' ' + QString::number(table.UnitGroupNumber()) + u' ' + CrLf;
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k)
+        text += CrLf + table.UnitGroup(k).EditForWriteOnFile() + CrLf;
+    return text;
+}
+
+bool writeAll(QIODevice& device, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 wrote = device.write(bytes.constData() + done, bytes.size() - done);
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, path, file.errorString()};
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, path, reason};
+    }
+    if (!file.commit())
+        return {false, path, file.errorString()};
+    return {true, path, {}};
+}
+
+SaveResult UnitDataSave(const GroupTable& table, const QString& path)
+{
+    return writeFileAtomically(path, dataFileBytes(table));
+}
+
+} // namespace pelvarin

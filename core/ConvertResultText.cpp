@@ -1,0 +1,29 @@
+#include "ConvertResultText.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace pelvarin {
+
+ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v)
+{
+    if (g < 1 || g > table.UnitGroupNumber())
+        return {ConvertResult::BadIndex, {}};
+    const clsUnitGroup& group = table.UnitGroup(g);
+    if (s < 1 || t < 1 || s > group.UnitNumber || t > group.UnitNumber)
+        return {ConvertResult::BadIndex, {}};
+
+    const std::optional<double> value = readNumericText(v);
+    if (!value)
+        return {ConvertResult::NotNumeric, {}};
+    const double product = *value * group.Get_UnitConvVal(s, t);
+    if (!std::isfinite(product))
+        return {ConvertResult::OutOfRange, {}};
+
+    const QString text = u' ' + v + QStringLiteral(" [") + group.Get_UnitName(s) + QStringLiteral("] = ") +
+                         numberText(product) + QStringLiteral(" [") + group.Get_UnitName(t) + u']';
+    return {ConvertResult::Ok, text};
+}
+
+} // namespace pelvarin

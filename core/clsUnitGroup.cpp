@@ -1,0 +1,237 @@
+#include "clsUnitGroup.h"
+
+#include "ErrorCheckFunction.h"
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace pelvarin {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// The first maxFields comma-separated fields of line; later fields are never looked at, so a huge
+// line with many commas costs no more than one pass over it.
+std::vector<QStringView> splitFields(QStringView line, int maxFields)
+{
+    std::vector<QStringView> fields;
+    fields.reserve(std::size_t(maxFields));
+    qsizetype start = 0;
+    while (int(fields.size()) < maxFields) {
+        const qsizetype comma = line.indexOf(u',', start);
+        if (comma < 0) {
+            fields.push_back(line.sliced(start));
+            break;
+        }
+        fields.push_back(line.sliced(start, comma - start));
+        start = comma + 1;
+    }
+    return fields;
+}
+
+// A field the line lacks reads as empty text.
+QStringView fieldAt(const std::vector<QStringView>& fields, std::size_t index)
+{
+    return index < fields.size() ? fields[index] : QStringView();
+}
+
+constexpr int MaxUnits = 50;
+
+} // namespace
+
+void clsUnitGroup::Redim_UnitNameAndUnitConvVal(int Index)
+{
+    Redim_UnitName(Index);
+    Redim_UnitConvVal(Index, Index);
+}
+
+void clsUnitGroup::Redim_UnitName(int Index)
+{
+    m_unitName.assign(std::size_t(std::max(Index, 0)), QString());
+}
+
+void clsUnitGroup::Redim_UnitConvVal(int Index1, int Index2)
+{
+    const int rows = std::max(Index1, 0);
+    m_columns = std::max(Index2, 0);
+    m_unitConvVal.assign(std::size_t(rows) * std::size_t(m_columns), 0.0);
+}
+
+void clsUnitGroup::Input_UnitName(int Index, const QString& Name)
+{
+    m_unitName[std::size_t(Index - 1)] = Name;
+}
+
+void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, double Value)
+{
+    m_unitConvVal[std::size_t(Index1 - 1) * std::size_t(m_columns) + std::size_t(Index2 - 1)] = Value;
+}
+
+void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, const QString& Value)
+{
+    Input_UnitConvVal(Index1, Index2, readNumericText(Value).value_or(0.0));
+}
+
+QString clsUnitGroup::Get_UnitName(int Index) const
+{
+    return m_unitName[std::size_t(Index - 1)];
+}
+
+double clsUnitGroup::Get_UnitConvVal(int Index1, int Index2) const
+{
+    return m_unitConvVal[std::size_t(Index1 - 1) * std::size_t(m_columns) + std::size_t(Index2 - 1)];
+}
+
+bool clsUnitGroup::CanUnitAdd(double ConvVal, int ExistUnit) const
+{
+    for (int j = 1; j <= UnitNumber; ++j) {
+        const double row = ConvVal * Get_UnitConvVal(ExistUnit, j);
+        if (!isStorableFactor(row) || !isStorableFactor(1.0 / row))
+            return false;
+    }
+    return true;
+}
+
+bool clsUnitGroup::UnitAdd(const QString& NewUnitName, double ConvVal, int ExistUnit)
+{
+    if (!CanUnitAdd(ConvVal, ExistUnit))
+        return false;
+
+    const int n = UnitNumber;
+    const int m = n + 1;
+    const std::vector<QString> oldNames = m_unitName;
+    const std::vector<double> oldFactors = m_unitConvVal;
+    const int oldColumns = m_columns;
+
+    UnitNumber = qint16(m);
+    Redim_UnitName(m);
+    Redim_UnitConvVal(m, m);
+    for (int i = 1; i <= n; ++i) {
+        Input_UnitName(i, oldNames[std::size_t(i - 1)]);
+        for (int j = 1; j <= n; ++j)
+            Input_UnitConvVal(i, j, oldFactors[std::size_t(i - 1) * std::size_t(oldColumns) + std::size_t(j - 1)]);
+    }
+    Input_UnitName(m, NewUnitName);
+    // Row m from row ExistUnit, column m as its reciprocals, in increasing j: for j = m the product
+    // reads factor (ExistUnit, m), which j = ExistUnit has just written.
+    for (int j = 1; j <= m; ++j) {
+        Input_UnitConvVal(m, j, ConvVal * Get_UnitConvVal(ExistUnit, j));
+        Input_UnitConvVal(j, m, 1.0 / Get_UnitConvVal(m, j));
+    }
+    Input_UnitConvVal(m, m, 1.0);
+    return true;
+}
+
+bool clsUnitGroup::UnitAdd(const QString& NewUnitName, const QString& ConvVal, int ExistUnit)
+{
+    const std::optional<double> value = readNumericText(ConvVal);
+    if (!value)
+        return false;
+    return UnitAdd(NewUnitName, *value, ExistUnit);
+}
+
+bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
+{
+    const int n = UnitNumber;
+    if (n <= 2) {
+        if (notify)
+            notify(QStringLiteral("これ以上単位は削除できません"));
+        return false;
+    }
+    const int d = DelUnitNumber;
+    const int m = n - 1;
+    const std::vector<QString> oldNames = m_unitName;
+    const std::vector<double> oldFactors = m_unitConvVal;
+    const int oldColumns = m_columns;
+
+    UnitNumber = qint16(m);
+    Redim_UnitName(m);
+    Redim_UnitConvVal(m, m);
+    for (int i = 1; i <= m; ++i) {
+        const int r = i < d ? i : i + 1;
+        Input_UnitName(i, oldNames[std::size_t(r - 1)]);
+        for (int j = 1; j <= m; ++j) {
+            const int s = j < d ? j : j + 1;
+            Input_UnitConvVal(i, j, oldFactors[std::size_t(r - 1) * std::size_t(oldColumns) + std::size_t(s - 1)]);
+        }
+    }
+    return true;
+}
+
+QString clsUnitGroup::ShowText() const
+{
+    QString text = QStringLiteral("GroupName is ") + GroupName + CrLf;
+    for (int i = 1; i <= UnitNumber; ++i) {
+        text += Get_UnitName(i) + u',';
+        for (int j = 1; j <= UnitNumber; ++j)
+            text += QStringLiteral(" , ") + numberText(Get_UnitConvVal(i, j));
+        text += CrLf;
+    }
+    return text;
+}
+
+GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Notify& notify)
+{
+    // The empty line before the group: whatever it holds is ignored.
+    if (!FileNumber.next())
+        return GroupReadResult::ReadFault;
+
+    const std::optional<QStringView> header = FileNumber.next();
+    if (!header)
+        return GroupReadResult::ReadFault;
+    const std::vector<QStringView> fields = splitFields(*header, MaxUnits + 2);
+
+    GroupName = fieldAt(fields, 0).toString();
+    const std::optional<double> count = readNumericText(fieldAt(fields, 1));
+    // Rounded to the nearest whole number, halves to even (the default rounding mode).
+    const double rounded = count ? std::nearbyint(*count) : 0.0;
+    if (!GroupNameCheck(GroupName) || !count || rounded < 2 || rounded > MaxUnits)
+        return GroupReadResult::Bad;
+    const int n = int(rounded);
+    UnitNumber = qint16(n);
+
+    Redim_UnitName(n);
+    Redim_UnitConvVal(n, n);
+    for (int i = 1; i <= n; ++i) {
+        const QString name = fieldAt(fields, std::size_t(i + 1)).toString();
+        if (!UnitNameCheck(name))
+            return GroupReadResult::Bad;
+        Input_UnitName(i, name);
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        const std::optional<QStringView> line = FileNumber.next();
+        if (!line)
+            return GroupReadResult::ReadFault;
+        const std::vector<QStringView> factors = splitFields(*line, n);
+        for (int j = 1; j <= n; ++j) {
+            const std::optional<double> value = readNumericText(fieldAt(factors, std::size_t(j - 1)));
+            if (!value || *value == 0) {
+                if (notify)
+                    notify(QStringLiteral("ここでエラー3"));
+                return GroupReadResult::Bad;
+            }
+            Input_UnitConvVal(i, j, *value);
+        }
+    }
+    return GroupReadResult::Good;
+}
+
+QString clsUnitGroup::EditForWriteOnFile() const
+{
+    QString text = GroupName + u',' + QString::number(UnitNumber);
+    for (int i = 1; i <= UnitNumber; ++i)
+        text += u',' + Get_UnitName(i);
+    for (int i = 1; i <= UnitNumber; ++i) {
+        text += CrLf;
+        for (int j = 1; j <= UnitNumber; ++j) {
+            if (j > 1)
+                text += u',';
+            text += numberText(Get_UnitConvVal(i, j));
+        }
+    }
+    return text;
+}
+
+} // namespace pelvarin
