@@ -7,9 +7,13 @@
 namespace pelvarin::test {
 
 // Collects what the core reports through its Notify callback.
-struct MessageRecorder {
+struct MessageRecorder
+{
     QStringList texts;
-    Notify notifier() { return [this](const QString& text) { texts << text; }; }
+    Notify notifier()
+    {
+        return [this](const QString& text) { texts << text; };
+    }
 };
 
 } // namespace pelvarin::test

@@ -13,7 +13,8 @@
 
 namespace pelvarin::test {
 
-ModalWatchdog::ModalWatchdog(int timeoutMs) : m_timeoutMs(timeoutMs)
+ModalWatchdog::ModalWatchdog(int timeoutMs)
+    : m_timeoutMs(timeoutMs)
 {
     m_timer.setInterval(50);
     connect(&m_timer, &QTimer::timeout, this, &ModalWatchdog::check);

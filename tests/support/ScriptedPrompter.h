@@ -17,7 +17,8 @@ class ScriptedPrompter : public Prompter
 {
 public:
     enum class Kind { Notice, Question, OpenFile, SaveFile };
-    struct Shown {
+    struct Shown
+    {
         Kind kind;
         QString text; // the message, or the file dialog's title
         bool defaultYes = true;
@@ -32,8 +33,16 @@ public:
 
     // Scripts the next answers, consumed in order.
     void answer(bool yes) { m_answers.push_back(yes); }
-    void answerYes(int times = 1) { for (int i = 0; i < times; ++i) answer(true); }
-    void answerNo(int times = 1) { for (int i = 0; i < times; ++i) answer(false); }
+    void answerYes(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            answer(true);
+    }
+    void answerNo(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            answer(false);
+    }
     void chooseOpenFile(const QString& path) { m_openFiles.push_back(path); }
     void chooseSaveFile(const QString& path) { m_saveFiles.push_back(path); }
     // Called after each notice with its text, e.g. to act while the notice is "open".
@@ -47,7 +56,10 @@ public:
     int pendingAnswers() const { return int(m_answers.size() + m_openFiles.size() + m_saveFiles.size()); }
 
     // A core Notify that records into this prompter.
-    Notify notifier() { return [this](const QString& text) { notify(text); }; }
+    Notify notifier()
+    {
+        return [this](const QString& text) { notify(text); };
+    }
 
 private:
     std::vector<Shown> m_shown;

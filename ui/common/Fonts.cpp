@@ -6,10 +6,10 @@ namespace pelvarin {
 
 QStringList japaneseFontFamilies()
 {
-    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),      QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("Noto Sans JP"),   QStringLiteral("IPAPGothic"),      QStringLiteral("IPAexGothic"),
-            QStringLiteral("IPAGothic"),      QStringLiteral("Hiragino Sans"),   QStringLiteral("Yu Gothic UI"),
-            QStringLiteral("Meiryo"),         QStringLiteral("VL PGothic"),      QStringLiteral("TakaoPGothic")};
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),    QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Noto Sans JP"),    QStringLiteral("IPAPGothic"),    QStringLiteral("IPAexGothic"),
+            QStringLiteral("IPAGothic"),       QStringLiteral("Hiragino Sans"), QStringLiteral("Yu Gothic UI"),
+            QStringLiteral("Meiryo"),          QStringLiteral("VL PGothic"),    QStringLiteral("TakaoPGothic")};
 }
 
 QFont japaneseFont(double pointSize, bool bold, bool italic)

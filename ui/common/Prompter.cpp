@@ -34,7 +34,8 @@ void QtPrompter::notify(const QString& text)
 
 bool QtPrompter::ask(const QString& text, bool defaultYes)
 {
-    const int answer = showMessage(text, QMessageBox::Yes | QMessageBox::No, defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    const int answer =
+        showMessage(text, QMessageBox::Yes | QMessageBox::No, defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
 

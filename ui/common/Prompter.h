@@ -5,13 +5,15 @@
 
 namespace pelvarin {
 
-struct OpenFileRequest {
-    QString title;             // empty: the platform's own title
-    QString filter;            // e.g. "全てのファイル (*)"
+struct OpenFileRequest
+{
+    QString title;  // empty: the platform's own title
+    QString filter; // e.g. "全てのファイル (*)"
     bool fileMustExist = true;
 };
 
-struct SaveFileRequest {
+struct SaveFileRequest
+{
     QString title;
     QString filter;
     bool confirmOverwrite = true;
