@@ -1,0 +1,104 @@
+#include "EntryFixture.h"
+
+#include "ui/common/Twips.h"
+
+namespace pelvarin::test {
+
+FakeEditor::FakeEditor(const GroupTable& table, int current)
+    : current(current)
+    , m_table(table)
+{
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k)
+        entries << table.UnitGroup(k).GroupName;
+}
+
+void FakeEditor::RefillGroupList(int selectEntry)
+{
+    calls << QStringLiteral("RefillGroupList(%1)").arg(selectEntry);
+    entries.clear();
+    for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
+        entries << m_table.UnitGroup(k).GroupName;
+    current = selectEntry + 1;
+}
+
+void FakeEditor::RefillUnitList(int g)
+{
+    calls << QStringLiteral("RefillUnitList(%1)").arg(g);
+}
+
+void FakeEditor::setGroupCountCaption(int groupCount)
+{
+    calls << QStringLiteral("setGroupCountCaption(%1)").arg(groupCount);
+}
+
+void FakeEditor::setUnitCountCaption(int unitCount)
+{
+    calls << QStringLiteral("setUnitCountCaption(%1)").arg(unitCount);
+}
+
+clsUnitGroup makeGroup(const QString& name, const std::vector<std::pair<QString, double>>& units)
+{
+    const int n = int(units.size());
+    clsUnitGroup group;
+    group.GroupName = name;
+    group.UnitNumber = qint16(n);
+    group.Redim_UnitName(n);
+    group.Redim_UnitConvVal(n, n);
+    for (int i = 1; i <= n; ++i) {
+        group.Input_UnitName(i, units[std::size_t(i - 1)].first);
+        for (int j = 1; j <= n; ++j) {
+            const double factor = i == j ? 1.0 : units[std::size_t(j - 1)].second / units[std::size_t(i - 1)].second;
+            group.Input_UnitConvVal(i, j, factor);
+        }
+    }
+    return group;
+}
+
+clsUnitGroup makeCountedGroup(const QString& name, int n)
+{
+    std::vector<std::pair<QString, double>> units;
+    for (int k = 1; k <= n; ++k)
+        units.emplace_back(QStringLiteral("u%1").arg(k), double(k));
+    return makeGroup(name, units);
+}
+
+QString groupDump(const clsUnitGroup& group)
+{
+    QString text = group.GroupName + u'|' + QString::number(group.UnitNumber);
+    for (int i = 1; i <= group.UnitNumber; ++i)
+        text += u'|' + group.Get_UnitName(i);
+    for (int i = 1; i <= group.UnitNumber; ++i)
+        for (int j = 1; j <= group.UnitNumber; ++j)
+            text += u'|' + QString::number(group.Get_UnitConvVal(i, j), 'g', 17);
+    return text;
+}
+
+TableSnapshot snapshot(const GroupTable& table)
+{
+    TableSnapshot s;
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
+        s.objects.push_back(&table.UnitGroup(k));
+        s.dumps << groupDump(table.UnitGroup(k));
+    }
+    return s;
+}
+
+void expectGroupsKept(const GroupTable& table, const TableSnapshot& before)
+{
+    ASSERT_GE(table.UnitGroupNumber(), int(before.objects.size()));
+    for (int k = 1; k <= int(before.objects.size()); ++k) {
+        EXPECT_EQ(&table.UnitGroup(k), before.objects[std::size_t(k - 1)]) << "group " << k << " is another object";
+        EXPECT_EQ(groupDump(table.UnitGroup(k)), before.dumps[k - 1]) << "group " << k << " changed";
+    }
+}
+
+void expectPlaces(QWidget& window, const std::vector<Place>& places)
+{
+    for (const Place& p : places) {
+        if (auto* w = control<QWidget>(window, p.name)) {
+            EXPECT_EQ(w->geometry(), twipsRect(p.left, p.top, p.width, p.height)) << p.name;
+        }
+    }
+}
+
+} // namespace pelvarin::test

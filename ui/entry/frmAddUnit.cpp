@@ -1,0 +1,100 @@
+#include "frmAddUnit.h"
+
+#include "EntryCommon.h"
+#include "ui_frmAddUnit.h"
+
+#include "core/ErrorCheckFunction.h"
+#include "core/GroupTable.h"
+#include "core/NumberText.h"
+#include "ui/common/EditorFace.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Prompter.h"
+
+namespace pelvarin {
+
+namespace {
+
+QString badUnitNameMessage()
+{
+    return QStringLiteral("単位名が不正です\r\n"
+                          "単位名にカンマ(,)は使用できません\r\n"
+                          "単位名は8文字までです");
+}
+
+} // namespace
+
+frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmAddUnit>())
+    , m_table(table)
+    , m_prompter(prompter)
+    , m_editor(editor)
+{
+    ui->setupUi(this);
+    entry::useFixedSingleBorder(*this);
+    applyJapaneseFonts(this);
+    entry::shrinkLabelsToFit(*this);
+    connect(ui->cmdAddUnit, &QPushButton::clicked, this, &frmAddUnit::cmdAddUnit_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmAddUnit::cmdCancel_Click);
+    Form_Load();
+}
+
+frmAddUnit::~frmAddUnit() = default;
+
+void frmAddUnit::Form_Load()
+{
+    const int g = m_editor.currentGroup();
+    ui->cboExistUnitName->clear();
+    if (!entry::isGroupIndex(m_table, g))
+        return;
+    ui->fraGroupName->setTitle(entry::groupFrameCaption(m_editor.groupEntryText(g - 1)));
+    const clsUnitGroup& group = m_table.UnitGroup(g);
+    for (int k = 1; k <= group.UnitNumber; ++k)
+        ui->cboExistUnitName->addItem(group.Get_UnitName(k));
+    ui->cboExistUnitName->setCurrentIndex(0);
+}
+
+void frmAddUnit::cmdAddUnit_Click()
+{
+    // The checks look at the trimmed texts; the unit is stored with the name exactly as typed.
+    const QString name = trimmedBlanks(ui->txtNewUnitName->text());
+    const QString unit = trimmedBlanks(ui->cboExistUnitName->currentText());
+    const QString value = trimmedBlanks(ui->txtExistUnitValue->text());
+    const int e = ui->cboExistUnitName->currentIndex() + 1;
+
+    if (name.isEmpty() || unit.isEmpty() || value.isEmpty()) {
+        m_prompter.notify(entry::fillEveryFieldMessage());
+        return;
+    }
+    if (!ConvValCheck(value)) {
+        m_prompter.notify(entry::nonZeroValueMessage());
+        return;
+    }
+    if (!UnitNameCheck(name)) {
+        m_prompter.notify(badUnitNameMessage());
+        return;
+    }
+
+    const int g = m_editor.currentGroup();
+    if (!entry::isGroupIndex(m_table, g))
+        return;
+    clsUnitGroup& group = m_table.UnitGroup(g);
+    if (!group.CanUnitAdd(*readNumericText(value), e)) {
+        m_prompter.notify(entry::outOfRangeMessage());
+        return;
+    }
+    group.UnitAdd(ui->txtNewUnitName->text(), ui->txtExistUnitValue->text(), e);
+
+    // The editor shows the grown group: its unit list ends with the new unit, and both counts.
+    m_editor.RefillUnitList(g);
+    m_editor.setGroupCountCaption(m_table.UnitGroupNumber());
+    m_editor.setUnitCountCaption(group.UnitNumber);
+    accept();
+}
+
+void frmAddUnit::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace pelvarin

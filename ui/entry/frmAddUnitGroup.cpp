@@ -1,0 +1,101 @@
+#include "frmAddUnitGroup.h"
+
+#include "EntryCommon.h"
+#include "ui_frmAddUnitGroup.h"
+
+#include "core/ErrorCheckFunction.h"
+#include "core/GroupTable.h"
+#include "core/NumberText.h"
+#include "ui/common/EditorFace.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Prompter.h"
+
+namespace pelvarin {
+
+namespace {
+
+QString badNamesMessage()
+{
+    return QStringLiteral("単位グループ名又は単位名が不正です\r\n"
+                          "単位グループ名・単位名にカンマ(,)は使用できません\r\n"
+                          "単位グループ名は14文字、単位名は8文字までです");
+}
+
+} // namespace
+
+frmAddUnitGroup::frmAddUnitGroup(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmAddUnitGroup>())
+    , m_table(table)
+    , m_prompter(prompter)
+    , m_editor(editor)
+{
+    ui->setupUi(this);
+    entry::useFixedSingleBorder(*this);
+    applyJapaneseFonts(this);
+    entry::shrinkLabelsToFit(*this);
+    connect(ui->cmdAddUnitGroup, &QPushButton::clicked, this, &frmAddUnitGroup::cmdAddUnitGroup_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmAddUnitGroup::cmdCancel_Click);
+}
+
+frmAddUnitGroup::~frmAddUnitGroup() = default;
+
+void frmAddUnitGroup::cmdAddUnitGroup_Click()
+{
+    // Here every text is trimmed, for the checks and for what is stored alike.
+    const QString name = trimmedBlanks(ui->txtNewUnitGroupName->text());
+    const QString a = trimmedBlanks(ui->txtNewUnit1Name->text());
+    const QString b = trimmedBlanks(ui->txtNewUnit2Name->text());
+    const QString v = trimmedBlanks(ui->txtNewUnit2Value->text());
+
+    if (name.isEmpty() || a.isEmpty() || b.isEmpty() || v.isEmpty()) {
+        m_prompter.notify(entry::fillEveryFieldMessage());
+        return;
+    }
+    if (!ConvValCheck(v)) {
+        m_prompter.notify(entry::nonZeroValueMessage());
+        return;
+    }
+    const bool nameGood = GroupNameCheck(name);
+    const bool aGood = UnitNameCheck(a);
+    const bool bGood = UnitNameCheck(b);
+    if (!nameGood || !aGood || !bGood) {
+        m_prompter.notify(badNamesMessage());
+        return;
+    }
+    // Both factors the group gets must read back from the data file; a value near the ends of the
+    // double range passes the value check while its reciprocal does not.
+    const double value = *readNumericText(v);
+    const double reciprocal = 1.0 / value;
+    if (!isStorableFactor(value) || !isStorableFactor(reciprocal)) {
+        m_prompter.notify(entry::outOfRangeMessage());
+        return;
+    }
+
+    const int remembered = m_editor.currentGroup() - 1;
+    auto group = std::make_unique<clsUnitGroup>();
+    group->GroupName = name;
+    group->UnitNumber = 2;
+    group->Redim_UnitName(2);
+    group->Redim_UnitConvVal(2, 2);
+    group->Input_UnitName(1, a);
+    group->Input_UnitName(2, b);
+    group->Input_UnitConvVal(1, 1, 1.0);
+    group->Input_UnitConvVal(2, 1, reciprocal);
+    group->Input_UnitConvVal(1, 2, value);
+    group->Input_UnitConvVal(2, 2, 1.0);
+    // Appending keeps every existing group at its index and in its object.
+    m_table.append(std::move(group));
+
+    // The group selected before stays selected (or none, if none was), which refills its units;
+    // the new group, being last, is not the selected one.
+    m_editor.RefillGroupList(remembered);
+    accept();
+}
+
+void frmAddUnitGroup::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace pelvarin
