@@ -137,7 +137,10 @@ SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, path, file.errorString()};
-    if (!writeAll(file, bytes)) {
+    // The tail of the bytes may still sit in the device's buffer, and commit() writes it without telling
+    // whether that failed: a full disk would then replace the old file with a truncated one. flush()
+    // reports it while the old file can still be kept.
+    if (!writeAll(file, bytes) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return {false, path, reason};

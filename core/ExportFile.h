@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CommonFunction.h"
+#include "GroupTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace pelvarin {
+
+// An export file is laid out exactly as the data file, holding only the chosen groups, so the import
+// (and the loader) read it with the same reader.
+
+// The count line (the number of chosen groups), then each chosen group (1-based indices of table, in
+// the order given) as the data file writes it.
+QString exportFileText(const GroupTable& table, const std::vector<int>& groups);
+
+// An export is a new file: code page 932, or UTF-8 with a byte order mark when a name cannot be held
+// in code page 932, whatever encoding the data file was read in.
+QByteArray exportFileBytes(const GroupTable& table, const std::vector<int>& groups);
+
+// Writes the export file to path atomically: a failure leaves whatever was at path as it was.
+SaveResult writeExportFile(const GroupTable& table, const std::vector<int>& groups, const QString& path);
+
+} // namespace pelvarin

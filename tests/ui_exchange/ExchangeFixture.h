@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/GroupTable.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestFiles.h"
+#include "ui/common/EditorFace.h"
+
+#include <QStringList>
+
+namespace pelvarin::test {
+
+// Stands in for the editor window: a group list mirrored from the table with one selected entry, and a
+// record of every call a dialog makes, in order.
+class FakeEditor : public EditorFace
+{
+public:
+    FakeEditor(const GroupTable& table, int current);
+
+    int currentGroup() const override { return current; }
+    QString groupEntryText(int entry) const override { return entries.value(entry); }
+    void RefillGroupList(int selectEntry) override;
+    void RefillUnitList(int g) override;
+    void setGroupCountCaption(int groupCount) override;
+    void setUnitCountCaption(int unitCount) override;
+
+    int current;
+    QStringList entries;
+    QString groupCaption;
+    QStringList calls; // e.g. "RefillGroupList(1)"
+
+private:
+    const GroupTable& m_table;
+};
+
+// The lines of one group as the data file holds them (header and factor lines): n units u1..un, one
+// u1 being k units uk.
+QStringList groupLines(const QString& name, int n = 2);
+// A whole data file's lines: the count line, then each group behind an empty line.
+QStringList dataFileLines(const std::vector<QStringList>& groups);
+// The same with another count line.
+QStringList dataFileLines(const std::vector<QStringList>& groups, const QString& countLine);
+// Groups named "G1".."Gn".
+std::vector<QStringList> numberedGroups(int n);
+
+// A temporary directory, a table, the scripted prompter and a fake editor on group 1.
+class ExchangeTest : public TempDirTest
+{
+protected:
+    void load(const std::vector<QStringList>& groups);
+    QStringList tableNames() const;
+    // The texts of the notices and questions shown, in order.
+    QStringList messages() const { return prompter.messages(); }
+
+    GroupTable table;
+    ScriptedPrompter prompter;
+    FakeEditor editor{table, 1};
+};
+
+} // namespace pelvarin::test

@@ -1,0 +1,142 @@
+#include "frmExport.h"
+
+#include "ui_frmExport.h"
+
+#include "core/ExportFile.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace pelvarin {
+
+namespace {
+
+// Layout in twips, within Frame1 for the boxes.
+constexpr int FormWidth = 8790;
+constexpr int FormHeight = 4785;
+constexpr int FrameLeft = 120;
+constexpr int FrameTop = 240;
+constexpr int FrameWidth = 8530;
+constexpr int FrameHeight = 3855;
+constexpr int ButtonTop = 4200;
+constexpr int BoxLeft = 120;
+constexpr int BoxTop = 1320;
+constexpr int ColumnPitch = 1680;
+constexpr int RowPitch = 480;
+constexpr int BoxesPerRow = 5;
+constexpr int DesignedRows = 5;
+
+const QString SaveTitle = QStringLiteral("ファイルへのエクスポート");
+
+} // namespace
+
+frmExport::frmExport(const GroupTable& table, Prompter& prompter, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmExport>())
+    , m_table(table)
+    , m_prompter(prompter)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    connect(ui->cmdAllSelected, &QPushButton::clicked, this, &frmExport::cmdAllSelected_Click);
+    connect(ui->cmdAllRelease, &QPushButton::clicked, this, &frmExport::cmdAllRelease_Click);
+    connect(ui->cmdExport, &QPushButton::clicked, this, &frmExport::cmdExport_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Click);
+
+    Form_Load();
+    applyJapaneseFonts(this);
+}
+
+frmExport::~frmExport() = default;
+
+void frmExport::Form_Load()
+{
+    const int groups = m_table.UnitGroupNumber();
+    const int rows = (groups + BoxesPerRow - 1) / BoxesPerRow;
+    const int extra = rows > DesignedRows ? RowPitch * (rows - DesignedRows) : 0;
+
+    setFixedSize(twipsSize(FormWidth, FormHeight + extra));
+    ui->Frame1->setGeometry(twipsRect(FrameLeft, FrameTop, FrameWidth, FrameHeight + extra));
+    ui->cmdExport->move(ui->cmdExport->x(), twips(ButtonTop + extra));
+    ui->cmdCancel->move(ui->cmdCancel->x(), twips(ButtonTop + extra));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+
+    QCheckBox* first = ui->chkGroup;
+    for (int i = 0; i < groups; ++i) {
+        QCheckBox* box = first;
+        if (i > 0) {
+            box = new QCheckBox(ui->Frame1);
+            box->setObjectName(QStringLiteral("chkGroup_%1").arg(i));
+            box->setFont(first->font());
+            box->resize(first->size());
+        }
+        box->move(twips(BoxLeft + ColumnPitch * (i % BoxesPerRow)), twips(BoxTop + RowPitch * (i / BoxesPerRow)));
+        box->setText(m_table.UnitGroup(i + 1).GroupName);
+        box->setChecked(false);
+        box->setVisible(true);
+        chkGroup.push_back(box);
+    }
+    if (groups == 0)
+        first->setVisible(false);
+
+    // Selection buttons, then the boxes in table order, then export and cancel.
+    QWidget* previous = ui->cmdAllRelease;
+    setTabOrder(ui->cmdAllSelected, previous);
+    for (QCheckBox* box : chkGroup) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, ui->cmdExport);
+    setTabOrder(ui->cmdExport, ui->cmdCancel);
+}
+
+void frmExport::cmdAllSelected_Click()
+{
+    for (QCheckBox* box : chkGroup)
+        box->setChecked(true);
+}
+
+void frmExport::cmdAllRelease_Click()
+{
+    for (QCheckBox* box : chkGroup)
+        box->setChecked(false);
+}
+
+void frmExport::cmdExport_Click()
+{
+    std::vector<int> ticked;
+    for (std::size_t i = 0; i < chkGroup.size(); ++i)
+        if (chkGroup[i]->isChecked())
+            ticked.push_back(int(i) + 1);
+
+    SaveFileRequest request;
+    request.title = SaveTitle;
+    request.filter = QStringLiteral("全てのファイル (*)");
+    request.confirmOverwrite = true;
+    const QString path = m_prompter.saveFileName(request);
+    if (path.isEmpty())
+        return;
+
+    // A failed write leaves the dialog open with its ticks, so the user can choose another file.
+    const SaveResult saved = writeExportFile(m_table, ticked, path);
+    if (!saved.ok) {
+        m_prompter.notify(QStringLiteral("ファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(path));
+        return;
+    }
+    m_prompter.notify(QStringLiteral("ファイルへの書き込みが完了しました。"));
+    accept();
+}
+
+void frmExport::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace pelvarin
