@@ -1,0 +1,218 @@
+#include "frmGroupCombine.h"
+
+#include "ui_frmGroupCombine.h"
+
+#include "core/ErrorCheckFunction.h"
+#include "core/GroupTable.h"
+#include "core/NumberText.h"
+#include "core/clsUnitGroup.h"
+#include "ui/common/EditorFace.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Prompter.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <optional>
+
+namespace pelvarin {
+
+namespace {
+
+// The largest group the reader accepts; the combined group is cut to it.
+constexpr int MaxUnits = 50;
+
+const QString NameMessage = QStringLiteral("単位グループ名又は単位名が不正です\r\n"
+                                           "単位グループ名・単位名にカンマ(,)は使用できません\r\n"
+                                           "単位グループ名は14文字、単位名は8文字までです");
+const QString ValueMessage = QStringLiteral("値を入力するところには0以外の数値を入れてください。");
+const QString UnitLimitNotice = QStringLiteral("両グループに登録されている単位の合計が"
+                                               "50個を超えるので\r\n"
+                                               "単位グループBの単位は一部登録されません");
+const QString OutOfRangeMessage = QStringLiteral("換算値が数値の範囲を超えるため登録できません。");
+
+// Builds the combined group from A's units and B's first m units. The upper-right block chains
+// unit i -> unit a (A's matrix) -> unit b (the relation x) -> unit k (B's matrix), multiplied in that
+// order; the lower-left block is the reciprocal of the stored upper-right entry, so rows 1..A.n are
+// complete before any later row is filled. Returns nothing when a derived factor would not read back
+// from the data file as a finite, non-zero number: such a group would make the file unreadable.
+std::optional<clsUnitGroup> combinedGroup(const clsUnitGroup& A, const clsUnitGroup& B, int a, int b, double x, int m,
+                                          const QString& name)
+{
+    const int an = A.UnitNumber;
+    const int n = an + m;
+    clsUnitGroup N;
+    N.GroupName = name;
+    N.UnitNumber = qint16(n);
+    N.Redim_UnitName(n);
+    N.Redim_UnitConvVal(n, n);
+    for (int i = 1; i <= n; ++i) {
+        if (i <= an) {
+            N.Input_UnitName(i, A.Get_UnitName(i));
+            for (int j = 1; j <= n; ++j) {
+                if (j <= an) {
+                    N.Input_UnitConvVal(i, j, A.Get_UnitConvVal(i, j));
+                } else {
+                    const double factor = (A.Get_UnitConvVal(i, a) * x) * B.Get_UnitConvVal(b, j - an);
+                    if (!isStorableFactor(factor))
+                        return std::nullopt;
+                    N.Input_UnitConvVal(i, j, factor);
+                }
+            }
+        } else {
+            N.Input_UnitName(i, B.Get_UnitName(i - an));
+            for (int j = 1; j <= n; ++j) {
+                if (j <= an) {
+                    const double factor = 1.0 / N.Get_UnitConvVal(j, i);
+                    if (!isStorableFactor(factor))
+                        return std::nullopt;
+                    N.Input_UnitConvVal(i, j, factor);
+                } else {
+                    N.Input_UnitConvVal(i, j, B.Get_UnitConvVal(i - an, j - an));
+                }
+            }
+        }
+    }
+    return N;
+}
+
+// The places are drawn for "ＭＳ Ｐゴシック". A substitute font with wider glyphs or taller lines would
+// clip a caption, so a left-aligned label grows to the right or downwards, never past its container,
+// until its text fits; with the intended font every label keeps its drawn size.
+void fitCaptionsToFont(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!(label->alignment() & Qt::AlignLeft))
+            continue;
+        QSize size = label->size();
+        if (label->wordWrap()) {
+            size.setHeight(std::max(size.height(), label->heightForWidth(size.width())));
+        } else {
+            size = size.expandedTo(label->sizeHint());
+        }
+        const QWidget* container = label->parentWidget();
+        size = size.boundedTo(QSize(container->width() - label->x(), container->height() - label->y()));
+        label->resize(size.expandedTo(label->size()));
+    }
+}
+
+} // namespace
+
+frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmGroupCombine>())
+    , m_table(table)
+    , m_prompter(prompter)
+    , m_editor(editor)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    applyJapaneseFonts(this);
+    fitCaptionsToFont(this);
+
+    connect(ui->cboUnitGroupA, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupA_Click);
+    connect(ui->cboUnitGroupB, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupB_Click);
+    connect(ui->cmdCombine, &QPushButton::clicked, this, &frmGroupCombine::cmdCombine_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmGroupCombine::cmdCancel_Click);
+
+    Form_Load();
+}
+
+frmGroupCombine::~frmGroupCombine() = default;
+
+void frmGroupCombine::Form_Load()
+{
+    {
+        // Both unit lists are filled once below, after both group lists hold every group.
+        const QSignalBlocker blockA(ui->cboUnitGroupA);
+        const QSignalBlocker blockB(ui->cboUnitGroupB);
+        ui->cboUnitGroupA->clear();
+        ui->cboUnitGroupB->clear();
+        for (int k = 1; k <= m_table.UnitGroupNumber(); ++k) {
+            ui->cboUnitGroupA->addItem(m_table.UnitGroup(k).GroupName);
+            ui->cboUnitGroupB->addItem(m_table.UnitGroup(k).GroupName);
+        }
+        ui->cboUnitGroupA->setCurrentIndex(0);
+        ui->cboUnitGroupB->setCurrentIndex(0);
+    }
+    fillUnitList(ui->cboUnitA, ui->cboUnitGroupA->currentIndex());
+    fillUnitList(ui->cboUnitB, ui->cboUnitGroupB->currentIndex());
+    ui->txtNewUnitGroupName->clear();
+    ui->txtUnitBValue->clear();
+}
+
+void frmGroupCombine::fillUnitList(QComboBox* list, int position)
+{
+    list->clear();
+    if (position < 0 || position >= m_table.UnitGroupNumber())
+        return;
+    const clsUnitGroup& group = m_table.UnitGroup(position + 1);
+    for (int k = 1; k <= group.UnitNumber; ++k)
+        list->addItem(group.Get_UnitName(k));
+    list->setCurrentIndex(0);
+}
+
+void frmGroupCombine::cboUnitGroupA_Click(int position)
+{
+    if (position >= 0)
+        fillUnitList(ui->cboUnitA, position);
+}
+
+void frmGroupCombine::cboUnitGroupB_Click(int position)
+{
+    if (position >= 0)
+        fillUnitList(ui->cboUnitB, position);
+}
+
+void frmGroupCombine::cmdCombine_Click()
+{
+    const QString name = trimmedBlanks(ui->txtNewUnitGroupName->text());
+    const int gA = ui->cboUnitGroupA->currentIndex() + 1;
+    const int gB = ui->cboUnitGroupB->currentIndex() + 1;
+    const int a = ui->cboUnitA->currentIndex() + 1;
+    const int b = ui->cboUnitB->currentIndex() + 1;
+    const QString xText = trimmedBlanks(ui->txtUnitBValue->text());
+    // The editor opens this dialog only on a table of two groups or more, so every list has a choice.
+    if (gA < 1 || gB < 1 || a < 1 || b < 1)
+        return;
+    const clsUnitGroup& A = m_table.UnitGroup(gA);
+    const clsUnitGroup& B = m_table.UnitGroup(gB);
+
+    if (!GroupNameCheck(name)) {
+        m_prompter.notify(NameMessage);
+        return;
+    }
+    if (!ConvValCheck(xText)) {
+        m_prompter.notify(ValueMessage);
+        return;
+    }
+    const double x = readNumericText(xText).value_or(0.0);
+
+    int m = B.UnitNumber;
+    if (A.UnitNumber + B.UnitNumber > MaxUnits) {
+        m_prompter.notify(UnitLimitNotice);
+        m = MaxUnits - A.UnitNumber;
+    }
+
+    // Built aside first, so a refusal leaves the table exactly as it was.
+    std::optional<clsUnitGroup> N = combinedGroup(A, B, a, b, x, m, name);
+    if (!N) {
+        m_prompter.notify(OutOfRangeMessage);
+        return;
+    }
+    m_table.append(std::make_unique<clsUnitGroup>(std::move(*N)));
+
+    // The new group comes last, so the remembered entry still stands for the same group.
+    m_editor.RefillGroupList(m_editor.currentGroup() - 1);
+    accept();
+}
+
+void frmGroupCombine::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace pelvarin

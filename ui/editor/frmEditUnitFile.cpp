@@ -1,0 +1,357 @@
+#include "frmEditUnitFile.h"
+
+#include "frmNameChange.h"
+#include "ui_frmEditUnitFile.h"
+
+#include "core/CommonFunction.h"
+#include "core/GroupTable.h"
+#include "ui/combine/frmGroupCombine.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/MainFormFace.h"
+#include "ui/common/Prompter.h"
+#include "ui/entry/frmAddUnit.h"
+#include "ui/entry/frmAddUnitGroup.h"
+#include "ui/entry/frmBatchAdd.h"
+#include "ui/exchange/Import.h"
+#include "ui/exchange/frmExport.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+
+namespace pelvarin {
+
+namespace {
+
+constexpr int MaxUnits = 50;
+
+const QString TooManyGroups = QStringLiteral("これ以上単位グループは追加できません");
+const QString TooManyUnits = QStringLiteral("これ以上単位は追加できません");
+
+} // namespace
+
+frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainFormFace& mainForm,
+                                 const QString& dataFilePath, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmEditUnitFile>())
+    , m_table(table)
+    , m_prompter(prompter)
+    , m_mainForm(mainForm)
+    , m_dataFilePath(dataFilePath)
+{
+    ui->setupUi(this);
+    applyJapaneseFonts(this);
+    // A fixed single border with a close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    // The editor opens in the top left corner of the screen, not centred over the main window.
+    if (QScreen* s = screen())
+        move(s->geometry().topLeft());
+
+    connect(ui->lstUnitGroups, &QListWidget::itemSelectionChanged, this,
+            &frmEditUnitFile::lstUnitGroups_SelectionChanged);
+    connect(ui->cmdAddUnitGroup, &QPushButton::clicked, this, &frmEditUnitFile::cmdAddUnitGroup_Click);
+    connect(ui->cmdGroupCombine, &QPushButton::clicked, this, &frmEditUnitFile::cmdGroupCombine_Click);
+    connect(ui->cmdDelUnitGroup, &QPushButton::clicked, this, &frmEditUnitFile::cmdDelUnitGroup_Click);
+    connect(ui->cmdGroupNameChange, &QPushButton::clicked, this, &frmEditUnitFile::cmdGroupNameChange_Click);
+    connect(ui->cmdAddUnit, &QPushButton::clicked, this, &frmEditUnitFile::cmdAddUnit_Click);
+    connect(ui->cmdBatchAdd, &QPushButton::clicked, this, &frmEditUnitFile::cmdBatchAdd_Click);
+    connect(ui->cmdDelUnit, &QPushButton::clicked, this, &frmEditUnitFile::cmdDelUnit_Click);
+    connect(ui->cmdUnitNameChange, &QPushButton::clicked, this, &frmEditUnitFile::cmdUnitNameChange_Click);
+    connect(ui->cmdImport, &QPushButton::clicked, this, &frmEditUnitFile::cmdImport_Click);
+    connect(ui->cmdExport, &QPushButton::clicked, this, &frmEditUnitFile::cmdExport_Click);
+    connect(ui->cmdSave, &QPushButton::clicked, this, &frmEditUnitFile::cmdSave_Click);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmEditUnitFile::cmdOK_Click);
+
+    // Opening: the group the main window shows becomes current, and by the selection-change rule its
+    // units are listed.
+    RefillGroupList(m_mainForm.groupPosition());
+}
+
+frmEditUnitFile::~frmEditUnitFile() = default;
+
+int frmEditUnitFile::currentGroup() const
+{
+    const QList<QListWidgetItem*> selected = ui->lstUnitGroups->selectedItems();
+    if (selected.isEmpty())
+        return 0;
+    return ui->lstUnitGroups->row(selected.constFirst()) + 1;
+}
+
+QString frmEditUnitFile::groupEntryText(int entry) const
+{
+    const QListWidgetItem* item = ui->lstUnitGroups->item(entry);
+    return item ? item->text() : QString();
+}
+
+void frmEditUnitFile::RefillGroupList(int selectEntry)
+{
+    QListWidget* list = ui->lstUnitGroups;
+    list->clear();
+    const int count = m_table.UnitGroupNumber();
+    for (int k = 1; k <= count; ++k)
+        list->addItem(m_table.UnitGroup(k).GroupName);
+    setGroupCountCaption(count);
+    if (count == 0)
+        return;
+    // Every dialog finds its group from this selection, so some group is always selected.
+    const int entry = selectEntry >= 0 && selectEntry < count ? selectEntry : 0;
+    list->selectionModel()->setCurrentIndex(list->model()->index(entry, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+void frmEditUnitFile::RefillUnitList(int g)
+{
+    if (g < 1 || g > m_table.UnitGroupNumber())
+        return;
+    const clsUnitGroup& group = m_table.UnitGroup(g);
+    setUnitCountCaption(group.UnitNumber);
+    QListWidget* list = ui->lstRegUnit;
+    list->clear();
+    for (int u = 1; u <= group.UnitNumber; ++u)
+        list->addItem(group.Get_UnitName(u));
+    // Entry 0 carries the focus mark but is not selected, so an immediate "単位の削除" deletes only
+    // what the user chose.
+    if (list->count() > 0)
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+void frmEditUnitFile::setGroupCountCaption(int groupCount)
+{
+    ui->lblUnitGroup->setText(groupCountCaption(groupCount));
+}
+
+void frmEditUnitFile::setUnitCountCaption(int unitCount)
+{
+    ui->lblRegUnit->setText(unitCountCaption(unitCount));
+}
+
+void frmEditUnitFile::lstUnitGroups_SelectionChanged()
+{
+    QListWidget* list = ui->lstUnitGroups;
+    const int g = currentGroup();
+    if (g == 0) {
+        // Ctrl+click can clear a single selection; select the current entry again, since the dialogs
+        // need a current group. A list being cleared has no entries and stays empty.
+        if (list->count() > 0) {
+            const int entry = std::max(list->currentRow(), 0);
+            list->selectionModel()->setCurrentIndex(list->model()->index(entry, 0),
+                                                    QItemSelectionModel::ClearAndSelect);
+        }
+        return;
+    }
+    RefillUnitList(g);
+}
+
+void frmEditUnitFile::cmdAddUnitGroup_Click()
+{
+    if (m_table.UnitGroupNumber() >= GroupTable::MaxGroups) {
+        m_prompter.notify(TooManyGroups);
+        return;
+    }
+    openAddUnitGroupDialog();
+}
+
+void frmEditUnitFile::cmdGroupCombine_Click()
+{
+    if (m_table.UnitGroupNumber() < 2) {
+        m_prompter.notify(QStringLiteral("単位グループ数が1つでは結合できません"));
+        return;
+    }
+    if (m_table.UnitGroupNumber() >= GroupTable::MaxGroups) {
+        m_prompter.notify(TooManyGroups);
+        return;
+    }
+    openGroupCombineDialog();
+}
+
+void frmEditUnitFile::cmdDelUnitGroup_Click()
+{
+    const int d = currentGroup();
+    if (m_table.UnitGroupNumber() <= 1) {
+        m_prompter.notify(QStringLiteral("単位グループはこれ以上削除できません"));
+        return;
+    }
+    if (d < 1)
+        return;
+    const clsUnitGroup& group = m_table.UnitGroup(d);
+    const QString question = QStringLiteral(" 単位グループ名 : ") + group.GroupName +
+                             QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) +
+                             QStringLiteral("\r\n\r\n") + QStringLiteral(" この単位グループを削除しますか？") +
+                             QStringLiteral("\r\n");
+    if (!m_prompter.ask(question, true))
+        return;
+    m_table.remove(d);
+    RefillGroupList(0);
+}
+
+void frmEditUnitFile::cmdGroupNameChange_Click()
+{
+    openNameChangeDialog(1);
+}
+
+void frmEditUnitFile::cmdAddUnit_Click()
+{
+    const int g = currentGroup();
+    if (g < 1)
+        return;
+    if (m_table.UnitGroup(g).UnitNumber >= MaxUnits) {
+        m_prompter.notify(TooManyUnits);
+        return;
+    }
+    openAddUnitDialog();
+}
+
+void frmEditUnitFile::cmdBatchAdd_Click()
+{
+    const int g = currentGroup();
+    if (g < 1)
+        return;
+    if (m_table.UnitGroup(g).UnitNumber >= MaxUnits) {
+        m_prompter.notify(TooManyUnits);
+        return;
+    }
+    openBatchAddDialog();
+}
+
+void frmEditUnitFile::cmdDelUnit_Click()
+{
+    const int g = currentGroup();
+    if (g < 1)
+        return;
+    if (!m_prompter.ask(
+            QStringLiteral(" 現在選択されている単位を削除してよろしいですか？") + QStringLiteral("\r\n\r\n"), true))
+        return;
+    clsUnitGroup& group = m_table.UnitGroup(g);
+    const Notify notify = [this](const QString& text) { m_prompter.notify(text); };
+    // Descending, and without redrawing the list, so that deleting unit u never moves a unit still to
+    // be visited and list entry u-1 still stands for it. Once the group is down to two units every
+    // further selected unit earns its own refusal.
+    const int n = group.UnitNumber;
+    for (int u = n; u >= 1; --u) {
+        const QListWidgetItem* item = ui->lstRegUnit->item(u - 1);
+        if (item && item->isSelected())
+            group.UnitDel(u, notify);
+    }
+    RefillUnitList(g);
+}
+
+void frmEditUnitFile::cmdUnitNameChange_Click()
+{
+    openNameChangeDialog(2);
+}
+
+void frmEditUnitFile::cmdImport_Click()
+{
+    // The import tests the group limit itself, before it shows the open dialog.
+    runImport();
+}
+
+void frmEditUnitFile::cmdExport_Click()
+{
+    openExportDialog();
+}
+
+void frmEditUnitFile::cmdSave_Click()
+{
+    const SaveResult result = UnitDataSave(m_table, m_dataFilePath);
+    if (!result.ok) {
+        m_prompter.notify(QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                          QDir::toNativeSeparators(m_dataFilePath));
+        return;
+    }
+    m_prompter.notify(QStringLiteral("書き込みが完了しました"));
+}
+
+void frmEditUnitFile::cmdOK_Click()
+{
+    accept();
+    refreshMainForm();
+}
+
+void frmEditUnitFile::reject()
+{
+    QDialog::reject();
+    refreshMainForm();
+}
+
+void frmEditUnitFile::keyPressEvent(QKeyEvent* event)
+{
+    // No button of the editor is the cancel button: Escape does not close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmEditUnitFile::openNameChangeDialog(int mode)
+{
+    frmNameChange dialog(m_table, m_prompter, *this, this);
+    dialog.NowMode = mode;
+    dialog.exec();
+}
+
+// The main window keeps the positions of its group and units, not their identities: positions that
+// no longer exist after deletions fall back to the first group or the first units.
+void frmEditUnitFile::refreshMainForm()
+{
+    if (m_mainFormRefreshed)
+        return;
+    m_mainFormRefreshed = true;
+    const int count = m_table.UnitGroupNumber();
+    if (count == 0)
+        return;
+    const int g = m_mainForm.groupPosition() + 1;
+    const int p = m_mainForm.prevUnitPosition() + 1;
+    const int a = m_mainForm.afterUnitPosition() + 1;
+    if (g < 1 || g > count) {
+        m_mainForm.MainForm_init(1, 1, 1);
+        return;
+    }
+    const int units = m_table.UnitGroup(g).UnitNumber;
+    if (p < 1 || a < 1 || p > units || a > units) {
+        m_mainForm.MainForm_init(g, 1, 1);
+        return;
+    }
+    m_mainForm.MainForm_init(g, p, a);
+}
+
+// Each dialog is made fresh for one opening; the ones that change the table redraw this editor themselves.
+void frmEditUnitFile::openAddUnitGroupDialog()
+{
+    frmAddUnitGroup dialog(m_table, m_prompter, *this, this);
+    dialog.exec();
+}
+
+void frmEditUnitFile::openGroupCombineDialog()
+{
+    frmGroupCombine dialog(m_table, m_prompter, *this, this);
+    dialog.exec();
+}
+
+void frmEditUnitFile::openAddUnitDialog()
+{
+    frmAddUnit dialog(m_table, m_prompter, *this, this);
+    dialog.exec();
+}
+
+void frmEditUnitFile::openBatchAddDialog()
+{
+    frmBatchAdd dialog(m_table, m_prompter, *this, this);
+    dialog.exec();
+}
+
+void frmEditUnitFile::runImport()
+{
+    ImportGroups(m_table, m_prompter, *this);
+}
+
+void frmEditUnitFile::openExportDialog()
+{
+    frmExport dialog(m_table, m_prompter, this);
+    dialog.exec();
+}
+
+} // namespace pelvarin

@@ -1,0 +1,234 @@
+#include "frmNameChange.h"
+
+#include "ui_frmNameChange.h"
+
+#include "core/ErrorCheckFunction.h"
+#include "core/GroupTable.h"
+#include "core/NumberText.h"
+#include "ui/common/EditorFace.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Prompter.h"
+#include "ui/common/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pelvarin {
+
+namespace {
+
+// The design, in twips. Pairs lie inside the frame; everything else in the window's client area.
+constexpr int FormWidth = 10440;
+constexpr int FormHeight = 4785;
+constexpr int FrameLeft = 120;
+constexpr int FrameTop = 120;
+constexpr int FrameWidth = 10215;
+constexpr int FrameHeight = 3975;
+constexpr int ChangeLeft = 7560;
+constexpr int CancelLeft = 9000;
+constexpr int ButtonTop = 4200;
+constexpr int ButtonWidth = 1335;
+constexpr int ButtonHeight = 495;
+
+constexpr int PairLeft = 120;
+constexpr int LabelTop = 360;
+constexpr int BoxTop = 600;
+constexpr int ColumnPitch = 2040;
+constexpr int RowPitch = 680;
+constexpr int PairsPerRow = 5;
+constexpr int RowsDesigned = 5;
+
+constexpr int NameMaxLength = 14;
+
+QString modeCaption(int mode)
+{
+    switch (mode) {
+    case 1:
+        return QStringLiteral("単位グループ名の変更");
+    case 2:
+        return QStringLiteral("単位名の変更");
+    default:
+        return {};
+    }
+}
+
+QString refusal(int mode)
+{
+    if (mode == 1)
+        return QStringLiteral("単位グループ名が不正です\r\n単位グループ名にカンマ(,)は使用できません\r\n"
+                              "単位グループ名は14文字までです");
+    return QStringLiteral("単位名が不正です\r\n単位名にカンマ(,)は使用できません\r\n単位名は8文字までです");
+}
+
+} // namespace
+
+frmNameChange::frmNameChange(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmNameChange>())
+    , m_table(table)
+    , m_prompter(prompter)
+    , m_editor(editor)
+{
+    ui->setupUi(this);
+    applyJapaneseFonts(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twipsSize(FormWidth, FormHeight));
+    ui->txtAftName_0->setMaxLength(NameMaxLength);
+
+    connect(ui->cmdChange, &QPushButton::clicked, this, &frmNameChange::cmdChange_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmNameChange::cmdCancel_Click);
+}
+
+frmNameChange::~frmNameChange() = default;
+
+void frmNameChange::showEvent(QShowEvent* event)
+{
+    // The opening runs when the dialog is shown, because the editor sets NowMode after creating it.
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    QDialog::showEvent(event);
+}
+
+void frmNameChange::Form_Load()
+{
+    switch (NowMode) {
+    case 1:
+        NameNumber = m_table.UnitGroupNumber();
+        break;
+    case 2:
+        TargetGroup = m_editor.currentGroup();
+        NameNumber = TargetGroup >= 1 && TargetGroup <= m_table.UnitGroupNumber()
+                         ? int(m_table.UnitGroup(TargetGroup).UnitNumber)
+                         : 0;
+        break;
+    default:
+        NameNumber = 0;
+        break;
+    }
+    setWindowTitle(modeCaption(NowMode));
+    ui->Frame1->setTitle(modeCaption(NowMode));
+
+    // Rows beyond the fifth make the window, the frame and the buttons' place grow by one row each.
+    const int rows = (NameNumber + PairsPerRow - 1) / PairsPerRow;
+    const int growth = rows > RowsDesigned ? RowPitch * (rows - RowsDesigned) : 0;
+    setFixedSize(twipsSize(FormWidth, FormHeight + growth));
+    ui->Frame1->setGeometry(twipsRect(FrameLeft, FrameTop, FrameWidth, FrameHeight + growth));
+    ui->cmdChange->setGeometry(twipsRect(ChangeLeft, ButtonTop + growth, ButtonWidth, ButtonHeight));
+    ui->cmdCancel->setGeometry(twipsRect(CancelLeft, ButtonTop + growth, ButtonWidth, ButtonHeight));
+
+    QLabel* const label0 = ui->lblPrevName_0;
+    QLineEdit* const box0 = ui->txtAftName_0;
+    m_labels.assign(1, label0);
+    m_boxes.assign(1, box0);
+    label0->setVisible(NameNumber > 0);
+    box0->setVisible(NameNumber > 0);
+
+    for (int i = 0; i < NameNumber; ++i) {
+        QLabel* label = label0;
+        QLineEdit* box = box0;
+        if (i > 0) {
+            label = new QLabel(ui->Frame1);
+            label->setObjectName(QStringLiteral("lblPrevName_%1").arg(i));
+            label->setFont(label0->font());
+            label->setAlignment(label0->alignment());
+            label->resize(label0->size());
+            box = new QLineEdit(ui->Frame1);
+            box->setObjectName(QStringLiteral("txtAftName_%1").arg(i));
+            box->setFont(box0->font());
+            box->setAlignment(box0->alignment());
+            box->resize(box0->size());
+            m_labels.push_back(label);
+            m_boxes.push_back(box);
+        }
+        const QString name =
+            NowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
+        const int column = i % PairsPerRow;
+        const int row = i / PairsPerRow;
+        label->move(twips(PairLeft + ColumnPitch * column), twips(LabelTop + RowPitch * row));
+        label->setText(name);
+        label->setVisible(true);
+        box->move(twips(PairLeft + ColumnPitch * column), twips(BoxTop + RowPitch * row));
+        // The box counts UTF-16 units, so a character beyond the BMP takes two; the name must still fit
+        // whole, or it would be stored cut short by a change made for another box.
+        box->setMaxLength(NameMaxLength + int(name.size() - characterCount(name)));
+        box->setText(name);
+        box->setVisible(true);
+    }
+
+    QWidget* previous = nullptr;
+    for (QLineEdit* box : m_boxes) {
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, ui->cmdChange);
+    setTabOrder(ui->cmdChange, ui->cmdCancel);
+    if (NameNumber > 0)
+        box0->setFocus(Qt::OtherFocusReason);
+    else
+        ui->cmdCancel->setFocus(Qt::OtherFocusReason);
+}
+
+void frmNameChange::cmdChange_Click()
+{
+    if (NowMode != 1 && NowMode != 2) {
+        reject();
+        return;
+    }
+    // Every name is tested before any is stored, so a refusal leaves the table as it was.
+    for (int i = 0; i < NameNumber; ++i) {
+        const QString name = trimmedBlanks(m_boxes[std::size_t(i)]->text());
+        const bool good = NowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
+        if (!good) {
+            m_prompter.notify(refusal(NowMode));
+            return;
+        }
+    }
+    for (int i = 0; i < NameNumber; ++i) {
+        QLineEdit* box = m_boxes[std::size_t(i)];
+        const QString name = trimmedBlanks(box->text());
+        box->setText(name);
+        if (NowMode == 1)
+            m_table.UnitGroup(i + 1).GroupName = name;
+        else
+            m_table.UnitGroup(TargetGroup).Input_UnitName(i + 1, name);
+    }
+    // Selecting the same entry again redraws the unit list through the selection-change rule.
+    const int selected = m_editor.currentGroup() - 1;
+    m_editor.RefillGroupList(selected);
+    accept();
+}
+
+void frmNameChange::cmdCancel_Click()
+{
+    reject();
+}
+
+void frmNameChange::done(int result)
+{
+    NowMode = 0;
+    for (std::size_t i = 1; i < m_labels.size(); ++i) {
+        delete m_labels[i];
+        delete m_boxes[i];
+    }
+    m_labels.clear();
+    m_boxes.clear();
+    m_loaded = false;
+    QDialog::done(result);
+}
+
+void frmNameChange::keyPressEvent(QKeyEvent* event)
+{
+    // Neither button is the cancel button: Escape does not close the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace pelvarin
