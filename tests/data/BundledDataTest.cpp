@@ -1,0 +1,97 @@
+// The bundled data file as the program sees it: it must load on first start, come back byte for byte
+// from the first save, and hold only groups that every window can work with.
+
+#include "core/CommonFunction.h"
+#include "core/ErrorCheckFunction.h"
+#include "core/NumberText.h"
+#include "core/TextCodec.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TestFiles.h"
+
+#include <QSet>
+
+#include <cmath>
+
+namespace pelvarin::test {
+namespace {
+
+// Two factor texts of 15 significant digits are each within 5e-15 of their true value, relatively;
+// their product is 1 within about twice that (the doubles they read as add far less).
+constexpr double ReciprocalTolerance = 1.01e-14;
+
+class BundledDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bytes = readBytes(QStringLiteral(PELVARIN_SOURCE_DATA_FILE));
+        ASSERT_FALSE(bytes.isEmpty()) << "cannot read " << PELVARIN_SOURCE_DATA_FILE;
+        const LoadResult result = readDataBytes(bytes, table, messages.notifier());
+        ASSERT_TRUE(result.ok()) << "status " << result.status << " at line " << result.line;
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    }
+
+    QByteArray bytes;
+    GroupTable table;
+    MessageRecorder messages;
+};
+
+TEST_F(BundledDataTest, LoadsAsCodePage932AndSavesBackByteForByte)
+{
+    EXPECT_EQ(decodeDataText(bytes).encoding, TextEncoding::Cp932);
+    EXPECT_EQ(table.encoding, TextEncoding::Cp932);
+    TextEncoding used = TextEncoding::Utf8;
+    EXPECT_EQ(encodeDataText(dataFileText(table), TextEncoding::Cp932, &used), bytes);
+    EXPECT_EQ(used, TextEncoding::Cp932);
+    EXPECT_EQ(dataFileBytes(table), bytes);
+}
+
+TEST_F(BundledDataTest, TheCopyBuiltIntoTheProgramIsTheCommittedFile)
+{
+    EXPECT_EQ(bundledDataFile(), bytes);
+}
+
+TEST_F(BundledDataTest, EveryGroupIsCompleteAndEveryNameFitsTheFile)
+{
+    ASSERT_GE(table.UnitGroupNumber(), 1);
+    ASSERT_LE(table.UnitGroupNumber(), GroupTable::MaxGroups);
+    QSet<QString> groupNames;
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
+        const clsUnitGroup& group = table.UnitGroup(k);
+        const std::string where = "group " + std::to_string(k) + " " + group.GroupName.toStdString();
+        EXPECT_TRUE(GroupNameCheck(group.GroupName)) << where;
+        EXPECT_TRUE(fitsCodePage932(group.GroupName)) << where;
+        EXPECT_EQ(trimmedBlanks(group.GroupName), group.GroupName) << where;
+        // The converter and the lists pick a name's first holder; a second one could never be chosen.
+        EXPECT_FALSE(groupNames.contains(group.GroupName)) << where << " appears twice";
+        groupNames.insert(group.GroupName);
+
+        const int n = group.UnitNumber;
+        ASSERT_GE(n, 2) << where;
+        ASSERT_LE(n, 50) << where;
+        QSet<QString> unitNames;
+        for (int i = 1; i <= n; ++i) {
+            const QString name = group.Get_UnitName(i);
+            EXPECT_TRUE(UnitNameCheck(name)) << where << " unit " << i;
+            EXPECT_TRUE(fitsCodePage932(name)) << where << " unit " << i;
+            EXPECT_EQ(trimmedBlanks(name), name) << where << " unit " << i;
+            EXPECT_FALSE(unitNames.contains(name)) << where << " unit " << name.toStdString() << " appears twice";
+            unitNames.insert(name);
+        }
+
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_EQ(group.Get_UnitConvVal(i, i), 1.0) << where << " unit " << i;
+            for (int j = 1; j <= n; ++j) {
+                const double factor = group.Get_UnitConvVal(i, j);
+                EXPECT_TRUE(isStorableFactor(factor)) << where << " (" << i << ", " << j << ")";
+                EXPECT_GT(factor, 0.0) << where << " (" << i << ", " << j << ")";
+                const double product = factor * group.Get_UnitConvVal(j, i);
+                EXPECT_LE(std::abs(product - 1.0), ReciprocalTolerance)
+                    << where << " (" << i << ", " << j << ") x (" << j << ", " << i << ") = " << product;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace pelvarin::test
