@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,9 +18,25 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+// The program installs Qt's Japanese translation when the machine has it; without it the standard
+// buttons would read Yes and No in an otherwise Japanese program.
+void giveJapaneseText(QMessageBox& box, QMessageBox::StandardButton which, const QString& japanese)
+{
+    QAbstractButton* button = box.button(which);
+    if (!button)
+        return;
+    const QString text = button->text();
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return; // already translated
+    button->setText(japanese);
+}
+
 int showMessage(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), text, buttons, dialogParent());
+    giveJapaneseText(box, QMessageBox::Yes, QStringLiteral("はい"));
+    giveJapaneseText(box, QMessageBox::No, QStringLiteral("いいえ"));
     box.setDefaultButton(defaultButton);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec();

@@ -1,0 +1,27 @@
+#include "core/CommonFunction.h"
+#include "core/GroupTable.h"
+#include "core/Version.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/Prompter.h"
+#include "ui/convert/Startup.h"
+#include "ui/convert/frmMainForm.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromUtf8(pelvarin::ApplicationTitle));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(pelvarin::VersionText));
+    QApplication::setWindowIcon(pelvarin::applicationIcon());
+    pelvarin::installJapaneseTranslation(app);
+
+    pelvarin::QtPrompter prompter;
+    pelvarin::GroupTable table;
+    const auto mainForm = pelvarin::startMainWindow(table, prompter, pelvarin::defaultDataFilePath());
+    if (!mainForm)
+        return EXIT_FAILURE;
+    return app.exec();
+}

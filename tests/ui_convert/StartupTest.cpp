@@ -1,0 +1,151 @@
+#include "ui/convert/Startup.h"
+#include "core/CommonFunction.h"
+#include "core/GroupTable.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TestFiles.h"
+#include "ui/convert/frmMainForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+namespace pelvarin::test {
+namespace {
+
+const QString ReadError = QStringLiteral("読み込みエラーが発生しました");
+
+class StartupTest : public TempDirTest
+{
+protected:
+    GroupTable table;
+    ScriptedPrompter prompter;
+    QString dataPath;
+
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        dataPath = path(QStringLiteral("Pelvarin.dat"));
+    }
+    void TearDown() override { EXPECT_EQ(prompter.pendingAnswers(), 0); }
+
+    QString missingQuestion(const QString& p) const
+    {
+        return QStringLiteral("データファイルが見つかりません。\r\n") + QDir::toNativeSeparators(p) +
+               QStringLiteral("\r\n\r\n標準の単位データで作成しますか？");
+    }
+};
+
+TEST_F(StartupTest, GoodFileLoadsWithoutAWord)
+{
+    const QByteArray bytes =
+        crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,1000", "0.001,1"}, /*cp932=*/true);
+    writeBytes(dataPath, bytes);
+    EXPECT_TRUE(loadDataForStartup(table, prompter, dataPath));
+    EXPECT_EQ(table.UnitGroupNumber(), 1);
+    EXPECT_EQ(table.UnitGroup(1).GroupName, QStringLiteral("圧力"));
+    EXPECT_TRUE(prompter.shown().empty());
+    EXPECT_EQ(readBytes(dataPath), bytes);
+}
+
+TEST_F(StartupTest, MissingFileAnsweredYesIsCreatedFromTheBundledData)
+{
+    prompter.answerYes();
+    EXPECT_TRUE(loadDataForStartup(table, prompter, dataPath));
+    ASSERT_EQ(prompter.shown().size(), 1u);
+    EXPECT_EQ(prompter.shown()[0].kind, ScriptedPrompter::Kind::Question);
+    EXPECT_EQ(prompter.shown()[0].text, missingQuestion(dataPath));
+    EXPECT_TRUE(prompter.shown()[0].defaultYes);
+
+    const QByteArray bundled = bundledDataFile();
+    ASSERT_FALSE(bundled.isEmpty());
+    EXPECT_EQ(readBytes(dataPath), bundled);
+    GroupTable expected;
+    ASSERT_TRUE(readDataBytes(bundled, expected, {}).ok());
+    EXPECT_EQ(table.UnitGroupNumber(), expected.UnitGroupNumber());
+    EXPECT_GE(table.UnitGroupNumber(), 1);
+}
+
+TEST_F(StartupTest, MissingFileAnsweredNoEndsTheProgramAndCreatesNothing)
+{
+    prompter.answerNo();
+    EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
+    EXPECT_EQ(prompter.messages(), QStringList{missingQuestion(dataPath)});
+    EXPECT_FALSE(QFileInfo::exists(dataPath));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+TEST_F(StartupTest, MissingFileThatCannotBeCreatedIsReported)
+{
+    const QString unreachable = path(QStringLiteral("no such folder/Pelvarin.dat"));
+    prompter.answerYes();
+    EXPECT_FALSE(loadDataForStartup(table, prompter, unreachable));
+    EXPECT_EQ(prompter.messages(),
+              (QStringList{missingQuestion(unreachable), QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                                                             QDir::toNativeSeparators(unreachable)}));
+    EXPECT_FALSE(QFileInfo::exists(unreachable));
+}
+
+TEST_F(StartupTest, BadFileShowsTheReadErrorAndStaysByteForByte)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList messages;
+    };
+    const QString header = QStringLiteral("圧力,2,kPa,Pa");
+    const Case cases[] = {
+        {"empty file", QByteArray(), {ReadError}},
+        {"count line not numeric", crlfLines({"abc", "", header, "1,1000", "0.001,1"}), {ReadError}},
+        {"count of 0", crlfLines({" 0 "}), {ReadError}},
+        {"negative count", crlfLines({" -1 ", "", header, "1,1000", "0.001,1"}), {ReadError}},
+        {"file ends before its groups", crlfLines({" 2 ", "", header, "1,1000", "0.001,1"}), {ReadError}},
+        {"group cut short", crlfLines({" 1 ", "", header, "1,1000"}), {ReadError}},
+        {"unit count 51", crlfLines({" 1 ", "", QStringLiteral("圧力,51,kPa,Pa"), "1,1000", "0.001,1"}), {ReadError}},
+        {"factor 0", crlfLines({" 1 ", "", header, "1,0", "0.001,1"}), {QStringLiteral("ここでエラー3"), ReadError}},
+        {"factor not numeric",
+         crlfLines({" 1 ", "", header, "1,x", "0.001,1"}),
+         {QStringLiteral("ここでエラー3"), ReadError}},
+    };
+    for (const Case& c : cases) {
+        prompter.clear();
+        writeBytes(dataPath, c.bytes);
+        EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath)) << c.name;
+        EXPECT_EQ(prompter.messages(), c.messages) << c.name;
+        EXPECT_EQ(readBytes(dataPath), c.bytes) << c.name;
+        EXPECT_EQ(table.UnitGroupNumber(), 0) << c.name;
+    }
+}
+
+TEST_F(StartupTest, DataFileThatCannotBeReadShowsTheReadError)
+{
+    ASSERT_TRUE(QDir().mkdir(dataPath));
+    EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
+    EXPECT_EQ(prompter.messages(), QStringList{ReadError});
+    EXPECT_TRUE(QFileInfo(dataPath).isDir());
+}
+
+TEST_F(StartupTest, MainWindowAppearsOnlyWhenTheTableLoaded)
+{
+    writeBytes(dataPath, crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,1000", "0.001,1"}));
+    {
+        const std::unique_ptr<frmMainForm> window = startMainWindow(table, prompter, dataPath);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->groupPosition(), 0);
+        EXPECT_EQ(window->prevUnitPosition(), 0);
+        EXPECT_EQ(window->afterUnitPosition(), 0);
+        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("cboUnitGroups"))->itemText(0), QStringLiteral("圧力"));
+    }
+
+    writeBytes(dataPath, crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,0", "0.001,1"}));
+    prompter.clear();
+    EXPECT_EQ(startMainWindow(table, prompter, dataPath), nullptr);
+    EXPECT_EQ(prompter.messages(), (QStringList{QStringLiteral("ここでエラー3"), ReadError}));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
+} // namespace
+} // namespace pelvarin::test

@@ -1,0 +1,72 @@
+#include "frmAbout.h"
+
+#include "ui_frmAbout.h"
+
+#include "core/Version.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/Fonts.h"
+
+namespace pelvarin {
+
+namespace {
+
+void paintBlack(QWidget* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::frmAbout>())
+{
+    ui->setupUi(this);
+    applyJapaneseFonts(this);
+    // The .ui format holds whole points only.
+    QFont credit = ui->Label1->font();
+    credit.setPointSizeF(9.75);
+    ui->Label1->setFont(credit);
+    paintBlack(ui->lblTitle);
+    paintBlack(ui->Label1);
+
+    setFixedSize(size());
+    setWindowIcon(applicationIcon());
+    ui->picIcon->setPixmap(applicationPixmap(ui->picIcon->width()));
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    Form_Load();
+}
+
+frmAbout::~frmAbout() = default;
+
+QString frmAbout::windowCaption(const QString& title)
+{
+    return title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報");
+}
+
+QString frmAbout::versionCaption(int major, int minor, int revision)
+{
+    return QStringLiteral("ﾊﾞｰｼﾞｮﾝ ") + QString::number(major) + u'.' + QString::number(minor) + u'.' +
+           QString::number(revision);
+}
+
+void frmAbout::Form_Load()
+{
+    const QString title = QString::fromUtf8(ApplicationTitle);
+    setWindowTitle(windowCaption(title));
+    ui->lblVersion->setText(versionCaption(VersionMajor, VersionMinor, VersionRevision));
+    ui->lblTitle->setText(title);
+    // The window under the box is not disabled: exec() makes the box modal, which already keeps input
+    // from it, and disabling a parent in Qt would disable this box with it.
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+} // namespace pelvarin

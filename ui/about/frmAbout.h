@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class frmAbout;
+}
+
+namespace pelvarin {
+
+// The version box: the program's icon, title, credit line and version. Opened modally with exec(),
+// so the window under it takes no input while it is up and takes it back however it closes.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+    ~frmAbout() override;
+
+    // "<title>のﾊﾞｰｼﾞｮﾝ情報", half-width katakana as on the original screens.
+    static QString windowCaption(const QString& title);
+    // "ﾊﾞｰｼﾞｮﾝ " then major.minor.revision in plain decimal digits.
+    static QString versionCaption(int major, int minor, int revision);
+
+private:
+    void Form_Load();
+    void cmdOK_Click();
+
+    std::unique_ptr<Ui::frmAbout> ui;
+};
+
+} // namespace pelvarin

@@ -1,0 +1,97 @@
+#include "ConversionControls.h"
+
+#include "core/ConvertResultText.h"
+#include "core/GroupTable.h"
+#include "ui/common/Prompter.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace pelvarin {
+
+Selection validSelection(const GroupTable& table, Selection wanted)
+{
+    if (wanted.group < 1 || wanted.group > table.UnitGroupNumber())
+        return {1, 1, 1};
+    const int units = table.UnitGroup(wanted.group).UnitNumber;
+    const auto fits = [units](int unit) { return unit >= 1 && unit <= units; };
+    if (!fits(wanted.prevUnit) || !fits(wanted.afterUnit))
+        return {wanted.group, 1, 1};
+    return wanted;
+}
+
+ConversionControls::ConversionControls(GroupTable& table, Prompter& prompter, QComboBox& groups, QComboBox& prevUnit,
+                                       QComboBox& afterUnit, QLineEdit& value, QLineEdit& result)
+    : m_table(table)
+    , m_prompter(prompter)
+    , m_groups(groups)
+    , m_prevUnit(prevUnit)
+    , m_afterUnit(afterUnit)
+    , m_value(value)
+    , m_result(result)
+{}
+
+void ConversionControls::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
+{
+    // Clearing and the first entry each report a selection before ours; the group Click handler runs
+    // for them as it does for the user's choice and is overruled by the refill below.
+    m_groups.clear();
+    for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
+        m_groups.addItem(m_table.UnitGroup(k).GroupName);
+    m_groups.setCurrentIndex(NowGroup - 1);
+
+    refillUnitLists(NowGroup);
+    m_prevUnit.setCurrentIndex(NowPreUnit - 1);
+    m_afterUnit.setCurrentIndex(NowAftUnit - 1);
+}
+
+void ConversionControls::cboUnitGroups_Click(int position)
+{
+    if (position < 0 || position >= m_table.UnitGroupNumber())
+        return;
+    refillUnitLists(position + 1);
+    m_prevUnit.setCurrentIndex(0);
+    m_afterUnit.setCurrentIndex(0);
+}
+
+void ConversionControls::cmdConvert_Click()
+{
+    const Selection chosen = selection();
+    const ConvertResult result =
+        ConvertResultText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text());
+    switch (result.status) {
+    case ConvertResult::Ok:
+        m_result.setText(result.text);
+        break;
+    case ConvertResult::NotNumeric:
+        m_prompter.notify(QString::fromUtf8(NotNumericMessage));
+        break;
+    case ConvertResult::OutOfRange:
+        m_prompter.notify(QString::fromUtf8(OutOfRangeMessage));
+        break;
+    case ConvertResult::BadIndex:
+        // A list no longer matches the table (or has nothing chosen): there is nothing to convert.
+        break;
+    }
+}
+
+Selection ConversionControls::selection() const
+{
+    return {m_groups.currentIndex() + 1, m_prevUnit.currentIndex() + 1, m_afterUnit.currentIndex() + 1};
+}
+
+void ConversionControls::refillUnitLists(int g)
+{
+    m_prevUnit.clear();
+    m_afterUnit.clear();
+    if (g < 1 || g > m_table.UnitGroupNumber())
+        return;
+    const clsUnitGroup& group = m_table.UnitGroup(g);
+    for (int k = 1; k <= group.UnitNumber; ++k) {
+        const QString name = group.Get_UnitName(k);
+        m_prevUnit.addItem(name);
+        m_afterUnit.addItem(name);
+    }
+}
+
+} // namespace pelvarin

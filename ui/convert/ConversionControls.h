@@ -1,0 +1,58 @@
+#pragma once
+
+class QComboBox;
+class QLineEdit;
+
+namespace pelvarin {
+
+class GroupTable;
+class Prompter;
+
+// A group, a source unit and a target unit, all 1-based, as the two conversion windows hand them on.
+struct Selection
+{
+    int group = 1;
+    int prevUnit = 1;
+    int afterUnit = 1;
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+
+// What a selection read from possibly stale lists may be passed on as: the first group and its first
+// units when the group is gone, the group's first units when one of the units is gone, else itself.
+Selection validSelection(const GroupTable& table, Selection wanted);
+
+// The conversion controls that the main window and the mini window both have: the group list, the two
+// unit lists, the value and the result. Both windows' MainForm_init, group Click and convert Click are
+// this one code on their own controls.
+class ConversionControls
+{
+public:
+    ConversionControls(GroupTable& table, Prompter& prompter, QComboBox& groups, QComboBox& prevUnit,
+                       QComboBox& afterUnit, QLineEdit& value, QLineEdit& result);
+
+    // Refills all three lists and selects group NowGroup and the two units (1-based). Indices the table
+    // does not hold leave that list without a selection.
+    void MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit);
+    // A group was chosen, by the user or by the program: both unit lists show its units, the first
+    // chosen in each. Positions outside the table (a list being cleared, a stale list) are ignored.
+    void cboUnitGroups_Click(int position);
+    // Converts the value as typed and shows the result line, or says why it cannot.
+    void cmdConvert_Click();
+
+    // Positions + 1; 0 where a list has nothing chosen.
+    Selection selection() const;
+    const GroupTable& table() const { return m_table; }
+
+private:
+    void refillUnitLists(int g);
+
+    GroupTable& m_table;
+    Prompter& m_prompter;
+    QComboBox& m_groups;
+    QComboBox& m_prevUnit;
+    QComboBox& m_afterUnit;
+    QLineEdit& m_value;
+    QLineEdit& m_result;
+};
+
+} // namespace pelvarin

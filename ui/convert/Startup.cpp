@@ -1,0 +1,88 @@
+#include "Startup.h"
+
+#include "frmMainForm.h"
+
+#include "core/CommonFunction.h"
+#include "core/GroupTable.h"
+#include "ui/common/Prompter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace pelvarin {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// The system's reason for a failed read or write is English text; messages name the path instead.
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Writes the bundled data to path. The program's own copy is the only sensible content for a data file
+// that is not there: without a table nothing can be converted.
+bool createFromBundledData(const QString& path)
+{
+    const QByteArray bundled = bundledDataFile();
+    return !bundled.isEmpty() && writeFileAtomically(path, bundled).ok;
+}
+
+} // namespace
+
+QString missingDataFileQuestion(const QString& dataFilePath)
+{
+    return QStringLiteral("データファイルが見つかりません。") + CrLf + shownPath(dataFilePath) + CrLf + CrLf +
+           QStringLiteral("標準の単位データで作成しますか？");
+}
+
+QString dataFileNotWrittenMessage(const QString& dataFilePath)
+{
+    return QStringLiteral("データファイルに書き込めませんでした。") + CrLf + shownPath(dataFilePath);
+}
+
+bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
+{
+    const Notify notify = [&prompter](const QString& text) { prompter.notify(text); };
+    LoadResult loaded = UnitDataLoad(table, dataFilePath, notify);
+    if (loaded.status == LoadResult::Missing) {
+        if (!prompter.ask(missingDataFileQuestion(dataFilePath)))
+            return false;
+        if (!createFromBundledData(dataFilePath)) {
+            prompter.notify(dataFileNotWrittenMessage(dataFilePath));
+            return false;
+        }
+        loaded = UnitDataLoad(table, dataFilePath, notify);
+    }
+    if (loaded.ok())
+        return true;
+    // Unreadable, broken, cut short or without groups: the window cannot work without a whole table, and
+    // writing the part that was read would destroy the rest of the file.
+    table.clear();
+    prompter.notify(QString::fromUtf8(ReadErrorMessage));
+    return false;
+}
+
+std::unique_ptr<frmMainForm> startMainWindow(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
+{
+    if (!loadDataForStartup(table, prompter, dataFilePath))
+        return nullptr;
+    auto mainForm = std::make_unique<frmMainForm>(table, prompter, dataFilePath);
+    mainForm->show();
+    return mainForm;
+}
+
+bool installJapaneseTranslation(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace pelvarin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QCoreApplication;
+
+namespace pelvarin {
+
+class GroupTable;
+class Prompter;
+class frmMainForm;
+
+// Fills table from the data file at dataFilePath before the main window exists. A missing file may be
+// created from the bundled data if the user agrees; a file that cannot be read, or breaks the format,
+// ends the program with the read-error message and is never written. Returns false when the program
+// must end; every message has been shown by then.
+bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath);
+
+// Loads the data, then creates and shows the main window on group 1 with its first unit as source and
+// target. Null when the program must end without a window.
+std::unique_ptr<frmMainForm> startMainWindow(GroupTable& table, Prompter& prompter, const QString& dataFilePath);
+
+// Gives Qt's own texts (standard buttons, the text boxes' context menu, file dialogs) in Japanese when
+// this machine has Qt's Japanese translation. False when it has not.
+bool installJapaneseTranslation(QCoreApplication& app);
+
+// The texts of the start-up messages that carry the data file's path.
+QString missingDataFileQuestion(const QString& dataFilePath);
+QString dataFileNotWrittenMessage(const QString& dataFilePath);
+inline constexpr char ReadErrorMessage[] = "読み込みエラーが発生しました";
+
+} // namespace pelvarin

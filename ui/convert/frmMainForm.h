@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ConversionControls.h"
+#include "ui/common/MainFormFace.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class frmMainForm;
+}
+
+namespace pelvarin {
+
+class GroupTable;
+class Prompter;
+class frmMiniMainForm;
+
+// The program's first window and its last: it converts within the shared group table, opens the
+// editor and the about box modally and the mini window in its place, and writes the table back to
+// the data file when it closes. The table is loaded before this window exists (Startup.h).
+class frmMainForm : public QMainWindow, public MainFormFace
+{
+    Q_OBJECT
+
+public:
+    frmMainForm(GroupTable& table, Prompter& prompter, const QString& dataFilePath, QWidget* parent = nullptr);
+    ~frmMainForm() override;
+
+    // MainFormFace: the three list positions (0-based, -1 when nothing is chosen) and the refill.
+    int groupPosition() const override;
+    int prevUnitPosition() const override;
+    int afterUnitPosition() const override;
+    void MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit) override;
+
+    // The value to convert and the result line, which the mini window takes over and hands back.
+    QString valueText() const;
+    void setValueText(const QString& text);
+    QString resultText() const;
+    void setResultText(const QString& text);
+
+    // The mini window while it is open, else null.
+    frmMiniMainForm* miniWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cboUnitGroups_Click(int position);
+    void cmdConvert_Click();
+    void mnuFileEdit_Click();
+    void mnuFileMini_Click();
+    void mnuFileAppClose_Click();
+    void mnuHelpAbout_Click();
+
+    void openEditor();
+    bool Form_Unload();
+
+    std::unique_ptr<Ui::frmMainForm> ui;
+    GroupTable& m_table;
+    Prompter& m_prompter;
+    QString m_dataFilePath;
+    std::unique_ptr<ConversionControls> m_controls;
+    QPointer<frmMiniMainForm> m_miniWindow;
+};
+
+// The question shown when the data file cannot be written as the program ends.
+QString saveFailedQuestion(const QString& dataFilePath);
+
+} // namespace pelvarin

@@ -1,0 +1,135 @@
+#include "frmMiniMainForm.h"
+
+#include "ui_frmMiniMainForm.h"
+
+#include "VirtualKey.h"
+#include "frmMainForm.h"
+
+#include "ui/common/AppIcon.h"
+#include "ui/common/Fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace pelvarin {
+
+namespace {
+
+constexpr int VkControl = 17;
+constexpr int VkM = 77;
+
+} // namespace
+
+frmMiniMainForm::frmMiniMainForm(GroupTable& table, Prompter& prompter, frmMainForm& mainForm, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::frmMiniMainForm>())
+    , m_mainForm(mainForm)
+{
+    ui->setupUi(this);
+    applyJapaneseFonts(this);
+    setWindowIcon(applicationIcon());
+
+    m_controls = std::make_unique<ConversionControls>(table, prompter, *ui->cboUnitGroups, *ui->cboPrevUnit,
+                                                      *ui->cboAfterUnit, *ui->txtPrevUnitValue, *ui->txtResult);
+
+    connect(ui->cboUnitGroups, &QComboBox::currentIndexChanged, this, &frmMiniMainForm::cboUnitGroups_Click);
+    connect(ui->cmdConvert, &QPushButton::clicked, this, &frmMiniMainForm::cmdConvert_Click);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &frmMiniMainForm::cmdClose_Click);
+
+    // Keys are looked at where they enter this window, before the focused control gets them.
+    qApp->installEventFilter(this);
+
+    Form_Load();
+}
+
+frmMiniMainForm::~frmMiniMainForm() = default;
+
+void frmMiniMainForm::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
+{
+    m_controls->MainForm_init(NowGroup, NowPreUnit, NowAftUnit);
+}
+
+void frmMiniMainForm::Form_Load()
+{
+    m_mainForm.hide();
+    const Selection chosen =
+        validSelection(m_controls->table(), {m_mainForm.groupPosition() + 1, m_mainForm.prevUnitPosition() + 1,
+                                             m_mainForm.afterUnitPosition() + 1});
+    const QString value = m_mainForm.valueText();
+    const QString result = m_mainForm.resultText();
+    MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
+    ui->txtPrevUnitValue->setText(value);
+    ui->txtResult->setText(result);
+}
+
+void frmMiniMainForm::Form_Unload()
+{
+    m_mainForm.show();
+    const Selection chosen = validSelection(m_controls->table(), m_controls->selection());
+    const QString value = ui->txtPrevUnitValue->text();
+    const QString result = ui->txtResult->text();
+    m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
+    m_mainForm.setValueText(value);
+    m_mainForm.setResultText(result);
+    m_mainForm.activateWindow();
+}
+
+void frmMiniMainForm::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+bool frmMiniMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    // A key reaches this window's QWindow once, and before any control; a control that ignores a key
+    // hands it on to its parents, so watching the widgets instead would count one key several times.
+    if (watched != windowHandle())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int code = windowsVirtualKey(key->key(), key->modifiers());
+    if (code <= 0 || code >= int(KeyState.size()))
+        return false;
+    if (type == QEvent::KeyPress)
+        return Form_KeyDown(code);
+    Form_KeyUp(code);
+    return false;
+}
+
+bool frmMiniMainForm::Form_KeyDown(int KeyCode)
+{
+    KeyState[KeyCode] = 1;
+    if (KeyState[VkControl] == 1 && KeyCode == VkM) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void frmMiniMainForm::Form_KeyUp(int KeyCode)
+{
+    KeyState[KeyCode] = 0;
+}
+
+void frmMiniMainForm::cboUnitGroups_Click(int position)
+{
+    m_controls->cboUnitGroups_Click(position);
+}
+
+void frmMiniMainForm::cmdConvert_Click()
+{
+    m_controls->cmdConvert_Click();
+}
+
+void frmMiniMainForm::cmdClose_Click()
+{
+    close();
+}
+
+} // namespace pelvarin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ConversionControls.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class frmMiniMainForm;
+}
+
+namespace pelvarin {
+
+class GroupTable;
+class Prompter;
+class frmMainForm;
+
+// The small conversion window that takes the main window's place: it hides the main window while it
+// is open, starts from the main window's group, units, value and result, and hands its own back when
+// it closes (by its button, by Ctrl+M or by its close box). It never changes the table or the file.
+class frmMiniMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    frmMiniMainForm(GroupTable& table, Prompter& prompter, frmMainForm& mainForm, QWidget* parent = nullptr);
+    ~frmMiniMainForm() override;
+
+    // Refills this window's three lists and selects group NowGroup and the two units (1-based).
+    void MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    // Return true when the key closed the window.
+    bool Form_KeyDown(int KeyCode);
+    void Form_KeyUp(int KeyCode);
+    void cboUnitGroups_Click(int position);
+    void cmdConvert_Click();
+    void cmdClose_Click();
+
+    std::unique_ptr<Ui::frmMiniMainForm> ui;
+    frmMainForm& m_mainForm;
+    std::unique_ptr<ConversionControls> m_controls;
+    // 1 while the key of that Windows virtual-key code is down. Ctrl is known from here alone, not
+    // from the modifiers a key event carries: Ctrl pressed and let go before M does not count.
+    std::array<quint8, 256> KeyState{};
+};
+
+} // namespace pelvarin
