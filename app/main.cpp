@@ -1,4 +1,5 @@
 #include "core/CommonFunction.h"
+#include "core/DataFileLock.h"
 #include "core/GroupTable.h"
 #include "core/Version.h"
 #include "ui/common/AppIcon.h"
@@ -20,7 +21,11 @@ int main(int argc, char* argv[])
 
     pelvarin::QtPrompter prompter;
     pelvarin::GroupTable table;
-    const auto mainForm = pelvarin::startMainWindow(table, prompter, pelvarin::defaultDataFilePath());
+    const QString dataFilePath = pelvarin::defaultDataFilePath();
+    pelvarin::DataFileLock lock(dataFilePath); // held until the program ends
+    if (!pelvarin::lockDataFile(lock, prompter))
+        return EXIT_FAILURE;
+    const auto mainForm = pelvarin::startMainWindow(table, prompter, dataFilePath);
     if (!mainForm)
         return EXIT_FAILURE;
     return app.exec();

@@ -1,5 +1,6 @@
 #include "ui/convert/Startup.h"
 #include "core/CommonFunction.h"
+#include "core/DataFileLock.h"
 #include "core/GroupTable.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestFiles.h"
@@ -35,6 +36,27 @@ protected:
                QStringLiteral("\r\n\r\n標準の単位データで作成しますか？");
     }
 };
+
+TEST_F(StartupTest, ASecondCopyOnTheSameDataFileIsTurnedAwayAndLeavesTheLockAlone)
+{
+    writeBytes(dataPath, bundledDataFile());
+    DataFileLock first(dataPath);
+    ASSERT_TRUE(lockDataFile(first, prompter));
+    EXPECT_TRUE(prompter.shown().empty());
+
+    DataFileLock second(dataPath);
+    EXPECT_FALSE(lockDataFile(second, prompter));
+    EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("Pelvarin は既に起動しています。")}));
+    EXPECT_TRUE(first.isLocked());
+    EXPECT_EQ(readBytes(dataPath), bundledDataFile());
+
+    // Once the first copy has ended, the next start goes ahead.
+    first.unlock();
+    prompter.clear();
+    DataFileLock third(dataPath);
+    EXPECT_TRUE(lockDataFile(third, prompter));
+    EXPECT_TRUE(prompter.shown().empty());
+}
 
 TEST_F(StartupTest, GoodFileLoadsWithoutAWord)
 {

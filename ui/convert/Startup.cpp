@@ -3,6 +3,7 @@
 #include "frmMainForm.h"
 
 #include "core/CommonFunction.h"
+#include "core/DataFileLock.h"
 #include "core/GroupTable.h"
 #include "ui/common/Prompter.h"
 
@@ -42,6 +43,14 @@ QString missingDataFileQuestion(const QString& dataFilePath)
 QString dataFileNotWrittenMessage(const QString& dataFilePath)
 {
     return QStringLiteral("データファイルに書き込めませんでした。") + CrLf + shownPath(dataFilePath);
+}
+
+bool lockDataFile(DataFileLock& lock, Prompter& prompter)
+{
+    if (lock.tryLock() != DataFileLock::Outcome::HeldByAnother)
+        return true;
+    prompter.notify(QString::fromUtf8(AlreadyRunningMessage));
+    return false;
 }
 
 bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath)

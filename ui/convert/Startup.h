@@ -8,9 +8,15 @@ class QCoreApplication;
 
 namespace pelvarin {
 
+class DataFileLock;
 class GroupTable;
 class Prompter;
 class frmMainForm;
+
+// Takes the data file's lock for this copy of the program, before the file is read. When another copy
+// holds it, tells the user and returns false: that copy would write the whole table when it closes and
+// undo this one's changes. Where no lock can be made (a read-only directory) the program starts anyway.
+bool lockDataFile(DataFileLock& lock, Prompter& prompter);
 
 // Fills table from the data file at dataFilePath before the main window exists. A missing file may be
 // created from the bundled data if the user agrees; a file that cannot be read, or breaks the format,

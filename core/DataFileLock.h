@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+namespace pelvarin {
+
+// Keeps a second copy of the window program off a data file that one copy already has open.
+// Both copies would write the whole table when they close, and the later one would silently undo
+// the other's edits. The lock is the file "Pelvarin.dat.lock" beside the data file; it is taken
+// before the data file is read and held until the program ends. The converter only reads and
+// takes no lock.
+class DataFileLock
+{
+public:
+    enum class Outcome {
+        Locked,        // this copy holds the lock
+        HeldByAnother, // a running copy holds it: show AlreadyRunningMessage and end without writing
+        CannotLock     // no lock can be made (for instance a read-only directory): start anyway
+    };
+
+    explicit DataFileLock(const QString& dataFilePath);
+    ~DataFileLock();
+
+    DataFileLock(const DataFileLock&) = delete;
+    DataFileLock& operator=(const DataFileLock&) = delete;
+
+    // Tries once, without waiting. A lock left behind by a copy that no longer runs is taken over, and
+    // so is a lock file that names no owner and is some seconds old.
+    Outcome tryLock();
+    // Releases the lock if this copy holds it; the destructor does the same.
+    void unlock();
+
+    bool isLocked() const { return m_lock.isLocked(); }
+    QString lockFilePath() const { return m_lockFilePath; }
+
+    // "Pelvarin.dat" + ".lock" beside the data file.
+    static QString lockFilePathFor(const QString& dataFilePath);
+
+private:
+    bool ownerlessAndOld() const;
+
+    QString m_lockFilePath;
+    QLockFile m_lock;
+};
+
+inline constexpr char AlreadyRunningMessage[] = "Pelvarin は既に起動しています。";
+
+} // namespace pelvarin
