@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -37,6 +38,9 @@ int showMessage(const QString& text, QMessageBox::StandardButtons buttons, QMess
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), text, buttons, dialogParent());
     giveJapaneseText(box, QMessageBox::Yes, QStringLiteral("はい"));
     giveJapaneseText(box, QMessageBox::No, QStringLiteral("いいえ"));
+    // No icon anywhere in a message box: some desktop themes put small ones on the standard buttons.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     box.setDefaultButton(defaultButton);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec();
