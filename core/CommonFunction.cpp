@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -85,15 +86,23 @@ LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notif
 LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify)
 {
     table.clear();
+    // Read straight into the array, sized once when the device knows its size; a device that does not
+    // (or that grows meanwhile) is read on in chunks until it ends.
+    constexpr qint64 Chunk = 1 << 16;
+    const qint64 expected = device.isSequential() ? 0 : device.bytesAvailable();
     QByteArray bytes;
-    char buffer[1 << 16];
+    bytes.reserve(qsizetype(std::clamp<qint64>(expected + 1, Chunk, qint64(1) << 30)));
     for (;;) {
-        const qint64 got = device.read(buffer, sizeof buffer);
+        const qsizetype at = bytes.size();
+        // The byte kept free beyond the expected size finds the end without growing the array.
+        const qint64 room = bytes.capacity() > at ? bytes.capacity() - at : Chunk;
+        bytes.resize(at + qsizetype(room));
+        const qint64 got = device.read(bytes.data() + at, room);
         if (got < 0)
             return {LoadResult::Unreadable, 0, device.errorString()};
+        bytes.resize(at + qsizetype(got));
         if (got == 0)
             break;
-        bytes.append(buffer, got);
     }
     return readDataBytes(bytes, table, notify);
 }

@@ -27,6 +27,10 @@ private:
     const QString& m_text;
     qsizetype m_pos = 0;
     int m_lineNumber = 0;
+    // Where the next CR and the next LF are (the text's size when there is none), each found once: a file
+    // of lone LFs must not make every line search the rest of the text for a CR.
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
 };
 
 } // namespace pelvarin

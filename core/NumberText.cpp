@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -37,101 +39,114 @@ qsizetype characterCount(QStringView text)
 
 namespace {
 
-constexpr int ExponentLimit = 1'000'000'000; // saturates absurd exponents; far beyond any double
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool isDigit(QChar c)
+bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 // The numeric-text grammar, checked before any conversion: from_chars alone would reject a leading '+',
-// accept "inf" and "nan", and stop early at "1e".
-struct NumericForm
+// accept "inf" and "nan", and stop early at "1e". Every character of numeric text is ASCII, so while it
+// checks, it writes the text narrowed to bytes into out (text.size() bytes), for from_chars. On success,
+// mantissaEnd is where the exponent (if any) begins.
+bool matchesNumericGrammar(QStringView text, char* out, qsizetype& mantissaEnd)
 {
-    bool negative = false;
-    std::string ascii;             // the text from_chars reads (no leading '+')
-    long long decimalExponent = 0; // value = 0.d1d2... x 10^decimalExponent, for the first non-zero digit d1
-    std::string significant;       // the digits from the first non-zero one, trailing zeros removed
+    const char16_t* const in = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    const auto take = [&] {
+        out[i] = char(in[i]);
+        ++i;
+    };
+    if (i < size && (in[i] == u'+' || in[i] == u'-'))
+        take();
+    qsizetype digits = 0;
+    bool seenPoint = false;
+    while (i < size) {
+        if (isDigit(in[i]))
+            ++digits;
+        else if (in[i] == u'.' && !seenPoint)
+            seenPoint = true;
+        else
+            break;
+        take();
+    }
+    if (digits == 0)
+        return false;
+    mantissaEnd = i;
+    if (i < size && (in[i] == u'E' || in[i] == u'e')) {
+        take();
+        if (i < size && (in[i] == u'+' || in[i] == u'-'))
+            take();
+        const qsizetype exponentStart = i;
+        while (i < size && isDigit(in[i]))
+            take();
+        if (i == exponentStart)
+            return false;
+    }
+    return i == size;
+}
+
+// The decimal exponent of the first significant digit d1 (value = 0.d1d2... x 10^e) and the significant
+// digits without trailing zeros. Only needed when from_chars finds the magnitude out of range.
+struct Magnitude
+{
+    long long decimalExponent = 0;
+    std::string significant;
 };
 
-bool parseNumericForm(QStringView text, NumericForm& form)
+Magnitude magnitudeOf(const char* text, qsizetype mantissaEnd, qsizetype size)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        form.negative = text[i] == u'-';
-        ++i;
-    }
-    form.ascii.reserve(std::size_t(n));
-    if (form.negative)
-        form.ascii.push_back('-');
-
-    long long intDigits = 0; // digits before the point, counted from the first non-zero digit
+    Magnitude m;
+    long long intDigits = 0;
     long long leadingFractionZeros = 0;
     bool seenPoint = false;
-    bool seenNonZero = false;
-    int digits = 0;
-    for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (isDigit(c)) {
-            ++digits;
-            form.ascii.push_back(char(c.unicode()));
-            if (c != u'0' || seenNonZero) {
-                seenNonZero = true;
-                form.significant.push_back(char(c.unicode()));
+    for (qsizetype i = 0; i < mantissaEnd; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            seenPoint = true;
+        } else if (isDigit(c)) {
+            if (c != '0' || !m.significant.empty()) {
+                m.significant.push_back(c);
                 if (!seenPoint)
                     ++intDigits;
             } else if (seenPoint) {
                 ++leadingFractionZeros;
             }
-        } else if (c == u'.' && !seenPoint) {
-            seenPoint = true;
-            form.ascii.push_back('.');
-        } else {
-            break;
         }
     }
-    if (digits == 0)
-        return false;
+    while (!m.significant.empty() && m.significant.back() == '0')
+        m.significant.pop_back();
 
+    // Saturates absurd exponents, far beyond any double.
+    constexpr long long ExponentLimit = 1'000'000'000;
     long long exponent = 0;
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        const qsizetype expStart = i;
-        for (; i < n && isDigit(text[i]); ++i) {
-            if (exponent < ExponentLimit)
-                exponent = exponent * 10 + (text[i].unicode() - u'0');
-        }
-        if (i == expStart)
-            return false;
-        if (negativeExponent)
-            exponent = -exponent;
-        form.ascii.push_back('e');
-        form.ascii.append(std::to_string(exponent));
+    bool negativeExponent = false;
+    for (qsizetype i = mantissaEnd + 1; i < size; ++i) {
+        if (text[i] == '-')
+            negativeExponent = true;
+        else if (isDigit(text[i]) && exponent < ExponentLimit)
+            exponent = exponent * 10 + (text[i] - '0');
     }
-    if (i != n)
-        return false;
-
-    while (!form.significant.empty() && form.significant.back() == '0')
-        form.significant.pop_back();
-    form.decimalExponent = (intDigits > 0 ? intDigits : -leadingFractionZeros) + exponent;
-    return true;
+    if (negativeExponent)
+        exponent = -exponent;
+    m.decimalExponent = (intDigits > 0 ? intDigits : -leadingFractionZeros) + exponent;
+    return m;
 }
 
 // The number text of the largest double, 1.79769313486232E+308: as digits and decimal exponent.
 constexpr char LargestSignificant[] = "179769313486232";
 constexpr long long LargestDecimalExponent = 309;
 
-bool atMostLargestText(const NumericForm& form)
+bool atMostLargestText(const Magnitude& m)
 {
-    if (form.decimalExponent != LargestDecimalExponent)
-        return form.decimalExponent < LargestDecimalExponent;
-    return form.significant <= std::string(LargestSignificant);
+    if (m.decimalExponent != LargestDecimalExponent)
+        return m.decimalExponent < LargestDecimalExponent;
+    return m.significant <= std::string(LargestSignificant);
 }
 
 } // namespace
@@ -139,21 +154,30 @@ bool atMostLargestText(const NumericForm& form)
 std::optional<double> readNumericText(QStringView text)
 {
     const QStringView trimmed = trimBlanks(text);
-    NumericForm form;
-    if (trimmed.isEmpty() || !parseNumericForm(trimmed, form))
+    if (trimmed.isEmpty())
         return std::nullopt;
 
+    // Short texts, the usual ones, stay off the heap: a data file holds a hundred thousand of them.
+    QVarLengthArray<char, 64> ascii(trimmed.size());
+    qsizetype mantissaEnd = 0;
+    if (!matchesNumericGrammar(trimmed, ascii.data(), mantissaEnd))
+        return std::nullopt;
+    const char* first = ascii.constData();
+    const char* const last = first + ascii.size();
+
+    const bool negative = *first == '-';
+    if (*first == '+')
+        ++first; // from_chars takes no plus sign
     double value = 0;
-    const char* first = form.ascii.data();
-    const char* last = first + form.ascii.size();
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        if (form.decimalExponent <= 0)
-            return form.negative ? -0.0 : 0.0; // below the smallest subnormal: rounds to 0
-        if (!atMostLargestText(form))
+        const Magnitude m = magnitudeOf(ascii.constData(), mantissaEnd, ascii.size());
+        if (m.decimalExponent <= 0)
+            return negative ? -0.0 : 0.0; // below the smallest subnormal: rounds to 0
+        if (!atMostLargestText(m))
             return std::nullopt;
         const double largest = std::numeric_limits<double>::max();
-        return form.negative ? -largest : largest;
+        return negative ? -largest : largest;
     }
     if (ec != std::errc() || ptr != last || !std::isfinite(value))
         return std::nullopt;

@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstdint>
+#include <cstring>
+
 namespace pelvarin {
 
 namespace {
@@ -27,25 +30,34 @@ bool isHalfWidthKatakana(uchar b)
     return b >= 0xA1 && b <= 0xDF;
 }
 
-// Control codes are passed around the converter: ICU's table for code page 932 swaps 0x1A, 0x1C and
-// 0x7F, where Windows keeps every byte below 0x80 as it is.
-bool isControl(uint c)
+// The index of the first byte at or after from that is not ASCII (size when there is none). Eight bytes
+// at a time: a data file is mostly digits and commas.
+qsizetype firstNonAscii(const uchar* data, qsizetype from, qsizetype size)
 {
-    return c < 0x20 || c == 0x7F;
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    qsizetype i = from;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & HighBits)
+            break;
+    }
+    while (i < size && data[i] < 0x80)
+        ++i;
+    return i;
 }
 
 bool isAscii(const QByteArray& bytes)
 {
-    for (char c : bytes)
-        if (uchar(c) >= 0x80)
-            return false;
-    return true;
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    return firstNonAscii(data, 0, bytes.size()) == bytes.size();
 }
 
-// Decodes code page 932 whole. The bytes are cut into runs that hold only printable ASCII, half-width
+// Decodes code page 932 whole. Bytes below 0x80 are themselves, as Windows keeps them, and are copied in
+// bulk: a data file is mostly digits and commas. The rest is cut into runs that hold only half-width
 // katakana and complete lead/trail pairs, so the converter never sees a broken sequence (a stray lead byte
-// would swallow the next line's first byte) nor a control code; bytes outside every run are controls
-// (kept as they are) or invalid (U+FFFD).
+// would swallow the next line's first byte) nor a control code (ICU's table for code page 932 swaps 0x1A,
+// 0x1C and 0x7F); a byte that fits neither is invalid and becomes U+FFFD.
 QString decodeCp932(const QByteArray& bytes)
 {
     QStringDecoder decoder(Cp932Name, QStringConverter::Flag::Stateless);
@@ -53,40 +65,36 @@ QString decodeCp932(const QByteArray& bytes)
     text.reserve(bytes.size());
     const qsizetype size = bytes.size();
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    qsizetype runStart = -1;
-
-    auto flushRun = [&](qsizetype end) {
-        if (runStart < 0)
-            return;
-        QString run = decoder.decode(QByteArrayView(data + runStart, end - runStart));
-        // Inside a run there is no control byte, so U+001A can only be the converter's substitute.
-        run.replace(QChar(0x1A), QChar(Replacement));
-        text += run;
-        runStart = -1;
-    };
 
     qsizetype i = 0;
     while (i < size) {
-        const uchar b = data[i];
-        if (isControl(b)) {
-            flushRun(i);
-            text += QChar(b);
-            ++i;
-        } else if (b < 0x80 || isHalfWidthKatakana(b)) {
-            if (runStart < 0)
-                runStart = i;
-            ++i;
-        } else if (isLeadByte(b) && i + 1 < size && isTrailByte(data[i + 1])) {
-            if (runStart < 0)
-                runStart = i;
-            i += 2;
-        } else {
-            flushRun(i);
+        const qsizetype start = i;
+        i = firstNonAscii(data, i, size);
+        if (i > start)
+            text += QLatin1StringView(bytes.constData() + start, i - start);
+
+        const qsizetype runStart = i;
+        while (i < size) {
+            if (isHalfWidthKatakana(data[i]))
+                ++i;
+            else if (isLeadByte(data[i]) && i + 1 < size && isTrailByte(data[i + 1]))
+                i += 2;
+            else
+                break;
+        }
+        if (i > runStart) {
+            QString run = decoder.decode(QByteArrayView(data + runStart, i - runStart));
+            // The run holds no control byte, so U+001A can only be the converter's substitute.
+            run.replace(QChar(0x1A), QChar(Replacement));
+            text += run;
+        }
+
+        if (i < size && data[i] >= 0x80 && !isHalfWidthKatakana(data[i]) &&
+            !(isLeadByte(data[i]) && i + 1 < size && isTrailByte(data[i + 1]))) {
             text += QChar(Replacement);
             ++i;
         }
     }
-    flushRun(size);
     return text;
 }
 
@@ -96,52 +104,52 @@ struct Cp932Encoding
     bool complete = true; // every character was held exactly
 };
 
+// Characters below U+0080 are written as the byte of the same value, as Windows does (ICU would move the
+// control codes 0x1A, 0x1C and 0x7F), and copied in bulk. Only the runs of other characters meet the
+// converter, and each run must decode back to itself: a character code page 932 lacks, or one the converter
+// only approximates (U+00A5 as a backslash), makes the text incomplete.
 Cp932Encoding encodeCp932(const QString& text)
 {
     QStringEncoder encoder(Cp932Name, QStringConverter::Flag::Stateless);
     QStringDecoder decoder(Cp932Name, QStringConverter::Flag::Stateless);
     Cp932Encoding result;
-    result.bytes.reserve(text.size() * 2);
+    result.bytes.reserve(text.size() + text.size() / 4);
     const qsizetype size = text.size();
-    qsizetype runStart = -1;
+    const QChar* data = text.constData();
 
-    auto flushRun = [&](qsizetype end) {
-        if (runStart < 0)
-            return;
-        const QStringView run = QStringView(text).sliced(runStart, end - runStart);
-        const QByteArray bytes = encoder.encode(run);
-        if (encoder.hasError() || QString(decoder.decode(bytes)) != run)
-            result.complete = false;
-        result.bytes += bytes;
-        runStart = -1;
-    };
+    qsizetype i = 0;
+    while (i < size) {
+        const qsizetype start = i;
+        while (i < size && data[i].unicode() < 0x80)
+            ++i;
+        if (i > start) {
+            const qsizetype at = result.bytes.size();
+            result.bytes.resize(at + (i - start));
+            char* out = result.bytes.data() + at;
+            for (qsizetype k = start; k < i; ++k)
+                *out++ = char(data[k].unicode());
+        }
 
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text[i].unicode();
-        if (isControl(c)) {
-            flushRun(i);
-            result.bytes += char(c);
-        } else if (c == Replacement) {
+        const qsizetype runStart = i;
+        while (i < size && data[i].unicode() >= 0x80 && data[i] != QChar(Replacement))
+            ++i;
+        if (i > runStart) {
+            const QStringView run(data + runStart, i - runStart);
+            const QByteArray bytes = encoder.encode(run);
+            if (encoder.hasError() || QString(decoder.decode(bytes)) != run) {
+                result.complete = false;
+                return result;
+            }
+            result.bytes += bytes;
+        }
+
+        if (i < size && data[i] == QChar(Replacement)) {
             // Bytes that were already lost when the file was read.
-            flushRun(i);
             result.bytes += '?';
-        } else if (runStart < 0) {
-            runStart = i;
+            ++i;
         }
     }
-    flushRun(size);
     return result;
-}
-
-bool isValidUtf8(const QByteArray& bytes, QString* text)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString decoded = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-    if (text)
-        *text = std::move(decoded);
-    return true;
 }
 
 } // namespace
@@ -155,9 +163,8 @@ DecodedText decodeDataText(const QByteArray& bytes)
     }
     if (isAscii(bytes))
         return {QString::fromLatin1(bytes), TextEncoding::Cp932};
-    QString text;
-    if (isValidUtf8(bytes, &text))
-        return {text, TextEncoding::Utf8};
+    if (bytes.isValidUtf8())
+        return {QString::fromUtf8(bytes), TextEncoding::Utf8};
     return {decodeCp932(bytes), TextEncoding::Cp932};
 }
 

@@ -17,14 +17,16 @@ std::vector<QStringView> splitFields(QStringView line, int maxFields)
 {
     std::vector<QStringView> fields;
     fields.reserve(std::size_t(maxFields));
-    qsizetype start = 0;
+    const QChar* const end = line.data() + line.size();
+    const QChar* start = line.data();
+    // Fields are short (a number, a name): a plain scan beats a search call per field.
     while (int(fields.size()) < maxFields) {
-        const qsizetype comma = line.indexOf(u',', start);
-        if (comma < 0) {
-            fields.push_back(line.sliced(start));
+        const QChar* comma = start;
+        while (comma != end && *comma != u',')
+            ++comma;
+        fields.emplace_back(start, comma - start);
+        if (comma == end)
             break;
-        }
-        fields.push_back(line.sliced(start, comma - start));
         start = comma + 1;
     }
     return fields;

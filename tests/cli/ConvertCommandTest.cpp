@@ -1,0 +1,217 @@
+#include "cli/ConvertCommand.h"
+
+#include "CliFixture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace pelvarin::cli {
+namespace {
+
+using test::converterDataFile;
+using test::readBytes;
+using test::writeBytes;
+
+struct CommandCase
+{
+    const char* why;
+    QStringList args;
+    int exitCode;
+    QString out;
+    QString err; // "USAGE" stands for the usage text
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << c.why;
+}
+
+class ConvertCommandTest : public test::TempDirTest, public ::testing::WithParamInterface<CommandCase>
+{
+protected:
+    QString dataFile() const { return path(QStringLiteral("Pelvarin.dat")); }
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        writeBytes(dataFile(), converterDataFile());
+    }
+};
+
+TEST_P(ConvertCommandTest, Output)
+{
+    const CommandCase& c = GetParam();
+    const CommandOutput output = runConvertCommand(c.args, dataFile());
+    EXPECT_EQ(output.exitCode, c.exitCode);
+    EXPECT_EQ(output.out, c.out == QLatin1String("USAGE") ? usageText() : c.out);
+    EXPECT_EQ(output.err, c.err == QLatin1String("USAGE") ? usageText() : c.err);
+    // The converter only reads the data file.
+    EXPECT_EQ(readBytes(dataFile()), converterDataFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Pelvarin.dat")}));
+}
+
+const QString Usage = QStringLiteral("USAGE");
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, ConvertCommandTest,
+    ::testing::Values(
+        CommandCase{"worked example", {"2", "kPa", "Pa"}, 0, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"), {}},
+        CommandCase{"back again", {"2", "Pa", "kPa"}, 0, QStringLiteral(" 2 [Pa] = 0.002 [kPa]\n"), {}},
+        CommandCase{"negative value", {"-2.5", "m", "cm"}, 0, QStringLiteral(" -2.5 [m] = -250 [cm]\n"), {}},
+        CommandCase{
+            "negative exponent form", {"-1e3", "km", "m"}, 0, QStringLiteral(" -1e3 [km] = -1000000 [m]\n"), {}},
+        CommandCase{"value after --", {"--", "-2", "m", "cm"}, 0, QStringLiteral(" -2 [m] = -200 [cm]\n"), {}},
+        CommandCase{"value with blanks as typed", {" 5 ", "m", "cm"}, 0, QStringLiteral("  5  [m] = 500 [cm]\n"), {}},
+        CommandCase{
+            "first group that holds both", {"1", "m", "ft"}, 0, QStringLiteral(" 1 [m] = 3.28083989501312 [ft]\n"), {}},
+        CommandCase{"first of a repeated unit name", {"1", "a", "a"}, 0, QStringLiteral(" 1 [a] = 1 [a]\n"), {}},
+        CommandCase{
+            "named group", {"--group", "圧力", "2", "kPa", "Pa"}, 0, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"), {}},
+        CommandCase{"options after the value",
+                    {"2", "kPa", "Pa", "--group", "圧力"},
+                    0,
+                    QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"),
+                    {}},
+        CommandCase{"first of a repeated group name",
+                    {"--group", "長さ", "1", "m", "ft"},
+                    2,
+                    {},
+                    QStringLiteral("単位グループ 長さ に単位 ft がありません\n")},
+        CommandCase{"source unit missing from the group",
+                    {"--group", "長さ", "1", "mm", "ft"},
+                    2,
+                    {},
+                    QStringLiteral("単位グループ 長さ に単位 mm がありません\n")},
+        CommandCase{"no such group",
+                    {"--group", "温度", "1", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("単位グループが見つかりません: 温度\n")},
+        CommandCase{"no group holds both",
+                    {"1", "kPa", "m"},
+                    2,
+                    {},
+                    QStringLiteral("単位 kPa と m を両方含む単位グループがありません\n")},
+        CommandCase{"names match exactly",
+                    {"1", "KPA", "pa"},
+                    2,
+                    {},
+                    QStringLiteral("単位 KPA と pa を両方含む単位グループがありません\n")},
+        CommandCase{"value not numeric",
+                    {"abc", "kPa", "Pa"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{"value with a comma",
+                    {"1,5", "kPa", "Pa"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{
+            "value empty", {"", "kPa", "Pa"}, 2, {}, QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{"inf after --",
+                    {"--", "-inf", "kPa", "Pa"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{"product beyond a double",
+                    {"1e306", "kPa", "Pa"},
+                    2,
+                    {},
+                    QStringLiteral("変換結果が数値の範囲を超えました。\n")}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ConvertCommandTest,
+    ::testing::Values(CommandCase{"nothing", {}, 2, {}, Usage}, CommandCase{"two arguments", {"1", "m"}, 2, {}, Usage},
+                      CommandCase{"four arguments", {"1", "m", "cm", "km"}, 2, {}, Usage},
+                      CommandCase{"unknown option", {"--bogus", "1", "m", "cm"}, 2, {}, Usage},
+                      CommandCase{"unknown short option", {"-x", "1", "m", "cm"}, 2, {}, Usage},
+                      CommandCase{"-inf is no value", {"-inf", "m", "cm"}, 2, {}, Usage},
+                      CommandCase{"--data without a file", {"1", "m", "cm", "--data"}, 2, {}, Usage},
+                      CommandCase{"--group without a name", {"1", "m", "cm", "--group"}, 2, {}, Usage},
+                      CommandCase{"--list with two groups", {"--list", "a", "b"}, 2, {}, Usage},
+                      CommandCase{"--list with --group", {"--list", "--group", "圧力"}, 2, {}, Usage},
+                      CommandCase{"help", {"--help"}, 0, Usage, {}},
+                      CommandCase{"help wins over the count", {"1", "--help"}, 0, Usage, {}},
+                      CommandCase{"version", {"--version"}, 0, QStringLiteral("pelvarin-convert 1.0.0\n"), {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ConvertCommandTest,
+    ::testing::Values(
+        CommandCase{
+            "every group", {"--list"}, 0, QStringLiteral("長さ\tm\tcm\tkm\n圧力\tkPa\tPa\n長さ\tm\tft\nx\ta\ta\n"), {}},
+        CommandCase{"one group as the file holds it",
+                    {"--list", "圧力"},
+                    0,
+                    QStringLiteral("圧力,2,kPa,Pa,extra\n1,1e3,7\n0.001,1\n"),
+                    {}},
+        CommandCase{"first of a repeated group name",
+                    {"--list", "長さ"},
+                    0,
+                    QStringLiteral("長さ,3,m,cm,km\n1,100,0.001\n0.01,1,1E-05\n1000,100000,1\n"),
+                    {}},
+        CommandCase{"the last group", {"--list", "x"}, 0, QStringLiteral("x,2,a,a\n1,2\n0.5,1\n"), {}},
+        CommandCase{
+            "no such group", {"--list", "温度"}, 2, {}, QStringLiteral("単位グループが見つかりません: 温度\n")}));
+
+class DataFileErrorTest : public test::TempDirTest
+{
+};
+
+TEST_F(DataFileErrorTest, MessagesAndExitCode)
+{
+    const QString file = path(QStringLiteral("data.dat"));
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        QString err; // %1 stands for the path
+    } cases[] = {
+        {"bad factor", test::crlfLines({" 1 ", "", "g,2,a,b", "1,2", "0.5,0"}),
+         QStringLiteral("ここでエラー3\n読み込みエラーが発生しました: %1 (5 行目)\n")},
+        {"bad header", test::crlfLines({" 1 ", "", "g,1,a", "1"}),
+         QStringLiteral("読み込みエラーが発生しました: %1 (3 行目)\n")},
+        {"ends early", test::crlfLines({" 2 ", "", "g,2,a,b", "1,2", "0.5,1"}),
+         QStringLiteral("読み込みエラーが発生しました: %1 (6 行目)\n")},
+        {"no groups", test::crlfLines({" 0 "}), QStringLiteral("読み込みエラーが発生しました: %1 (1 行目)\n")},
+        {"empty file", QByteArray(), QStringLiteral("読み込みエラーが発生しました: %1 (1 行目)\n")},
+        {"count not numeric", test::crlfLines({"x"}), QStringLiteral("読み込みエラーが発生しました: %1 (1 行目)\n")},
+    };
+    for (const auto& c : cases) {
+        writeBytes(file, c.bytes);
+        for (const QStringList& args :
+             {QStringList{"--data", file, "1", "a", "b"}, QStringList{"--data", file, "--list"}}) {
+            const CommandOutput output = runConvertCommand(args, path(QStringLiteral("unused")));
+            EXPECT_EQ(output.exitCode, ExitDataFile) << c.why;
+            EXPECT_TRUE(output.out.isEmpty()) << c.why;
+            EXPECT_EQ(output.err, c.err.arg(file)) << c.why;
+        }
+        EXPECT_EQ(readBytes(file), c.bytes) << c.why;
+    }
+}
+
+TEST_F(DataFileErrorTest, MissingOrUnopenableFileGivesTheSystemsReason)
+{
+    const QString missing = path(QStringLiteral("none.dat"));
+    CommandOutput output = runConvertCommand({"1", "a", "b"}, missing);
+    EXPECT_EQ(output.exitCode, ExitDataFile);
+    EXPECT_EQ(output.err,
+              QStringLiteral("読み込みエラーが発生しました: %1 (No such file or directory)\n").arg(missing));
+    EXPECT_FALSE(QFileInfo::exists(missing)); // a missing file is not created
+
+    output = runConvertCommand({"--data", dir.path(), "--list"}, missing);
+    EXPECT_EQ(output.exitCode, ExitDataFile);
+    EXPECT_TRUE(
+        output.err.startsWith(QStringLiteral("読み込みエラーが発生しました: ") + dir.path() + QStringLiteral(" (")));
+    EXPECT_FALSE(output.err.contains(QStringLiteral("行目")));
+}
+
+TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)
+{
+    const CommandOutput output = runConvertCommand({"--bogus"}, path(QStringLiteral("none.dat")));
+    EXPECT_EQ(output.exitCode, ExitUsage);
+    EXPECT_EQ(output.err, usageText());
+}
+
+} // namespace
+} // namespace pelvarin::cli

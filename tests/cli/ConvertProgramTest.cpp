@@ -1,0 +1,145 @@
+#include "CliFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace pelvarin::test {
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The built program, copied into a directory of its own so that the data file beside it is the test's.
+class ConvertProgramTest : public TempDirTest
+{
+protected:
+    QString program;
+    QString dataFile;
+
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        program = path(QStringLiteral("pelvarin-convert"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_CONVERT_PROGRAM), program));
+        dataFile = path(QStringLiteral("Pelvarin.dat"));
+        writeBytes(dataFile, converterDataFile());
+    }
+
+    ProgramRun run(const QStringList& args)
+    {
+        QProcess process;
+        process.setWorkingDirectory(QDir::rootPath()); // the data file is found beside the program, not here
+        process.start(program, args);
+        ProgramRun result;
+        if (!process.waitForFinished(60000)) {
+            ADD_FAILURE() << "pelvarin-convert did not finish";
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        result.exitCode = process.exitCode();
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+};
+
+TEST_F(ConvertProgramTest, ConvertsWithTheDataFileBesideIt)
+{
+    const ProgramRun result = run({"2", "kPa", "Pa"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"));
+    EXPECT_EQ(result.err, QString());
+}
+
+TEST_F(ConvertProgramTest, Utf8ArgumentsAndOutput)
+{
+    ProgramRun result = run({"--group", "圧力", "-1e3", "kPa", "Pa"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QStringLiteral(" -1e3 [kPa] = -1000000 [Pa]\n"));
+
+    result = run({"--list"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QStringLiteral("長さ\tm\tcm\tkm\n圧力\tkPa\tPa\n長さ\tm\tft\nx\ta\ta\n"));
+
+    result = run({"--list", "圧力"});
+    EXPECT_EQ(result.out, QStringLiteral("圧力,2,kPa,Pa,extra\n1,1e3,7\n0.001,1\n"));
+}
+
+TEST_F(ConvertProgramTest, ExitCodesAndMessages)
+{
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {{"abc", "kPa", "Pa"}, 2, QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        {{"1", "kPa", "m"}, 2, QStringLiteral("単位 kPa と m を両方含む単位グループがありません\n")},
+        {{"--group", "温度", "1", "a", "b"}, 2, QStringLiteral("単位グループが見つかりません: 温度\n")},
+        {{"--group", "長さ", "1", "m", "ft"}, 2, QStringLiteral("単位グループ 長さ に単位 ft がありません\n")},
+        {{"1e306", "kPa", "Pa"}, 2, QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun result = run(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(result.out, QString()) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(result.err, c.err) << c.args.join(u' ').toStdString();
+    }
+    EXPECT_EQ(readBytes(dataFile), converterDataFile());
+}
+
+TEST_F(ConvertProgramTest, UsageHelpAndVersion)
+{
+    ProgramRun result = run({"--bogus"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_TRUE(result.err.startsWith(
+        QStringLiteral("使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n")));
+
+    result = run({"1", "m"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("使い方: ")));
+
+    const ProgramRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, result.err);
+    EXPECT_TRUE(help.err.isEmpty());
+
+    result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QStringLiteral("pelvarin-convert 1.0.0\n"));
+}
+
+TEST_F(ConvertProgramTest, BadOrMissingDataFile)
+{
+    writeBytes(dataFile, crlfLines({" 1 ", "", "g,2,a,b", "1,0", "1,1"}));
+    ProgramRun result = run({"1", "a", "b"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QStringLiteral("ここでエラー3\n読み込みエラーが発生しました: %1 (4 行目)\n").arg(dataFile));
+    EXPECT_EQ(readBytes(dataFile), crlfLines({" 1 ", "", "g,2,a,b", "1,0", "1,1"}));
+
+    ASSERT_TRUE(QFile::remove(dataFile));
+    result = run({"1", "a", "b"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              QStringLiteral("読み込みエラーが発生しました: %1 (No such file or directory)\n").arg(dataFile));
+    EXPECT_FALSE(QFileInfo::exists(dataFile));
+
+    const QString other = path(QStringLiteral("other.dat"));
+    writeBytes(other, converterDataFile());
+    result = run({"--data", other, "2", "kPa", "Pa"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"));
+}
+
+} // namespace
+} // namespace pelvarin::test

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Pelvarin, builds it, and then starts it or runs every test.
+#
+#   tools/bootstrap.sh run    install what is missing, build Release in build/, start the program
+#   tools/bootstrap.sh test   install what is missing, build with sanitizers in build-test/, run every test,
+#                             then each fuzz target for 30 s (clang build of the core in build-fuzz/)
+#
+# Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
+# number of parallel build and test jobs.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+PACKAGES=(
+    cmake ninja-build g++ clang libclang-rt-14-dev python3
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-noto-cjk xvfb xauth imagemagick hyperfine
+)
+
+say() { printf '\n==> %s\n' "$*"; }
+die() { printf 'bootstrap: %s\n' "$*" >&2; exit 1; }
+
+usage() {
+    sed -n '4,6s/^# //p' "${BASH_SOURCE[0]}" >&2
+    exit 2
+}
+
+install_missing() {
+    local missing=() p
+    for p in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        say "All packages are installed"
+        return
+    fi
+    command -v apt-get >/dev/null || die "apt-get not found; install by hand: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || die "not root and no sudo; as root run: apt-get install ${missing[*]}"
+        sudo=(sudo)
+    fi
+    say "Installing ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build <build dir> <cmake options...>
+configure_and_build() {
+    local dir=$1
+    shift
+    say "Configuring $dir"
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+    say "Building $dir"
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run_program() {
+    local bin=$ROOT/build/bin
+    if [ -x "$bin/pelvarin" ]; then
+        say "Starting $bin/pelvarin on $bin/Pelvarin.dat"
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+            echo "No display found; to look at it without one: xvfb-run -a $bin/pelvarin" >&2
+        fi
+        exec "$bin/pelvarin"
+    fi
+    say "Converting 2 kPa to Pa with $bin/pelvarin-convert"
+    "$bin/pelvarin-convert" 2 kPa Pa
+}
+
+run_tests() {
+    local dir=$ROOT/build-test
+    configure_and_build "$dir" -DPELVARIN_SANITIZE=ON
+    say "Running every test"
+    ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
+    run_fuzz_smoke
+}
+
+# libFuzzer needs clang: a second, small build of the core alone runs each fuzz target for a short while.
+run_fuzz_smoke() {
+    local dir=$ROOT/build-fuzz
+    say "Configuring $dir"
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DPELVARIN_FUZZ=ON -DPELVARIN_BUILD_UI=OFF \
+        -DPELVARIN_BUILD_BENCH=OFF
+    say "Building the fuzz targets in $dir"
+    cmake --build "$dir" -j "$JOBS" --target pelvarin_fuzz
+    say "Running the fuzz targets"
+    # Each target's executions: grep number_of_executed_units "$dir/Testing/Temporary/LastTest.log"
+    ctest --test-dir "$dir" --output-on-failure -L fuzz -j "$JOBS"
+}
+
+[ $# -eq 1 ] || usage
+case $1 in
+run)
+    install_missing
+    configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPELVARIN_BUILD_TESTS=OFF
+    run_program
+    ;;
+test)
+    install_missing
+    run_tests
+    ;;
+*)
+    usage
+    ;;
+esac
