@@ -1,0 +1,42 @@
+// The import's reading of a file (count line plus groups), fed any bytes. Every group it offers must
+// be complete and must read back from its own text; the reader's messages reach the user at most once
+// each, however many bad groups the file holds.
+#include "FuzzCheck.h"
+
+#include "core/ImportFile.h"
+#include "core/LineReader.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace pelvarin;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QStringList shown;
+    const ImportRead read = readImportBytes(bytes, [&shown](const QString& text) { shown << text; });
+
+    fuzz::check(shown.removeDuplicates() == 0, "a message was shown twice in one import");
+    if (read.status != ImportRead::Read) {
+        fuzz::check(read.groups.empty(), "groups offered although the import ends");
+        return 0;
+    }
+    fuzz::check(!read.groups.empty(), "a read import announces no group");
+    for (const auto& group : read.groups) {
+        if (!group)
+            continue;
+        fuzz::checkComplete(*group);
+        // The group's own text, read again, gives the same group.
+        const QString text = QStringLiteral("\r\n") + group->EditForWriteOnFile() + QStringLiteral("\r\n");
+        LineReader reader(text);
+        clsUnitGroup back;
+        fuzz::check(back.DataGetFromFile(reader, {}) == GroupReadResult::Good, "an offered group does not read back");
+        fuzz::check(back.EditForWriteOnFile() == group->EditForWriteOnFile(),
+                    "an offered group changes on reading back");
+    }
+    return 0;
+}

@@ -1,0 +1,230 @@
+#include "ChildProcess.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <vector>
+
+namespace pelvarin::test {
+
+namespace {
+
+constexpr unsigned NobodyId = 65534;
+
+void writeAllFd(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return;
+        done += std::size_t(wrote);
+    }
+}
+
+std::string readAllFd(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return text;
+        text.append(buffer, std::size_t(got));
+    }
+}
+
+ChildOutcome reap(pid_t pid, std::chrono::steady_clock::time_point start)
+{
+    ChildOutcome outcome;
+    int status = 0;
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.maxRssKiB = usage.ru_maxrss;
+    if (WIFEXITED(status)) {
+        outcome.exited = true;
+        outcome.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        outcome.signal = WTERMSIG(status);
+    }
+    return outcome;
+}
+
+} // namespace
+
+ChildOutcome runInChild(const std::function<std::string()>& body, const std::function<bool()>& setup)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (setup && !setup())
+            ::_exit(99);
+        writeAllFd(fds[1], body());
+        ::close(fds[1]);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return {};
+    }
+    std::string output = readAllFd(fds[0]);
+    ::close(fds[0]);
+    ChildOutcome outcome = reap(pid, start);
+    outcome.output = std::move(output);
+    return outcome;
+}
+
+ChildOutcome runProgram(const QString& program, const QStringList& args, const QStringList& extraEnv)
+{
+    // Everything the child needs is prepared before fork: after it only async-signal-safe calls are made.
+    const std::string path = program.toStdString();
+    std::vector<std::string> argStore{path};
+    for (const QString& arg : args)
+        argStore.push_back(arg.toStdString());
+    std::vector<char*> argv;
+    for (std::string& arg : argStore)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const QString& extra : extraEnv)
+            replaced = replaced || extra.toStdString().starts_with(name);
+        if (!replaced)
+            envStore.push_back(entry);
+    }
+    for (const QString& extra : extraEnv)
+        envStore.push_back(extra.toStdString());
+    std::vector<char*> envp;
+    for (std::string& entry : envStore)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::execve(path.c_str(), argv.data(), envp.data());
+        ::_exit(98);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return {};
+    }
+    std::string output = readAllFd(fds[0]);
+    ::close(fds[0]);
+    ChildOutcome outcome = reap(pid, start);
+    outcome.output = std::move(output);
+    return outcome;
+}
+
+RunningChild::RunningChild(const std::function<void(int writeFd)>& body)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::close(fds[0]);
+        body(fds[1]);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    if (m_pid < 0) {
+        ::close(fds[0]);
+        return;
+    }
+    m_readFd = fds[0];
+}
+
+RunningChild::~RunningChild()
+{
+    if (m_pid > 0)
+        killAndReap(SIGKILL);
+    if (m_readFd >= 0)
+        ::close(m_readFd);
+}
+
+bool RunningChild::waitForByte(char* got)
+{
+    char byte = 0;
+    for (;;) {
+        const ssize_t n = ::read(m_readFd, &byte, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 1 && got)
+            *got = byte;
+        return n == 1;
+    }
+}
+
+std::string RunningChild::drain()
+{
+    std::string text;
+    pollfd p{m_readFd, POLLIN, 0};
+    char buffer[4096];
+    while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+        const ssize_t got = ::read(m_readFd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, std::size_t(got));
+    }
+    return text;
+}
+
+int RunningChild::killAndReap(int signal)
+{
+    if (m_pid <= 0)
+        return 0;
+    ::kill(m_pid, signal);
+    int status = 0;
+    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = -1;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+bool becomeUnprivileged()
+{
+    if (::geteuid() != 0)
+        return true;
+    const gid_t group = NobodyId;
+    return ::setgroups(1, &group) == 0 && ::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0 && ::geteuid() != 0;
+}
+
+unsigned unprivilegedUid()
+{
+    return NobodyId;
+}
+
+} // namespace pelvarin::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+namespace pelvarin::test {
+
+// How a child process ended and what it said on its pipe.
+struct ChildOutcome
+{
+    bool exited = false; // ended by _exit or exit (otherwise by a signal)
+    int exitCode = -1;
+    int signal = 0;
+    std::string output; // everything the child wrote to its pipe
+    long maxRssKiB = 0; // the child's peak resident size
+    double seconds = 0; // wall time from fork to reaped
+};
+
+// Runs body in a forked child and sends what it returns back to the parent. The child ends with
+// _exit, so no test framework or sanitizer exit handler of the parent runs twice. setup runs first
+// in the child (limits, signals, another user); when it returns false the child ends with code 99.
+ChildOutcome runInChild(const std::function<std::string()>& body, const std::function<bool()>& setup = {});
+
+// Runs program with args in a fresh process and collects its standard output. extraEnv ("NAME=value")
+// is added to the environment, replacing variables of the same name.
+ChildOutcome runProgram(const QString& program, const QStringList& args, const QStringList& extraEnv = {});
+
+// A child that keeps running until it is killed; the parent reads from it as it goes.
+class RunningChild
+{
+public:
+    // body gets the write end of the pipe; it should never return (if it does, the child ends).
+    explicit RunningChild(const std::function<void(int writeFd)>& body);
+    ~RunningChild();
+    RunningChild(const RunningChild&) = delete;
+    RunningChild& operator=(const RunningChild&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    // Blocks until the child wrote one byte (or ended); false when it ended without writing.
+    bool waitForByte(char* got = nullptr);
+    // Bytes the child wrote so far, without blocking.
+    std::string drain();
+    // Sends signal and reaps the child; returns the signal that ended it (0 when it exited).
+    int killAndReap(int signal);
+
+private:
+    pid_t m_pid = -1;
+    int m_readFd = -1;
+};
+
+// True when this process may change its user: it then runs as root, which a read-only
+// directory does not stop.
+bool runningAsRoot();
+// In a child: become the unprivileged "nobody" user, so that file permissions apply.
+bool becomeUnprivileged();
+// The user id becomeUnprivileged() switches to.
+unsigned unprivilegedUid();
+
+} // namespace pelvarin::test

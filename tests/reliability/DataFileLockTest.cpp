@@ -1,0 +1,232 @@
+#include "ChildProcess.h"
+
+#include "core/CommonFunction.h"
+#include "core/DataFileLock.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace pelvarin;
+using namespace pelvarin::test;
+
+namespace {
+
+QString outcomeName(DataFileLock::Outcome outcome)
+{
+    switch (outcome) {
+    case DataFileLock::Outcome::Locked:
+        return QStringLiteral("Locked");
+    case DataFileLock::Outcome::HeldByAnother:
+        return QStringLiteral("HeldByAnother");
+    case DataFileLock::Outcome::CannotLock:
+        return QStringLiteral("CannotLock");
+    }
+    return {};
+}
+
+// Another copy of the program: takes the lock on dataFile, says 'L' (or 'x' when it could not), then
+// runs until it is killed.
+std::unique_ptr<RunningChild> startHolder(const QString& dataFile)
+{
+    return std::make_unique<RunningChild>([dataFile](int fd) {
+        DataFileLock lock(dataFile);
+        const char said = lock.tryLock() == DataFileLock::Outcome::Locked ? 'L' : 'x';
+        if (::write(fd, &said, 1) != 1)
+            return;
+        for (;;)
+            ::pause();
+    });
+}
+
+void setModified(const QString& path, const QDateTime& when)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+class DataFileLockTest : public TempDirTest
+{
+protected:
+    QString dataFile;
+    const QByteArray dataBytes = crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("圧力,2,kPa,Pa"),
+                                            QStringLiteral("1,1000"), QStringLiteral("0.001,1")},
+                                           true);
+
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        dataFile = path(QStringLiteral("Pelvarin.dat"));
+        writeBytes(dataFile, dataBytes);
+    }
+};
+
+} // namespace
+
+TEST_F(DataFileLockTest, LockFileLiesBesideTheDataFile)
+{
+    EXPECT_EQ(DataFileLock::lockFilePathFor(QStringLiteral("/opt/x/Pelvarin.dat")),
+              QStringLiteral("/opt/x/Pelvarin.dat.lock"));
+    DataFileLock lock(dataFile);
+    ASSERT_EQ(lock.tryLock(), DataFileLock::Outcome::Locked);
+    EXPECT_TRUE(lock.isLocked());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Pelvarin.dat.lock"))));
+    // A second try by the holder keeps what it has.
+    EXPECT_EQ(lock.tryLock(), DataFileLock::Outcome::Locked);
+    lock.unlock();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Pelvarin.dat.lock"))));
+    EXPECT_EQ(readBytes(dataFile), dataBytes);
+}
+
+TEST_F(DataFileLockTest, ReleasedWhenTheHolderGoesAway)
+{
+    {
+        DataFileLock first(dataFile);
+        ASSERT_EQ(first.tryLock(), DataFileLock::Outcome::Locked);
+    }
+    DataFileLock next(dataFile);
+    EXPECT_EQ(next.tryLock(), DataFileLock::Outcome::Locked);
+}
+
+TEST_F(DataFileLockTest, SecondCopyIsRefusedAndTheDataFileUntouched)
+{
+    const auto holder = startHolder(dataFile);
+    char said = 0;
+    ASSERT_TRUE(holder->waitForByte(&said));
+    ASSERT_EQ(said, 'L');
+
+    DataFileLock second(dataFile);
+    EXPECT_EQ(outcomeName(second.tryLock()), QStringLiteral("HeldByAnother"));
+    EXPECT_FALSE(second.isLocked());
+    EXPECT_EQ(readBytes(dataFile), dataBytes);
+
+    // A second lock object in the same process is refused too: the lock is per data file, not per process.
+    holder->killAndReap(SIGKILL);
+    DataFileLock a(dataFile);
+    DataFileLock b(dataFile);
+    ASSERT_EQ(a.tryLock(), DataFileLock::Outcome::Locked);
+    EXPECT_EQ(outcomeName(b.tryLock()), QStringLiteral("HeldByAnother"));
+}
+
+TEST_F(DataFileLockTest, LiveLockStaysHeldHoweverOldItIs)
+{
+    const auto holder = startHolder(dataFile);
+    ASSERT_TRUE(holder->waitForByte());
+    // Older than Qt's default stale time of 30 seconds: still the running copy's lock.
+    setModified(DataFileLock::lockFilePathFor(dataFile), QDateTime::currentDateTime().addSecs(-3600));
+    DataFileLock second(dataFile);
+    EXPECT_EQ(outcomeName(second.tryLock()), QStringLiteral("HeldByAnother"));
+}
+
+TEST_F(DataFileLockTest, LockOfACrashedCopyDoesNotBlockTheNextStart)
+{
+    auto holder = startHolder(dataFile);
+    ASSERT_TRUE(holder->waitForByte());
+    ASSERT_EQ(holder->killAndReap(SIGKILL), SIGKILL);
+    ASSERT_TRUE(QFileInfo::exists(DataFileLock::lockFilePathFor(dataFile))) << "the killed copy left its lock";
+
+    DataFileLock next(dataFile);
+    EXPECT_EQ(outcomeName(next.tryLock()), QStringLiteral("Locked"));
+}
+
+TEST_F(DataFileLockTest, LockWhoseProcessIdNowBelongsToAnotherProgramIsStale)
+{
+    // Take a real lock to learn its layout, then name a running process of another program as its owner,
+    // as after a crash and a reuse of the process id.
+    QByteArray contents;
+    {
+        DataFileLock probe(dataFile);
+        ASSERT_EQ(probe.tryLock(), DataFileLock::Outcome::Locked);
+        contents = readBytes(probe.lockFilePath());
+    }
+    RunningChild other([](int) { ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr)); });
+    ASSERT_GT(other.pid(), 0);
+    const qsizetype firstLineEnd = contents.indexOf('\n');
+    ASSERT_GT(firstLineEnd, 0);
+    writeBytes(DataFileLock::lockFilePathFor(dataFile), QByteArray::number(other.pid()) + contents.mid(firstLineEnd));
+
+    // Until the child has replaced itself with the other program it still bears this program's name.
+    const QString exe = QStringLiteral("/proc/%1/exe").arg(other.pid());
+    for (int i = 0; i < 5000 && !QFileInfo(exe).symLinkTarget().endsWith(QStringLiteral("/sleep")); ++i)
+        ::usleep(1000);
+    ASSERT_TRUE(QFileInfo(exe).symLinkTarget().endsWith(QStringLiteral("/sleep")));
+
+    DataFileLock next(dataFile);
+    EXPECT_EQ(outcomeName(next.tryLock()), QStringLiteral("Locked"));
+}
+
+TEST_F(DataFileLockTest, LockFileThatNamesNoOwner)
+{
+    // What a copy that died between creating its lock file and writing it, or a crash of the machine,
+    // leaves behind. Fresh, it may still be a starting copy's; after some seconds it is nobody's.
+    struct Case
+    {
+        const char* name;
+        QByteArray contents;
+        int ageSeconds;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"empty, old", QByteArray(), 60, "Locked"},
+        {"garbage, old", QByteArray("garbage\n"), 60, "Locked"},
+        {"binary, old", QByteArray("\0\xff\xfe\n\n\n", 6), 3600, "Locked"},
+        {"empty, just made", QByteArray(), 0, "HeldByAnother"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString lockPath = DataFileLock::lockFilePathFor(dataFile);
+        writeBytes(lockPath, c.contents);
+        if (c.ageSeconds > 0)
+            setModified(lockPath, QDateTime::currentDateTime().addSecs(-c.ageSeconds));
+        DataFileLock lock(dataFile);
+        EXPECT_EQ(outcomeName(lock.tryLock()), QString::fromLatin1(c.expected));
+        lock.unlock();
+        QFile::remove(lockPath);
+    }
+}
+
+TEST_F(DataFileLockTest, NoLockCanBeMadeInAMissingDirectory)
+{
+    DataFileLock lock(path(QStringLiteral("no-such-dir/Pelvarin.dat")));
+    EXPECT_EQ(outcomeName(lock.tryLock()), QStringLiteral("CannotLock"));
+    EXPECT_FALSE(lock.isLocked());
+}
+
+TEST_F(DataFileLockTest, ReadOnlyDirectoryCannotLockButTheDataStillLoads)
+{
+    // Root ignores permissions, so the copy runs as an unprivileged user where the tests run as root.
+    const QString roDir = path(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(roDir));
+    const QString roData = roDir + QStringLiteral("/Pelvarin.dat");
+    writeBytes(roData, dataBytes);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                      QFile::ExeGroup));
+    ASSERT_TRUE(QFile::setPermissions(roDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                                 QFile::ReadGroup | QFile::ExeGroup));
+
+    const ChildOutcome outcome = runInChild(
+        [&] {
+            DataFileLock lock(roData);
+            const QString lockOutcome = outcomeName(lock.tryLock());
+            GroupTable table;
+            const LoadResult load = UnitDataLoad(table, roData, {});
+            return (lockOutcome + u' ' + (load.ok() ? u'1' : u'0')).toStdString();
+        },
+        becomeUnprivileged);
+    QFile::setPermissions(roDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal;
+    ASSERT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "CannotLock 1");
+    EXPECT_FALSE(QFileInfo::exists(roDir + QStringLiteral("/Pelvarin.dat.lock")));
+    EXPECT_EQ(readBytes(roData), dataBytes);
+}
