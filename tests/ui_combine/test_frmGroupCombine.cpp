@@ -1,6 +1,7 @@
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
 #include "tests/support/ModalWatchdog.h"
+#include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/EditorFace.h"
@@ -19,6 +20,7 @@
 #include <functional>
 
 using namespace pelvarin;
+using pelvarin::test::RecordingEditor;
 using pelvarin::test::ScriptedPrompter;
 
 namespace {
@@ -103,74 +105,6 @@ Snapshot snapshot(GroupTable& table)
     }
     return s;
 }
-
-// The editor as the dialog sees it: keeps its list and captions the way the editor window does,
-// including the selection-change rule, and logs each call.
-class RecordingEditor : public EditorFace
-{
-public:
-    explicit RecordingEditor(const GroupTable& table)
-        : m_table(table)
-    {}
-
-    int currentGroup() const override { return selected + 1; }
-    QString groupEntryText(int entry) const override { return groupEntries.value(entry); }
-    void RefillGroupList(int selectEntry) override
-    {
-        calls << QStringLiteral("RefillGroupList(%1)").arg(selectEntry);
-        groupEntries.clear();
-        for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
-            groupEntries << m_table.UnitGroup(k).GroupName;
-        groupCaption = groupCountCaption(m_table.UnitGroupNumber());
-        selected = selectEntry >= 0 && selectEntry < groupEntries.size() ? selectEntry : -1;
-        if (selected >= 0)
-            fillUnits(selected + 1);
-    }
-    void RefillUnitList(int g) override
-    {
-        calls << QStringLiteral("RefillUnitList(%1)").arg(g);
-        fillUnits(g);
-    }
-    void setGroupCountCaption(int groupCount) override
-    {
-        calls << QStringLiteral("setGroupCountCaption(%1)").arg(groupCount);
-        groupCaption = groupCountCaption(groupCount);
-    }
-    void setUnitCountCaption(int unitCount) override
-    {
-        calls << QStringLiteral("setUnitCountCaption(%1)").arg(unitCount);
-        unitCaption = unitCountCaption(unitCount);
-    }
-
-    void reset(int selectedEntry)
-    {
-        selected = selectedEntry;
-        groupEntries.clear();
-        unitEntries.clear();
-        groupCaption.clear();
-        unitCaption.clear();
-        calls.clear();
-    }
-
-    int selected = 0;
-    QStringList groupEntries;
-    QStringList unitEntries;
-    QString groupCaption;
-    QString unitCaption;
-    QStringList calls;
-
-private:
-    void fillUnits(int g)
-    {
-        const clsUnitGroup& group = m_table.UnitGroup(g);
-        unitCaption = unitCountCaption(group.UnitNumber);
-        unitEntries.clear();
-        for (int u = 1; u <= group.UnitNumber; ++u)
-            unitEntries << group.Get_UnitName(u);
-    }
-
-    const GroupTable& m_table;
-};
 
 class GroupCombineTest : public ::testing::Test
 {

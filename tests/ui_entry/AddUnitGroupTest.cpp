@@ -34,7 +34,7 @@ protected:
 
     frmAddUnitGroup& open(int current = 2)
     {
-        editor = std::make_unique<FakeEditor>(table, current);
+        editor = std::make_unique<RecordingEditor>(table, current);
         dialog = std::make_unique<frmAddUnitGroup>(table, prompter, *editor);
         dialog->show();
         return *dialog;
@@ -50,7 +50,7 @@ protected:
 
     GroupTable table;
     ScriptedPrompter prompter;
-    std::unique_ptr<FakeEditor> editor;
+    std::unique_ptr<RecordingEditor> editor;
     std::unique_ptr<frmAddUnitGroup> dialog;
 };
 
@@ -208,7 +208,7 @@ TEST_F(AddUnitGroupTest, WorkedExampleLengthInMetreAndFoot)
 
     // The group selected before stays selected; its refill lists the new group last.
     EXPECT_EQ(editor->calls, QStringList{"RefillGroupList(1)"});
-    EXPECT_EQ(editor->entries.last(), QStringLiteral("length"));
+    EXPECT_EQ(editor->groupEntries.last(), QStringLiteral("length"));
     EXPECT_EQ(editor->currentGroup(), 2);
 }
 
@@ -325,7 +325,7 @@ TEST_F(AddUnitGroupTest, CancelAndTitleBarCloseChangeNothing)
 
 TEST_F(AddUnitGroupTest, OpenedWithExecItStaysUntilTheGroupIsMade)
 {
-    editor = std::make_unique<FakeEditor>(table, 1);
+    editor = std::make_unique<RecordingEditor>(table, 1);
     frmAddUnitGroup dlg(table, prompter, *editor);
     whenModal("pelvarin::frmAddUnitGroup", [&](QWidget* w) {
         typeText(*w, "txtNewUnitGroupName", QStringLiteral("length"));

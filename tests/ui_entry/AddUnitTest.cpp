@@ -35,7 +35,7 @@ protected:
     // Opens the dialog the way the editor does, for group g, shown so that closing is visible.
     frmAddUnit& open(int g)
     {
-        editor = std::make_unique<FakeEditor>(table, g);
+        editor = std::make_unique<RecordingEditor>(table, g);
         dialog = std::make_unique<frmAddUnit>(table, prompter, *editor);
         dialog->show();
         return *dialog;
@@ -50,7 +50,7 @@ protected:
 
     GroupTable table;
     ScriptedPrompter prompter;
-    std::unique_ptr<FakeEditor> editor;
+    std::unique_ptr<RecordingEditor> editor;
     std::unique_ptr<frmAddUnit> dialog;
 };
 
@@ -324,7 +324,7 @@ TEST_F(AddUnitTest, CancelAndTitleBarCloseChangeNothing)
 
 TEST_F(AddUnitTest, OpenedWithExecItStaysUntilTheAddSucceeds)
 {
-    editor = std::make_unique<FakeEditor>(table, 1);
+    editor = std::make_unique<RecordingEditor>(table, 1);
     frmAddUnit dlg(table, prompter, *editor);
     whenModal("pelvarin::frmAddUnit", [&](QWidget* w) {
         click(*w, "cmdAddUnit");

@@ -56,7 +56,7 @@ protected:
 
     frmBatchAdd& open(int g)
     {
-        editor = std::make_unique<FakeEditor>(table, g);
+        editor = std::make_unique<RecordingEditor>(table, g);
         dialog = std::make_unique<frmBatchAdd>(table, prompter, *editor);
         dialog->show();
         return *dialog;
@@ -78,7 +78,7 @@ protected:
 
     GroupTable table;
     ScriptedPrompter prompter;
-    std::unique_ptr<FakeEditor> editor;
+    std::unique_ptr<RecordingEditor> editor;
     std::unique_ptr<frmBatchAdd> dialog;
 };
 
@@ -437,7 +437,7 @@ TEST_F(BatchAddTest, CancelAndTitleBarCloseChangeNothing)
 
 TEST_F(BatchAddTest, OpenedWithExecItStaysUntilTheAddSucceeds)
 {
-    editor = std::make_unique<FakeEditor>(table, 3);
+    editor = std::make_unique<RecordingEditor>(table, 3);
     frmBatchAdd dlg(table, prompter, *editor);
     whenModal("pelvarin::frmBatchAdd", [&](QWidget* w) {
         click(*w, "cmdAddUnit");

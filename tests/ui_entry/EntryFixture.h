@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GroupTable.h"
+#include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "ui/common/EditorFace.h"
 
@@ -16,28 +17,6 @@
 #include <vector>
 
 namespace pelvarin::test {
-
-// Stands in for the editor window: answers the current group and the group list's texts, and
-// records every refill and caption a dialog asks for, in order.
-class FakeEditor : public EditorFace
-{
-public:
-    explicit FakeEditor(const GroupTable& table, int current = 1);
-
-    int currentGroup() const override { return current; }
-    QString groupEntryText(int entry) const override { return entries.value(entry); }
-    void RefillGroupList(int selectEntry) override;
-    void RefillUnitList(int g) override;
-    void setGroupCountCaption(int groupCount) override;
-    void setUnitCountCaption(int unitCount) override;
-
-    int current;
-    QStringList entries; // what the group list shows
-    QStringList calls;   // e.g. "RefillUnitList(2)"
-
-private:
-    const GroupTable& m_table;
-};
 
 // A group whose unit k is `units[k - 1].second` times as many as one unit 1 makes:
 // factor (i, j) = f(j) / f(i). So {{"m", 1}, {"cm", 100}} is one m = 100 cm.

@@ -5,36 +5,6 @@
 
 namespace pelvarin::test {
 
-FakeEditor::FakeEditor(const GroupTable& table, int current)
-    : current(current)
-    , m_table(table)
-{}
-
-void FakeEditor::RefillGroupList(int selectEntry)
-{
-    calls << QStringLiteral("RefillGroupList(%1)").arg(selectEntry);
-    entries.clear();
-    for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
-        entries << m_table.UnitGroup(k).GroupName;
-    groupCaption = groupCountCaption(m_table.UnitGroupNumber());
-    current = selectEntry + 1;
-}
-
-void FakeEditor::RefillUnitList(int g)
-{
-    calls << QStringLiteral("RefillUnitList(%1)").arg(g);
-}
-
-void FakeEditor::setGroupCountCaption(int groupCount)
-{
-    calls << QStringLiteral("setGroupCountCaption(%1)").arg(groupCount);
-}
-
-void FakeEditor::setUnitCountCaption(int unitCount)
-{
-    calls << QStringLiteral("setUnitCountCaption(%1)").arg(unitCount);
-}
-
 QStringList groupLines(const QString& name, int n)
 {
     QString header = name + u',' + QString::number(n);

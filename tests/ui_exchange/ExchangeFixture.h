@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GroupTable.h"
+#include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestFiles.h"
 #include "ui/common/EditorFace.h"
@@ -8,29 +9,6 @@
 #include <QStringList>
 
 namespace pelvarin::test {
-
-// Stands in for the editor window: a group list mirrored from the table with one selected entry, and a
-// record of every call a dialog makes, in order.
-class FakeEditor : public EditorFace
-{
-public:
-    FakeEditor(const GroupTable& table, int current);
-
-    int currentGroup() const override { return current; }
-    QString groupEntryText(int entry) const override { return entries.value(entry); }
-    void RefillGroupList(int selectEntry) override;
-    void RefillUnitList(int g) override;
-    void setGroupCountCaption(int groupCount) override;
-    void setUnitCountCaption(int unitCount) override;
-
-    int current;
-    QStringList entries;
-    QString groupCaption;
-    QStringList calls; // e.g. "RefillGroupList(1)"
-
-private:
-    const GroupTable& m_table;
-};
 
 // The lines of one group as the data file holds them (header and factor lines): n units u1..un, one
 // u1 being k units uk.
@@ -53,7 +31,7 @@ protected:
 
     GroupTable table;
     ScriptedPrompter prompter;
-    FakeEditor editor{table, 1};
+    RecordingEditor editor{table, 1};
 };
 
 } // namespace pelvarin::test

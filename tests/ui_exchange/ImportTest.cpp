@@ -54,7 +54,7 @@ TEST_F(ImportTest, AsksForAnExistingFileOfAnyNameWithoutATitle)
 TEST_F(ImportTest, OffersEachGoodGroupInFileOrderAndAppendsTheAccepted)
 {
     load(numberedGroups(3));
-    editor.current = 2;
+    editor.selected = 1;
     offerFile(dataFileLines({groupLines("圧力", 2), groupLines("質量", 3)}));
     prompter.answerYes(2);
     const clsUnitGroup* second = &table.UnitGroup(2);
@@ -70,7 +70,7 @@ TEST_F(ImportTest, OffersEachGoodGroupInFileOrderAndAppendsTheAccepted)
     EXPECT_EQ(table.UnitGroup(5).Get_UnitConvVal(1, 3), 3.0);
     // The group that was current stays so; the new ones stand at the end of the list, unselected.
     EXPECT_EQ(editor.calls, QStringList({"RefillGroupList(1)"}));
-    EXPECT_EQ(editor.entries, tableNames());
+    EXPECT_EQ(editor.groupEntries, tableNames());
     EXPECT_EQ(editor.groupCaption, groupCountCaption(5));
 }
 
@@ -95,7 +95,7 @@ TEST_F(ImportTest, TheDataFileItselfGivesSecondCopies)
 TEST_F(ImportTest, NoToEveryGroupChangesNothingButStillReportsAndRefreshes)
 {
     load(numberedGroups(2));
-    editor.current = 2;
+    editor.selected = 1;
     offerFile(dataFileLines({groupLines("圧力"), groupLines("質量")}));
     prompter.answerNo(2);
     import();

@@ -31,7 +31,7 @@ TEST_F(RoundTripTest, ExportImportSaveGivesTheDataFileBack)
     EXPECT_EQ(readBytes(path("all.dat")), data);
 
     GroupTable fresh;
-    FakeEditor freshEditor(fresh, 0);
+    RecordingEditor freshEditor(fresh, 0);
     prompter.clear();
     prompter.chooseOpenFile(path("all.dat"));
     prompter.answerYes(n);
