@@ -58,5 +58,39 @@ TEST_F(SmokeTest, ProgramShowsItsMainWindowOnTheBundledDataAndLeavesTheFileAlone
     EXPECT_EQ(readBytes(dataFile), original);
 }
 
+TEST_F(SmokeTest, ASecondCopyOnTheSameDataFileSaysSoInsteadOfOpeningItsWindow)
+{
+    const QString executable = path(QFileInfo(QStringLiteral(PELVARIN_EXECUTABLE)).fileName());
+    const QString dataFile = path(QStringLiteral("Pelvarin.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_EXECUTABLE), executable));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_BUNDLED_DATA_FILE), dataFile));
+    const QByteArray original = readBytes(dataFile);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(dir.path());
+    program.start(executable, {});
+    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+    ASSERT_FALSE(program.waitForFinished(3000)) << "the first copy ended with code " << program.exitCode();
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(dir.path());
+    second.start(executable, {});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // Its message box waits for an OK nobody gives; what matters is what it put on the screen.
+    second.waitForFinished(3000);
+    const QString log = QString::fromUtf8(second.readAllStandardError());
+    if (second.state() != QProcess::NotRunning) {
+        second.kill();
+        second.waitForFinished(5000);
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("QMessageBox"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("name=\"frmMainForm\""))) << log.toStdString();
+    EXPECT_EQ(readBytes(dataFile), original);
+}
+
 } // namespace
 } // namespace pelvarin::test
