@@ -8,6 +8,7 @@
 #include "core/clsUnitGroup.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
 #include <QLabel>
@@ -23,14 +24,9 @@ namespace {
 // The largest group the reader accepts; the combined group is cut to it.
 constexpr int MaxUnits = 50;
 
-const QString NameMessage = QStringLiteral("単位グループ名又は単位名が不正です\r\n"
-                                           "単位グループ名・単位名にカンマ(,)は使用できません\r\n"
-                                           "単位グループ名は14文字、単位名は8文字までです");
-const QString ValueMessage = QStringLiteral("値を入力するところには0以外の数値を入れてください。");
 const QString UnitLimitNotice = QStringLiteral("両グループに登録されている単位の合計が"
                                                "50個を超えるので\r\n"
                                                "単位グループBの単位は一部登録されません");
-const QString OutOfRangeMessage = QStringLiteral("換算値が数値の範囲を超えるため登録できません。");
 
 // Builds the combined group from A's units and B's first m units. The upper-right block chains
 // unit i -> unit a (A's matrix) -> unit b (the relation x) -> unit k (B's matrix), multiplied in that
@@ -182,11 +178,11 @@ void frmGroupCombine::cmdCombine_Click()
     const clsUnitGroup& B = m_table.UnitGroup(gB);
 
     if (!GroupNameCheck(name)) {
-        m_prompter.notify(NameMessage);
+        m_prompter.notify(messages::badGroupOrUnitNames());
         return;
     }
     if (!ConvValCheck(xText)) {
-        m_prompter.notify(ValueMessage);
+        m_prompter.notify(messages::nonZeroValue());
         return;
     }
     const double x = readNumericText(xText).value_or(0.0);
@@ -200,7 +196,7 @@ void frmGroupCombine::cmdCombine_Click()
     // Built aside first, so a refusal leaves the table exactly as it was.
     std::optional<clsUnitGroup> N = combinedGroup(A, B, a, b, x, m, name);
     if (!N) {
-        m_prompter.notify(OutOfRangeMessage);
+        m_prompter.notify(messages::factorOutOfRange());
         return;
     }
     m_table.append(std::make_unique<clsUnitGroup>(std::move(*N)));

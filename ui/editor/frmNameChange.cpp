@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
 
@@ -55,10 +56,7 @@ QString modeCaption(int mode)
 
 QString refusal(int mode)
 {
-    if (mode == 1)
-        return QStringLiteral("単位グループ名が不正です\r\n単位グループ名にカンマ(,)は使用できません\r\n"
-                              "単位グループ名は14文字までです");
-    return QStringLiteral("単位名が不正です\r\n単位名にカンマ(,)は使用できません\r\n単位名は8文字までです");
+    return mode == 1 ? messages::badGroupName() : messages::badUnitName();
 }
 
 } // namespace

@@ -18,18 +18,6 @@ inline QString fillEveryFieldMessage()
     return QStringLiteral("全ての項目を入力してください");
 }
 
-inline QString nonZeroValueMessage()
-{
-    return QStringLiteral("値を入力するところには0以外の数値を入れてください。");
-}
-
-// A factor whose number text would not read back would make the data file unreadable at the next
-// start, so it is refused before the table changes.
-inline QString outOfRangeMessage()
-{
-    return QStringLiteral("換算値が数値の範囲を超えるため登録できません。");
-}
-
 // Caption of the frame that names the group the units go into; the group's list text follows it.
 inline QString groupFrameCaption(const QString& groupEntryText)
 {

@@ -8,20 +8,10 @@
 #include "core/NumberText.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
 namespace pelvarin {
-
-namespace {
-
-QString badUnitNameMessage()
-{
-    return QStringLiteral("単位名が不正です\r\n"
-                          "単位名にカンマ(,)は使用できません\r\n"
-                          "単位名は8文字までです");
-}
-
-} // namespace
 
 frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
     : QDialog(parent)
@@ -67,11 +57,11 @@ void frmAddUnit::cmdAddUnit_Click()
         return;
     }
     if (!ConvValCheck(value)) {
-        m_prompter.notify(entry::nonZeroValueMessage());
+        m_prompter.notify(messages::nonZeroValue());
         return;
     }
     if (!UnitNameCheck(name)) {
-        m_prompter.notify(badUnitNameMessage());
+        m_prompter.notify(messages::badUnitName());
         return;
     }
 
@@ -80,7 +70,7 @@ void frmAddUnit::cmdAddUnit_Click()
         return;
     clsUnitGroup& group = m_table.UnitGroup(g);
     if (!group.CanUnitAdd(*readNumericText(value), e)) {
-        m_prompter.notify(entry::outOfRangeMessage());
+        m_prompter.notify(messages::factorOutOfRange());
         return;
     }
     group.UnitAdd(ui->txtNewUnitName->text(), ui->txtExistUnitValue->text(), e);

@@ -8,20 +8,10 @@
 #include "core/NumberText.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
 namespace pelvarin {
-
-namespace {
-
-QString badNamesMessage()
-{
-    return QStringLiteral("単位グループ名又は単位名が不正です\r\n"
-                          "単位グループ名・単位名にカンマ(,)は使用できません\r\n"
-                          "単位グループ名は14文字、単位名は8文字までです");
-}
-
-} // namespace
 
 frmAddUnitGroup::frmAddUnitGroup(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
     : QDialog(parent)
@@ -53,14 +43,14 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
         return;
     }
     if (!ConvValCheck(v)) {
-        m_prompter.notify(entry::nonZeroValueMessage());
+        m_prompter.notify(messages::nonZeroValue());
         return;
     }
     const bool nameGood = GroupNameCheck(name);
     const bool aGood = UnitNameCheck(a);
     const bool bGood = UnitNameCheck(b);
     if (!nameGood || !aGood || !bGood) {
-        m_prompter.notify(badNamesMessage());
+        m_prompter.notify(messages::badGroupOrUnitNames());
         return;
     }
     // Both factors the group gets must read back from the data file; a value near the ends of the
@@ -68,7 +58,7 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
     const double value = *readNumericText(v);
     const double reciprocal = 1.0 / value;
     if (!isStorableFactor(value) || !isStorableFactor(reciprocal)) {
-        m_prompter.notify(entry::outOfRangeMessage());
+        m_prompter.notify(messages::factorOutOfRange());
         return;
     }
 

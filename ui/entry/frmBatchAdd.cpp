@@ -7,6 +7,7 @@
 #include "core/GroupTable.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
 
@@ -164,7 +165,7 @@ void frmBatchAdd::cmdAddUnit_Click()
     for (int i = 0; i < count; ++i) {
         if (!grown.UnitAdd(txtNewUnitName[i]->text(), txtExistUnitValue[i]->text(),
                            cboExistUnitName[i]->currentIndex() + 1)) {
-            m_prompter.notify(entry::outOfRangeMessage());
+            m_prompter.notify(messages::factorOutOfRange());
             return;
         }
     }
