@@ -5,6 +5,12 @@
 // Texts that several windows show word for word. Lines of a message are joined by CR LF.
 namespace pelvarin::messages {
 
+// The table holds at most 50 groups; adding, combining and importing stop there.
+inline QString tooManyGroups()
+{
+    return QStringLiteral("これ以上単位グループは追加できません");
+}
+
 inline QString badGroupName()
 {
     return QStringLiteral("単位グループ名が不正です\r\n"

@@ -8,6 +8,7 @@
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/entry/frmAddUnit.h"
 #include "ui/entry/frmAddUnitGroup.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int MaxUnits = 50;
 
-const QString TooManyGroups = QStringLiteral("これ以上単位グループは追加できません");
 const QString TooManyUnits = QStringLiteral("これ以上単位は追加できません");
 
 } // namespace
@@ -147,7 +147,7 @@ void frmEditUnitFile::lstUnitGroups_SelectionChanged()
 void frmEditUnitFile::cmdAddUnitGroup_Click()
 {
     if (m_table.UnitGroupNumber() >= GroupTable::MaxGroups) {
-        m_prompter.notify(TooManyGroups);
+        m_prompter.notify(messages::tooManyGroups());
         return;
     }
     openAddUnitGroupDialog();
@@ -160,7 +160,7 @@ void frmEditUnitFile::cmdGroupCombine_Click()
         return;
     }
     if (m_table.UnitGroupNumber() >= GroupTable::MaxGroups) {
-        m_prompter.notify(TooManyGroups);
+        m_prompter.notify(messages::tooManyGroups());
         return;
     }
     openGroupCombineDialog();

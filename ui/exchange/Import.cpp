@@ -1,6 +1,7 @@
 #include "Import.h"
 
 #include "core/ImportFile.h"
+#include "ui/common/Messages.h"
 
 #include <QDir>
 
@@ -9,8 +10,6 @@ namespace pelvarin {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-const QString GroupLimitMessage = QStringLiteral("これ以上単位グループは追加できません");
 
 QString offerText(const clsUnitGroup& group)
 {
@@ -29,7 +28,7 @@ QString totalText(int taken)
 void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
 {
     if (table.UnitGroupNumber() >= GroupTable::MaxGroups) {
-        prompter.notify(GroupLimitMessage);
+        prompter.notify(messages::tooManyGroups());
         return;
     }
 
@@ -59,7 +58,7 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
     int taken = 0;
     for (std::unique_ptr<clsUnitGroup>& group : read.groups) {
         if (table.UnitGroupNumber() >= GroupTable::MaxGroups) {
-            prompter.notify(GroupLimitMessage);
+            prompter.notify(messages::tooManyGroups());
             break;
         }
         if (!group)
