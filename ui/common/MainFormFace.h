@@ -2,6 +2,22 @@
 
 namespace pelvarin {
 
+class GroupTable;
+
+// A group, a source unit and a target unit, all 1-based, as the windows hand them to MainForm_init.
+struct Selection
+{
+    int group = 1;
+    int prevUnit = 1;
+    int afterUnit = 1;
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+
+// What a selection read from possibly stale lists may be passed to MainForm_init as. The main window
+// keeps positions, not identities: the first group and its first units when the group is gone, the
+// group's first units when one of the units is gone, else the selection itself.
+Selection validSelection(const GroupTable& table, Selection wanted);
+
 // What the editor may see of the main window: its three list positions and its refill.
 class MainFormFace
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/MainFormFace.h"
+
 class QComboBox;
 class QLineEdit;
 
@@ -7,19 +9,6 @@ namespace pelvarin {
 
 class GroupTable;
 class Prompter;
-
-// A group, a source unit and a target unit, all 1-based, as the two conversion windows hand them on.
-struct Selection
-{
-    int group = 1;
-    int prevUnit = 1;
-    int afterUnit = 1;
-    friend bool operator==(const Selection&, const Selection&) = default;
-};
-
-// What a selection read from possibly stale lists may be passed on as: the first group and its first
-// units when the group is gone, the group's first units when one of the units is gone, else itself.
-Selection validSelection(const GroupTable& table, Selection wanted);
 
 // The conversion controls that the main window and the mini window both have: the group list, the two
 // unit lists, the value and the result. Both windows' MainForm_init, group Click and convert Click are

@@ -303,19 +303,9 @@ void frmEditUnitFile::refreshMainForm()
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;
-    const int g = m_mainForm.groupPosition() + 1;
-    const int p = m_mainForm.prevUnitPosition() + 1;
-    const int a = m_mainForm.afterUnitPosition() + 1;
-    if (g < 1 || g > count) {
-        m_mainForm.MainForm_init(1, 1, 1);
-        return;
-    }
-    const int units = m_table.UnitGroup(g).UnitNumber;
-    if (p < 1 || a < 1 || p > units || a > units) {
-        m_mainForm.MainForm_init(g, 1, 1);
-        return;
-    }
-    m_mainForm.MainForm_init(g, p, a);
+    const Selection chosen = validSelection(m_table, {m_mainForm.groupPosition() + 1, m_mainForm.prevUnitPosition() + 1,
+                                                      m_mainForm.afterUnitPosition() + 1});
+    m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
 }
 
 // Each dialog is made fresh for one opening; the ones that change the table redraw this editor themselves.
