@@ -193,26 +193,26 @@ void frmEditUnitFile::cmdGroupNameChange_Click()
 
 void frmEditUnitFile::cmdAddUnit_Click()
 {
-    const int g = currentGroup();
-    if (g < 1)
-        return;
-    if (m_table.UnitGroup(g).UnitNumber >= MaxUnits) {
-        m_prompter.notify(TooManyUnits);
-        return;
-    }
-    openAddUnitDialog();
+    if (currentGroupTakesAnotherUnit())
+        openAddUnitDialog();
 }
 
 void frmEditUnitFile::cmdBatchAdd_Click()
 {
+    if (currentGroupTakesAnotherUnit())
+        openBatchAddDialog();
+}
+
+bool frmEditUnitFile::currentGroupTakesAnotherUnit()
+{
     const int g = currentGroup();
     if (g < 1)
-        return;
+        return false;
     if (m_table.UnitGroup(g).UnitNumber >= MaxUnits) {
         m_prompter.notify(TooManyUnits);
-        return;
+        return false;
     }
-    openBatchAddDialog();
+    return true;
 }
 
 void frmEditUnitFile::cmdDelUnit_Click()

@@ -60,6 +60,8 @@ private:
 
     void openNameChangeDialog(int mode);
     void refreshMainForm();
+    // The current group can take one more unit; otherwise says so (at the limit) and returns false.
+    bool currentGroupTakesAnotherUnit();
 
     void openAddUnitGroupDialog();
     void openGroupCombineDialog();
