@@ -12,6 +12,35 @@ class SmokeTest : public TempDirTest
 {
 protected:
     QProcess program;
+    QString executable;
+    QString dataFile;
+    QByteArray original; // the data file's bytes before the program ran
+
+    // The data file's place is fixed beside the program, so each test runs a copy of the program in its
+    // own directory beside a copy of the bundled data.
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        executable = path(QFileInfo(QStringLiteral(PELVARIN_EXECUTABLE)).fileName());
+        dataFile = path(QStringLiteral("Pelvarin.dat"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_EXECUTABLE), executable));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_BUNDLED_DATA_FILE), dataFile));
+        original = readBytes(dataFile);
+        ASSERT_FALSE(original.isEmpty());
+    }
+
+    // The offscreen platform shows nothing anyone can look at, so Qt's own painting log tells which
+    // windows reached the screen: every top-level window that is shown is flushed at least once.
+    void start(QProcess& process)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir.path());
+        process.start(executable, {});
+        ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
+    }
 
     void TearDown() override
     {
@@ -24,22 +53,7 @@ protected:
 
 TEST_F(SmokeTest, ProgramShowsItsMainWindowOnTheBundledDataAndLeavesTheFileAlone)
 {
-    const QString executable = path(QFileInfo(QStringLiteral(PELVARIN_EXECUTABLE)).fileName());
-    const QString dataFile = path(QStringLiteral("Pelvarin.dat"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_EXECUTABLE), executable));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_BUNDLED_DATA_FILE), dataFile));
-    const QByteArray original = readBytes(dataFile);
-    ASSERT_FALSE(original.isEmpty());
-
-    // The offscreen platform shows nothing anyone can look at, so Qt's own painting log tells which
-    // windows reached the screen: every top-level window that is shown is flushed at least once.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir.path());
-    program.start(executable, {});
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(start(program));
 
     const bool ended = program.waitForFinished(3000);
     const QString log = QString::fromUtf8(program.readAllStandardError());
@@ -60,26 +74,11 @@ TEST_F(SmokeTest, ProgramShowsItsMainWindowOnTheBundledDataAndLeavesTheFileAlone
 
 TEST_F(SmokeTest, ASecondCopyOnTheSameDataFileSaysSoInsteadOfOpeningItsWindow)
 {
-    const QString executable = path(QFileInfo(QStringLiteral(PELVARIN_EXECUTABLE)).fileName());
-    const QString dataFile = path(QStringLiteral("Pelvarin.dat"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_EXECUTABLE), executable));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_BUNDLED_DATA_FILE), dataFile));
-    const QByteArray original = readBytes(dataFile);
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(dir.path());
-    program.start(executable, {});
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(start(program));
     ASSERT_FALSE(program.waitForFinished(3000)) << "the first copy ended with code " << program.exitCode();
 
     QProcess second;
-    second.setProcessEnvironment(environment);
-    second.setWorkingDirectory(dir.path());
-    second.start(executable, {});
-    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_NO_FATAL_FAILURE(start(second));
     // Its message box waits for an OK nobody gives; what matters is what it put on the screen.
     second.waitForFinished(3000);
     const QString log = QString::fromUtf8(second.readAllStandardError());
