@@ -2,9 +2,11 @@
 
 #include "core/CommonFunction.h"
 #include "core/ConvertResultText.h"
+#include "core/DataFileLocation.h"
 #include "core/NumberText.h"
 #include "core/Version.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -19,7 +21,9 @@ struct Arguments
 {
     QString dataPath;
     std::optional<QString> group;
+    bool dataGiven = false;
     bool list = false;
+    bool where = false;
     bool help = false;
     bool version = false;
     QStringList positional;
@@ -42,12 +46,15 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
         } else if (arg == QLatin1String("--data") || arg == QLatin1String("--group")) {
             if (i + 1 >= args.size())
                 return std::nullopt;
-            if (arg == QLatin1String("--data"))
+            if (arg == QLatin1String("--data")) {
                 parsed.dataPath = args[++i];
-            else
+                parsed.dataGiven = true;
+            } else
                 parsed.group = args[++i];
         } else if (arg == QLatin1String("--list")) {
             parsed.list = true;
+        } else if (arg == QLatin1String("--where")) {
+            parsed.where = true;
         } else if (arg == QLatin1String("--help")) {
             parsed.help = true;
         } else if (arg == QLatin1String("--version")) {
@@ -61,6 +68,8 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
 
 bool argumentCountFits(const Arguments& parsed)
 {
+    if (parsed.where)
+        return !parsed.list && !parsed.group && parsed.positional.isEmpty();
     if (parsed.list)
         return !parsed.group && parsed.positional.size() <= 1;
     return parsed.positional.size() == 3;
@@ -140,6 +149,12 @@ QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k
     return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
 }
 
+// --where: the data file this run would read, and which rule chose it.
+void printWhere(const DataFileLocation& location, CommandOutput& output)
+{
+    output.out += QDir::toNativeSeparators(location.path) + u'\t' + dataFileRuleName(location.rule) + u'\n';
+}
+
 void listGroups(const GroupTable& table, CommandOutput& output)
 {
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
@@ -213,14 +228,17 @@ QString usageText()
     return QStringLiteral(
         "使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n"
         "        pelvarin-convert [--data FILE] --list [GROUP]\n"
+        "        pelvarin-convert [--data FILE] --where\n"
         "        pelvarin-convert --help | --version\n"
         "\n"
         "VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。\n"
         "\n"
-        "  --data FILE     単位データファイル (既定: プログラムと同じフォルダの Pelvarin.dat)\n"
+        "  --data FILE     単位データファイル (既定: --where が示すファイル)\n"
         "  --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)\n"
         "  --list          単位グループごとに、グループ名と単位名をタブで区切って表示する\n"
         "  --list GROUP    その単位グループの行をデータファイルにあるとおりに表示する\n"
+        "  --where         使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する\n"
+        "                  (data-option, program-folder, per-user, installed)\n"
         "  --              これより後の引数はオプションとして扱わない\n"
         "  --help          この説明を表示する\n"
         "  --version       バージョンを表示する\n"
@@ -230,8 +248,15 @@ QString usageText()
 
 CommandOutput runConvertCommand(const QStringList& args, const QString& defaultDataPath)
 {
+    DataFileLocation location;
+    location.path = defaultDataPath;
+    return runConvertCommand(args, location);
+}
+
+CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation)
+{
     CommandOutput output;
-    const std::optional<Arguments> parsed = parseArguments(args, defaultDataPath);
+    const std::optional<Arguments> parsed = parseArguments(args, defaultLocation.path);
     if (!parsed) {
         output.err = usageText();
         output.exitCode = ExitUsage;
@@ -248,6 +273,22 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
     if (!argumentCountFits(*parsed)) {
         output.err = usageText();
         output.exitCode = ExitUsage;
+        return output;
+    }
+
+    DataFileLocation location = defaultLocation;
+    if (parsed->dataGiven) {
+        location = DataFileLocation();
+        location.path = parsed->dataPath;
+        location.rule = DataFileRule::DataOption;
+    } else if (!location.programFolderUsable) {
+        // Any path made from the folder's name would be another file: read nothing at all.
+        output.err += programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")) + u'\n';
+        output.exitCode = ExitDataFile;
+        return output;
+    }
+    if (parsed->where) {
+        printWhere(location, output);
         return output;
     }
 

@@ -1,5 +1,5 @@
 #include "cli/ConvertCommand.h"
-#include "core/CommonFunction.h"
+#include "core/DataFileLocation.h"
 
 #include <QCoreApplication>
 
@@ -18,11 +18,12 @@ void writeUtf8(std::FILE* stream, const QString& text)
 
 int main(int argc, char** argv)
 {
-    // Needed for the directory of the program, where the data file lies by default.
+    // Needed for the program's folder, from which the data-file rule starts.
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    const pelvarin::cli::CommandOutput output = pelvarin::cli::runConvertCommand(args, pelvarin::defaultDataFilePath());
+    const pelvarin::cli::CommandOutput output =
+        pelvarin::cli::runConvertCommand(args, pelvarin::locateDataFile(pelvarin::DataFileUser::Converter));
     writeUtf8(stdout, output.out);
     writeUtf8(stderr, output.err);
     return output.exitCode;
