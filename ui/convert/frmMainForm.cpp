@@ -11,6 +11,7 @@
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
 #include "ui/view/frmAllUnits.h"
@@ -22,13 +23,13 @@
 #endif
 
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 namespace pelvarin {
 
@@ -56,12 +57,6 @@ void setPointSize(QWidget* widget, double points)
 }
 
 } // namespace
-
-QString saveFailedQuestion(const QString& dataFilePath)
-{
-    return QStringLiteral("データファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(dataFilePath) +
-           QStringLiteral("\r\n\r\n保存せずに終了しますか？");
-}
 
 frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& dataFilePath, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -233,7 +228,7 @@ bool frmMainForm::Form_Unload()
     const SaveResult saved = UnitDataSave(m_table, m_dataFilePath);
     if (saved.ok)
         return true;
-    return m_prompter.ask(saveFailedQuestion(m_dataFilePath), false);
+    return m_prompter.ask(messages::quitWithoutSavingQuestion(m_dataFilePath), false);
 }
 
 frmUnitSearch* frmMainForm::searchWindow() const

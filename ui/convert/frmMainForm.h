@@ -96,7 +96,4 @@ private:
     bool m_allUnitsWasVisible = false;
 };
 
-// The question shown when the data file cannot be written as the program ends.
-QString saveFailedQuestion(const QString& dataFilePath);
-
 } // namespace pelvarin
