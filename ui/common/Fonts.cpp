@@ -12,17 +12,6 @@ QStringList japaneseFontFamilies()
             QStringLiteral("Meiryo"),          QStringLiteral("VL PGothic"),    QStringLiteral("TakaoPGothic")};
 }
 
-QFont japaneseFont(double pointSize, bool bold, bool italic)
-{
-    QFont font;
-    font.setFamilies(japaneseFontFamilies());
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 void applyJapaneseFonts(QWidget* widget)
 {
     const QStringList families = japaneseFontFamilies();

@@ -18,9 +18,7 @@
 #include "ui/view/frmConsistencyCheck.h"
 #include "ui/view/frmUnitSearch.h"
 
-#ifdef PELVARIN_HAVE_EDITOR
 #include "ui/editor/frmEditUnitFile.h"
-#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -212,9 +210,7 @@ void frmMainForm::mnuHelpAbout_Click()
 
 void frmMainForm::openEditor()
 {
-#ifdef PELVARIN_HAVE_EDITOR
     frmEditUnitFile(m_table, m_prompter, *this, m_dataFilePath, this).exec();
-#endif
     // The editor may have removed any group or unit the windows beside this one show.
     if (m_searchWindow)
         m_searchWindow->refresh();
