@@ -2,6 +2,7 @@
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
 #include "core/Version.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Prompter.h"
 #include "ui/convert/Startup.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QString::fromUtf8(pelvarin::VersionText));
     QApplication::setWindowIcon(pelvarin::applicationIcon());
     pelvarin::installJapaneseTranslation(app);
+    pelvarin::installAccessibleNames();
 
     pelvarin::QtPrompter prompter;
     pelvarin::GroupTable table;
