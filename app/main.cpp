@@ -3,6 +3,7 @@
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
 #include "core/Version.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Prompter.h"
 #include "ui/convert/Startup.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(pelvarin::ApplicationId));
     QApplication::setWindowIcon(pelvarin::applicationIcon());
     pelvarin::installJapaneseTranslation(app);
+    pelvarin::installAccessibleNames();
 
     pelvarin::QtPrompter prompter;
     pelvarin::GroupTable table;
