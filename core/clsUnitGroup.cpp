@@ -40,8 +40,6 @@ QStringView fieldAt(const std::vector<QStringView>& fields, std::size_t index)
     return index < fields.size() ? fields[index] : QStringView();
 }
 
-constexpr int MaxUnits = 50;
-
 } // namespace
 
 clsUnitGroup clsUnitGroup::fromNamesAndFactors(const QString& groupName, const QStringList& unitNames,
@@ -155,7 +153,7 @@ bool clsUnitGroup::UnitAdd(const QString& NewUnitName, const QString& ConvVal, i
 bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 {
     const int n = UnitNumber;
-    if (n <= 2) {
+    if (n <= MinUnits) {
         if (notify)
             notify(QStringLiteral("これ以上単位は削除できません"));
         return false;
@@ -203,7 +201,7 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
     const std::optional<double> count = readNumericText(fieldAt(fields, 1));
     // Rounded to the nearest whole number, halves to even (the default rounding mode).
     const double rounded = count ? std::nearbyint(*count) : 0.0;
-    if (!GroupNameCheck(GroupName) || !count || rounded < 2 || rounded > MaxUnits)
+    if (!GroupNameCheck(GroupName) || !count || rounded < MinUnits || rounded > MaxUnits)
         return GroupReadResult::Bad;
     const int n = int(rounded);
     Redim_UnitNameAndUnitConvVal(n);

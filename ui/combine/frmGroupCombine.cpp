@@ -21,9 +21,6 @@ namespace pelvarin {
 
 namespace {
 
-// The largest group the reader accepts; the combined group is cut to it.
-constexpr int MaxUnits = 50;
-
 const QString UnitLimitNotice = QStringLiteral("両グループに登録されている単位の合計が"
                                                "50個を超えるので\r\n"
                                                "単位グループBの単位は一部登録されません");
@@ -86,6 +83,7 @@ frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFa
     , m_editor(editor)
 {
     ui->setupUi(this);
+    ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
@@ -171,9 +169,9 @@ void frmGroupCombine::cmdCombine_Click()
     const double x = readNumericText(xText).value_or(0.0);
 
     int m = B.UnitNumber;
-    if (A.UnitNumber + B.UnitNumber > MaxUnits) {
+    if (A.UnitNumber + B.UnitNumber > clsUnitGroup::MaxUnits) {
         m_prompter.notify(UnitLimitNotice);
-        m = MaxUnits - A.UnitNumber;
+        m = clsUnitGroup::MaxUnits - A.UnitNumber; // the combined group is cut to the largest
     }
 
     // Built aside first, so a refusal leaves the table exactly as it was.
