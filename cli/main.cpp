@@ -1,20 +1,8 @@
+#include "cli/ConsoleText.h"
 #include "cli/ConvertCommand.h"
 #include "core/CommonFunction.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
-
-namespace {
-
-void writeUtf8(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,7 +11,8 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const pelvarin::cli::CommandOutput output = pelvarin::cli::runConvertCommand(args, pelvarin::defaultDataFilePath());
-    writeUtf8(stdout, output.out);
-    writeUtf8(stderr, output.err);
+    using pelvarin::cli::StandardStream;
+    pelvarin::cli::writeConsoleText(StandardStream::Out, output.out);
+    pelvarin::cli::writeConsoleText(StandardStream::Err, output.err);
     return output.exitCode;
 }

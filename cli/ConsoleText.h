@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace pelvarin::cli {
+
+enum class StandardStream { Out, Err };
+
+// Writes text whole to the program's stdout or stderr; false if it could not. Redirected to a file or a pipe,
+// the stream gets the text's UTF-8 bytes, unchanged, on every platform. A Windows console gets wide text
+// instead, which it shows whatever its code page, so Japanese names stay readable there.
+bool writeConsoleText(StandardStream stream, const QString& text);
+
+} // namespace pelvarin::cli
