@@ -2,16 +2,20 @@
 
 #include <QByteArray>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace pelvarin::cli {
 
-bool writeConsoleText(StandardStream stream, const QString& text)
+int writeConsoleText(StandardStream stream, const QString& text)
 {
     std::FILE* file = stream == StandardStream::Out ? stdout : stderr;
     const QByteArray bytes = text.toUtf8();
+    errno = 0;
     const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
-    return std::fflush(file) == 0 && written == std::size_t(bytes.size());
+    if (written != std::size_t(bytes.size()) || std::fflush(file) != 0 || std::ferror(file))
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 } // namespace pelvarin::cli

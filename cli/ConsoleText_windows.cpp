@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace pelvarin::cli {
 
@@ -41,17 +42,35 @@ bool writeBytes(HANDLE handle, const QByteArray& bytes)
     return true;
 }
 
+// The system's reason as the errno value the caller reports with strerror.
+int lastErrorAsErrno()
+{
+    switch (GetLastError()) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+        return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_INVALID_HANDLE:
+        return EBADF;
+    default:
+        return EIO;
+    }
+}
+
 } // namespace
 
-bool writeConsoleText(StandardStream stream, const QString& text)
+int writeConsoleText(StandardStream stream, const QString& text)
 {
+    if (text.isEmpty())
+        return 0;
     const HANDLE handle = GetStdHandle(stream == StandardStream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
-        return text.isEmpty();
+        return EBADF;
     DWORD mode = 0;
-    if (GetConsoleMode(handle, &mode))
-        return writeWide(handle, text);
-    return writeBytes(handle, text.toUtf8());
+    const bool written = GetConsoleMode(handle, &mode) ? writeWide(handle, text) : writeBytes(handle, text.toUtf8());
+    return written ? 0 : lastErrorAsErrno();
 }
 
 } // namespace pelvarin::cli

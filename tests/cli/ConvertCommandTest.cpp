@@ -1,4 +1,5 @@
 #include "cli/ConvertCommand.h"
+#include "core/DataFileLocation.h"
 
 #include "CliFixture.h"
 
@@ -154,6 +155,100 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "no such group", {"--list", "温度"}, 2, {}, QStringLiteral("単位グループが見つかりません: 温度\n")}));
 
+INSTANTIATE_TEST_SUITE_P(
+    AllUnits, ConvertCommandTest,
+    ::testing::Values(CommandCase{"every unit of the first group with the unit",
+                                  {"--all", "1", "m"},
+                                  0,
+                                  QStringLiteral(" 1 [m] = 1 [m]\n 1 [m] = 100 [cm]\n 1 [m] = 0.001 [km]\n"),
+                                  {}},
+                      CommandCase{"a unit only a later group holds",
+                                  {"--all", "2", "ft"},
+                                  0,
+                                  QStringLiteral(" 2 [ft] = 0.6096 [m]\n 2 [ft] = 2 [ft]\n"),
+                                  {}},
+                      CommandCase{"named group",
+                                  {"--group", "圧力", "--all", " 2 ", "Pa"},
+                                  0,
+                                  QStringLiteral("  2  [Pa] = 0.002 [kPa]\n  2  [Pa] = 2 [Pa]\n"),
+                                  {}},
+                      CommandCase{"named group without the unit",
+                                  {"--group", "圧力", "--all", "1", "m"},
+                                  2,
+                                  {},
+                                  QStringLiteral("単位グループ 圧力 に単位 m がありません\n")},
+                      CommandCase{"no group holds the unit",
+                                  {"--all", "1", "zz"},
+                                  2,
+                                  {},
+                                  QStringLiteral("単位 zz を含む単位グループがありません\n")},
+                      CommandCase{"value not numeric",
+                                  {"--all", "abc", "m"},
+                                  2,
+                                  {},
+                                  QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                      CommandCase{"one product beyond a double prints no line at all",
+                                  {"--all", "1e306", "kPa"},
+                                  2,
+                                  {},
+                                  QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+                      CommandCase{"--all with one argument", {"--all", "1"}, 2, {}, Usage},
+                      CommandCase{"--all with --list", {"--all", "--list", "1", "m"}, 2, {}, Usage}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchAndCheck, ConvertCommandTest,
+    ::testing::Values(
+        CommandCase{"search by the folded name", {"--search", "ＫＰＡ"}, 0, QStringLiteral("圧力\tkPa\n"), {}},
+        CommandCase{"search by a group's name",
+                    {"--search", "長さ"},
+                    0,
+                    QStringLiteral("長さ\tm\n長さ\tcm\n長さ\tkm\n長さ\tm\n長さ\tft\n"),
+                    {}},
+        CommandCase{
+            "search without a match", {"--search", "zz"}, 2, {}, QStringLiteral("一致する単位がありません: zz\n")},
+        CommandCase{"search for a text like an option",
+                    {"--search", "--x"},
+                    2,
+                    {},
+                    QStringLiteral("一致する単位がありません: --x\n")},
+        CommandCase{"--search without a text", {"--search"}, 2, {}, Usage},
+        CommandCase{"--search with a positional", {"--search", "m", "x"}, 2, {}, Usage},
+        CommandCase{"--search with --group", {"--group", "圧力", "--search", "k"}, 2, {}, Usage},
+        CommandCase{"a consistent file checks silently", {"--check"}, 0, {}, {}},
+        CommandCase{"a tighter tolerance finds the rounding",
+                    {"--check", "--tolerance", "1e-16"},
+                    3,
+                    QStringLiteral("長さ\tm\tft\t0.999999999999999\t1\n"),
+                    {}},
+        CommandCase{"--tolerance without --check", {"--tolerance", "1e-9"}, 2, {}, Usage},
+        CommandCase{"tolerance zero", {"--check", "--tolerance", "0"}, 2, {}, Usage},
+        CommandCase{"tolerance negative", {"--check", "--tolerance", "-1e-9"}, 2, {}, Usage},
+        CommandCase{"tolerance not numeric", {"--check", "--tolerance", "small"}, 2, {}, Usage},
+        CommandCase{"tolerance missing", {"--check", "--tolerance"}, 2, {}, Usage},
+        CommandCase{"--check with a positional", {"--check", "1"}, 2, {}, Usage}));
+
+TEST(TerminalSafeTest, ControlCharactersBecomeHexEscapes)
+{
+    EXPECT_EQ(terminalSafe(QStringLiteral("a\x1b[31mb")), QStringLiteral("a\\x1B[31mb"));
+    EXPECT_EQ(terminalSafe(QString(QChar(0)) + QStringLiteral("\t\r\n\x7f\x80 ｍ")),
+              QStringLiteral("\\x00\\x09\\x0D\\x0A\\x7F\x80 ｍ"));
+}
+
+TEST(TerminalSafeTest, OnlyATerminalGetsEscapedNamesAndTheProgramsOwnTabsStay)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Pelvarin.dat"));
+    writeBytes(file, test::crlfLines({" 1 ", "", "g\x1b,2,a\tb,c", "1,2", "0.5,1"}));
+    const CommandOutput plain = runConvertCommand({"--list"}, file);
+    EXPECT_EQ(plain.out, QStringLiteral("g\x1b\ta\tb\tc\n"));
+    const CommandOutput shown = runConvertCommand({"--list"}, file, {true, false});
+    EXPECT_EQ(shown.out, QStringLiteral("g\\x1B\ta\\x09b\tc\n"));
+    const CommandOutput line = runConvertCommand({"1", "a\tb", "c"}, file, {true, true});
+    EXPECT_EQ(line.out, QStringLiteral(" 1 [a\\x09b] = 2 [c]\n"));
+    const CommandOutput error = runConvertCommand({"1", "a\x1b", "c"}, file, {false, true});
+    EXPECT_EQ(error.err, QStringLiteral("単位 a\\x1B と c を両方含む単位グループがありません\n"));
+}
+
 class DataFileErrorTest : public test::TempDirTest
 {
 };
@@ -211,6 +306,68 @@ TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)
     const CommandOutput output = runConvertCommand({"--bogus"}, path(QStringLiteral("none.dat")));
     EXPECT_EQ(output.exitCode, ExitUsage);
     EXPECT_EQ(output.err, usageText());
+}
+
+} // namespace
+} // namespace pelvarin::cli
+
+namespace pelvarin::cli {
+namespace {
+
+// --where prints the data file the rule chose and the rule's name, reads nothing, and --data wins.
+TEST(ConvertWhereTest, PrintsThePathAndTheRule)
+{
+    const struct
+    {
+        const char* why;
+        QStringList args;
+        DataFileRule rule;
+        int exitCode;
+        QString out;
+    } cases[] = {
+        {"beside the program", {"--where"}, DataFileRule::ProgramFolder, 0, "/p/bin/Pelvarin.dat\tprogram-folder\n"},
+        {"per user", {"--where"}, DataFileRule::PerUser, 0, "/p/bin/Pelvarin.dat\tper-user\n"},
+        {"the installed copy", {"--where"}, DataFileRule::Installed, 0, "/p/bin/Pelvarin.dat\tinstalled\n"},
+        {"--data before", {"--data", "other.dat", "--where"}, DataFileRule::PerUser, 0, "other.dat\tdata-option\n"},
+        {"--data after", {"--where", "--data", "/x/y.dat"}, DataFileRule::Installed, 0, "/x/y.dat\tdata-option\n"},
+    };
+    for (const auto& c : cases) {
+        DataFileLocation location;
+        location.path = QStringLiteral("/p/bin/Pelvarin.dat"); // not there: --where reads nothing
+        location.rule = c.rule;
+        const CommandOutput output = runConvertCommand(c.args, location);
+        EXPECT_EQ(output.exitCode, c.exitCode) << c.why;
+        EXPECT_EQ(output.out, c.out) << c.why;
+        EXPECT_EQ(output.err, QString()) << c.why;
+    }
+}
+
+TEST(ConvertWhereTest, TakesNothingElse)
+{
+    for (const QStringList& args : {QStringList{"--where", "1", "m", "cm"}, QStringList{"--where", "--list"},
+                                    QStringList{"--group", "長さ", "--where"}, QStringList{"--where", "x"}}) {
+        const CommandOutput output = runConvertCommand(args, QStringLiteral("/p/bin/Pelvarin.dat"));
+        EXPECT_EQ(output.exitCode, ExitUsage) << args.join(u' ').toStdString();
+        EXPECT_EQ(output.err, usageText());
+    }
+}
+
+// A program folder that no path can name stops every run that needs it, before anything is read.
+TEST(ConvertWhereTest, AnUnusableProgramFolderStopsTheRunUnlessDataIsGiven)
+{
+    DataFileLocation location;
+    location.programFolderUsable = false;
+    location.folderShown = QStringLiteral("/opt/caf\uFFFD");
+    const QString message = QStringLiteral("プログラムのフォルダ名を扱えません。\n/opt/caf\uFFFD\n");
+    for (const QStringList& args : {QStringList{"--where"}, QStringList{"1", "m", "cm"}, QStringList{"--list"}}) {
+        const CommandOutput output = runConvertCommand(args, location);
+        EXPECT_EQ(output.exitCode, ExitDataFile);
+        EXPECT_EQ(output.out, QString());
+        EXPECT_EQ(output.err, message);
+    }
+    EXPECT_EQ(runConvertCommand({"--version"}, location).exitCode, ExitOk);
+    const CommandOutput given = runConvertCommand({"--data", "/x/y.dat", "--where"}, location);
+    EXPECT_EQ(given.out, QStringLiteral("/x/y.dat\tdata-option\n"));
 }
 
 } // namespace
