@@ -5,9 +5,11 @@
 #include "core/CommonFunction.h"
 #include "core/ConsistencyCheck.h"
 #include "core/ConvertResultText.h"
+#include "core/DataFileLocation.h"
 #include "core/NumberText.h"
 #include "core/Version.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -22,11 +24,13 @@ struct Arguments
 {
     QString dataPath;
     std::optional<QString> group;
+    bool dataGiven = false;
     bool list = false;
     bool all = false;
     std::optional<QString> search;
     bool check = false;
     std::optional<QString> tolerance;
+    bool where = false;
     bool help = false;
     bool version = false;
     QStringList positional;
@@ -49,9 +53,10 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
         } else if (arg == QLatin1String("--data") || arg == QLatin1String("--group")) {
             if (i + 1 >= args.size())
                 return std::nullopt;
-            if (arg == QLatin1String("--data"))
+            if (arg == QLatin1String("--data")) {
                 parsed.dataPath = args[++i];
-            else
+                parsed.dataGiven = true;
+            } else
                 parsed.group = args[++i];
         } else if (arg == QLatin1String("--search") || arg == QLatin1String("--tolerance")) {
             if (i + 1 >= args.size())
@@ -63,6 +68,8 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
             parsed.check = true;
         } else if (arg == QLatin1String("--list")) {
             parsed.list = true;
+        } else if (arg == QLatin1String("--where")) {
+            parsed.where = true;
         } else if (arg == QLatin1String("--help")) {
             parsed.help = true;
         } else if (arg == QLatin1String("--version")) {
@@ -76,9 +83,12 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
 
 bool argumentCountFits(const Arguments& parsed)
 {
-    const int modes = int(parsed.list) + int(parsed.all) + int(parsed.search.has_value()) + int(parsed.check);
+    const int modes =
+        int(parsed.list) + int(parsed.all) + int(parsed.search.has_value()) + int(parsed.check) + int(parsed.where);
     if (modes > 1 || (parsed.tolerance && !parsed.check))
         return false;
+    if (parsed.where)
+        return !parsed.group && parsed.positional.isEmpty();
     if (parsed.all)
         return parsed.positional.size() == 2;
     if (parsed.search || parsed.check)
@@ -144,6 +154,12 @@ QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k
         }
     }
     return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
+}
+
+// --where: the data file this run would read, and which rule chose it.
+void printWhere(const DataFileLocation& location, CommandOutput& output)
+{
+    output.out += QDir::toNativeSeparators(location.path) + u'\t' + dataFileRuleName(location.rule) + u'\n';
 }
 
 void listGroups(const GroupTable& table, CommandOutput& output)
@@ -216,11 +232,12 @@ QString usageText()
         "        pelvarin-convert [--data FILE] --search TEXT\n"
         "        pelvarin-convert [--data FILE] --check [--tolerance X]\n"
         "        pelvarin-convert [--data FILE] --list [GROUP]\n"
+        "        pelvarin-convert [--data FILE] --where\n"
         "        pelvarin-convert --help | --version\n"
         "\n"
         "VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。\n"
         "\n"
-        "  --data FILE     単位データファイル (既定: プログラムと同じフォルダの Pelvarin.dat)\n"
+        "  --data FILE     単位データファイル (既定: --where が示すファイル)\n"
         "  --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)\n"
         "  --all           VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する\n"
         "                  (既定のグループ: UNIT を含む最初の単位グループ)\n"
@@ -232,6 +249,8 @@ QString usageText()
         "  --tolerance X   --check の許容誤差 (正の数値、既定: 1e-12)\n"
         "  --list          単位グループごとに、グループ名と単位名をタブで区切って表示する\n"
         "  --list GROUP    その単位グループの行をデータファイルにあるとおりに表示する\n"
+        "  --where         使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する\n"
+        "                  (data-option, program-folder, per-user, installed)\n"
         "  --              これより後の引数はオプションとして扱わない\n"
         "  --help          この説明を表示する\n"
         "  --version       バージョンを表示する\n"
@@ -286,9 +305,16 @@ QString terminalSafe(const QString& text)
 
 CommandOutput runConvertCommand(const QStringList& args, const QString& defaultDataPath, OutputTarget target)
 {
+    DataFileLocation location;
+    location.path = defaultDataPath;
+    return runConvertCommand(args, location, target);
+}
+
+CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation, OutputTarget target)
+{
     CommandOutput output;
     output.target = target;
-    const std::optional<Arguments> parsed = parseArguments(args, defaultDataPath);
+    const std::optional<Arguments> parsed = parseArguments(args, defaultLocation.path);
     if (!parsed) {
         output.err = usageText();
         output.exitCode = ExitUsage;
@@ -308,6 +334,22 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
     if (!argumentCountFits(*parsed) || !tolerance) {
         output.err = usageText();
         output.exitCode = ExitUsage;
+        return output;
+    }
+
+    DataFileLocation location = defaultLocation;
+    if (parsed->dataGiven) {
+        location = DataFileLocation();
+        location.path = parsed->dataPath;
+        location.rule = DataFileRule::DataOption;
+    } else if (!location.programFolderUsable) {
+        // Any path made from the folder's name would be another file: read nothing at all.
+        output.err += programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")) + u'\n';
+        output.exitCode = ExitDataFile;
+        return output;
+    }
+    if (parsed->where) {
+        printWhere(location, output);
         return output;
     }
 

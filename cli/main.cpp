@@ -1,6 +1,6 @@
 #include "cli/ConvertCommand.h"
 #include "cli/StandardStreams.h"
-#include "core/CommonFunction.h"
+#include "core/DataFileLocation.h"
 
 #include <QCoreApplication>
 
@@ -26,13 +26,13 @@ int writeUtf8(std::FILE* stream, const QString& text)
 int main(int argc, char** argv)
 {
     const pelvarin::cli::ClosedStreams closed = pelvarin::cli::guardClosedStandardStreams();
-    // Needed for the directory of the program, where the data file lies by default.
+    // Needed for the program's folder, from which the data-file rule starts.
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     const pelvarin::cli::OutputTarget target{pelvarin::cli::isTerminal(stdout), pelvarin::cli::isTerminal(stderr)};
     const pelvarin::cli::CommandOutput output =
-        pelvarin::cli::runConvertCommand(args, pelvarin::defaultDataFilePath(), target);
+        pelvarin::cli::runConvertCommand(args, pelvarin::locateDataFile(pelvarin::DataFileUser::Converter), target);
     // A result that never reached its reader (a full disk, a closed stdout) is a failure, whatever the
     // command itself gave.
     const int failure = closed.out && !output.out.isEmpty() ? EBADF : writeUtf8(stdout, output.out);
