@@ -5,6 +5,7 @@
 
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
@@ -92,7 +93,7 @@ void frmEditUnitFile::RefillGroupList(int selectEntry)
     list->clear();
     const int count = m_table.UnitGroupNumber();
     for (int k = 1; k <= count; ++k)
-        list->addItem(m_table.UnitGroup(k).GroupName);
+        list->addItem(displayText(m_table.UnitGroup(k).GroupName));
     setGroupCountCaption(count);
     if (count == 0)
         return;
@@ -110,7 +111,7 @@ void frmEditUnitFile::RefillUnitList(int g)
     QListWidget* list = ui->lstRegUnit;
     list->clear();
     for (int u = 1; u <= group.UnitNumber; ++u)
-        list->addItem(group.Get_UnitName(u));
+        list->addItem(displayText(group.Get_UnitName(u)));
     // Entry 0 carries the focus mark but is not selected, so an immediate "単位の削除" deletes only
     // what the user chose.
     if (list->count() > 0)
@@ -176,7 +177,7 @@ void frmEditUnitFile::cmdDelUnitGroup_Click()
     if (d < 1)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(d);
-    const QString question = QStringLiteral(" 単位グループ名 : ") + group.GroupName +
+    const QString question = QStringLiteral(" 単位グループ名 : ") + displayText(group.GroupName) +
                              QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) +
                              QStringLiteral("\r\n\r\n") + QStringLiteral(" この単位グループを削除しますか？") +
                              QStringLiteral("\r\n");

@@ -1,6 +1,7 @@
 #include "Import.h"
 
 #include "core/ImportFile.h"
+#include "core/TextCodec.h"
 #include "ui/common/Messages.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ const QString CrLf = QStringLiteral("\r\n");
 QString offerText(const clsUnitGroup& group)
 {
     return QStringLiteral("以下の単位グループが読み込まれました") + CrLf + QStringLiteral(" 単位グループ名 : ") +
-           group.GroupName + QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) + CrLf +
+           displayText(group.GroupName) + QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) + CrLf +
            QStringLiteral(" 登録しますか ?");
 }
 
