@@ -5,10 +5,12 @@
 #include "core/CommonFunction.h"
 #include "core/ConsistencyCheck.h"
 #include "core/ConvertResultText.h"
+#include "core/DataFileLocation.h"
 #include "core/NumberText.h"
 #include "core/TextCodec.h"
 #include "core/Version.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -23,11 +25,13 @@ struct Arguments
 {
     QString dataPath;
     std::optional<QString> group;
+    bool dataGiven = false;
     bool list = false;
     bool all = false;
     std::optional<QString> search;
     bool check = false;
     std::optional<QString> tolerance;
+    bool where = false;
     bool help = false;
     bool version = false;
     QStringList positional;
@@ -50,9 +54,10 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
         } else if (arg == QLatin1String("--data") || arg == QLatin1String("--group")) {
             if (i + 1 >= args.size())
                 return std::nullopt;
-            if (arg == QLatin1String("--data"))
+            if (arg == QLatin1String("--data")) {
                 parsed.dataPath = args[++i];
-            else
+                parsed.dataGiven = true;
+            } else
                 parsed.group = args[++i];
         } else if (arg == QLatin1String("--search") || arg == QLatin1String("--tolerance")) {
             if (i + 1 >= args.size())
@@ -64,6 +69,8 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
             parsed.check = true;
         } else if (arg == QLatin1String("--list")) {
             parsed.list = true;
+        } else if (arg == QLatin1String("--where")) {
+            parsed.where = true;
         } else if (arg == QLatin1String("--help")) {
             parsed.help = true;
         } else if (arg == QLatin1String("--version")) {
@@ -77,9 +84,12 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
 
 bool argumentCountFits(const Arguments& parsed)
 {
-    const int modes = int(parsed.list) + int(parsed.all) + int(parsed.search.has_value()) + int(parsed.check);
+    const int modes =
+        int(parsed.list) + int(parsed.all) + int(parsed.search.has_value()) + int(parsed.check) + int(parsed.where);
     if (modes > 1 || (parsed.tolerance && !parsed.check))
         return false;
+    if (parsed.where)
+        return !parsed.group && parsed.positional.isEmpty();
     if (parsed.all)
         return parsed.positional.size() == 2;
     if (parsed.search || parsed.check)
@@ -145,6 +155,12 @@ QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k
         }
     }
     return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
+}
+
+// --where: the data file this run would read, and which rule chose it.
+void printWhere(const DataFileLocation& location, CommandOutput& output)
+{
+    output.fields({QDir::toNativeSeparators(location.path), dataFileRuleName(location.rule)});
 }
 
 void listGroups(const GroupTable& table, CommandOutput& output)
@@ -217,11 +233,12 @@ QString usageText()
         "        pelvarin-convert [--data FILE] --search TEXT\n"
         "        pelvarin-convert [--data FILE] --check [--tolerance X]\n"
         "        pelvarin-convert [--data FILE] --list [GROUP]\n"
+        "        pelvarin-convert [--data FILE] --where\n"
         "        pelvarin-convert --help | --version\n"
         "\n"
         "VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。\n"
         "\n"
-        "  --data FILE     単位データファイル (既定: プログラムと同じフォルダの Pelvarin.dat)\n"
+        "  --data FILE     単位データファイル (既定: --where が示すファイル)\n"
         "  --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)\n"
         "  --all           VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する\n"
         "                  (既定のグループ: UNIT を含む最初の単位グループ)\n"
@@ -233,6 +250,8 @@ QString usageText()
         "  --tolerance X   --check の許容誤差 (正の数値、既定: 1e-12)\n"
         "  --list          単位グループごとに、グループ名と単位名をタブで区切って表示する\n"
         "  --list GROUP    その単位グループの行をデータファイルにあるとおりに表示する\n"
+        "  --where         使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する\n"
+        "                  (data-option, program-folder, per-user, installed)\n"
         "  --              これより後の引数はオプションとして扱わない\n"
         "  --help          この説明を表示する\n"
         "  --version       バージョンを表示する\n"
@@ -245,7 +264,8 @@ QString usageText()
         "\n"
         "終了コード:\n"
         "  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)\n"
-        "  1  データファイルがない・読めない・不正、または出力に書き込めなかった\n"
+        "  1  データファイルがない・読めない・不正、出力に書き込めなかった、\n"
+        "     またはプログラムのフォルダ名を扱えない\n"
         "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
         "     --search で一致する単位がない\n"
         "  3  --check で矛盾が見つかった\n");
@@ -292,9 +312,16 @@ QString terminalSafe(const QString& text)
 
 CommandOutput runConvertCommand(const QStringList& args, const QString& defaultDataPath, OutputTarget target)
 {
+    DataFileLocation location;
+    location.path = defaultDataPath;
+    return runConvertCommand(args, location, target);
+}
+
+CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation, OutputTarget target)
+{
     CommandOutput output;
     output.target = target;
-    const std::optional<Arguments> parsed = parseArguments(args, defaultDataPath);
+    const std::optional<Arguments> parsed = parseArguments(args, defaultLocation.path);
     if (!parsed) {
         output.err = usageText();
         output.exitCode = ExitUsage;
@@ -314,6 +341,24 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
     if (!argumentCountFits(*parsed) || !tolerance) {
         output.err = usageText();
         output.exitCode = ExitUsage;
+        return output;
+    }
+
+    DataFileLocation location = defaultLocation;
+    if (parsed->dataGiven) {
+        location = DataFileLocation();
+        location.path = parsed->dataPath;
+        location.rule = DataFileRule::DataOption;
+    } else if (!location.programFolderUsable) {
+        // Any path made from the folder's name would be another file: read nothing at all.
+        for (const QString& line :
+             programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")).split(u'\n'))
+            output.error(line);
+        output.exitCode = ExitDataFile;
+        return output;
+    }
+    if (parsed->where) {
+        printWhere(location, output);
         return output;
     }
 

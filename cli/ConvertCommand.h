@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace pelvarin {
+struct DataFileLocation;
+}
+
 namespace pelvarin::cli {
 
 // Where the output goes. On a terminal, a control character in a name (U+0000-U+001F, U+007F) could
@@ -40,6 +44,10 @@ QString usageText();
 // Runs pelvarin-convert with args (the arguments after the program's name). The data file is
 // defaultDataPath unless --data names another; it is read, never written.
 CommandOutput runConvertCommand(const QStringList& args, const QString& defaultDataPath, OutputTarget target = {});
+// The same with the data-file rule's answer as the default (pelvarin-convert itself): --where prints it,
+// and a program folder whose name no path can hold stops the run before anything is read.
+CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation,
+                                OutputTarget target = {});
 
 // A text as a terminal shows it safely: each control character as \xHH (two upper-case hex digits).
 QString terminalSafe(const QString& text);

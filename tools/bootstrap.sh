@@ -4,6 +4,10 @@
 #   tools/bootstrap.sh run    install what is missing, build Release in build/, start the program
 #   tools/bootstrap.sh test   install what is missing, build with sanitizers in build-test/, run every test,
 #                             then each fuzz target for 30 s (clang build of the core in build-fuzz/)
+#   tools/bootstrap.sh deb    install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
+#                             and check it with lintian
+#   tools/bootstrap.sh windows install what is missing, build or reuse the cross-built Qt for Windows, build
+#                             in build-windows/, run the Windows tests under Wine, make the ZIP package
 #
 # Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
 # number of parallel build and test jobs.
@@ -14,22 +18,27 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev python3
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xvfb xauth imagemagick hyperfine
+    dpkg-dev file lintian desktop-file-utils appstream xdotool
 )
+# The Windows build: the cross compiler, Qt's sources through apt-get source, and Wine to run the results.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)
 
 say() { printf '\n==> %s\n' "$*"; }
 die() { printf 'bootstrap: %s\n' "$*" >&2; exit 1; }
 
 usage() {
-    sed -n '4,6s/^# //p' "${BASH_SOURCE[0]}" >&2
+    sed -n '4,10s/^# //p' "${BASH_SOURCE[0]}" >&2
     exit 2
 }
 
+# install_missing [package...]   (default: PACKAGES)
 install_missing() {
     local missing=() p
-    for p in "${PACKAGES[@]}"; do
+    [ $# -gt 0 ] || set -- "${PACKAGES[@]}"
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$p")
         fi
@@ -93,6 +102,43 @@ run_fuzz_smoke() {
     ctest --test-dir "$dir" --output-on-failure -L fuzz -j "$JOBS"
 }
 
+# Builds Pelvarin for Windows with the cached cross-built Qt, runs its tests under Wine and packages it.
+run_windows() {
+    local dir=$ROOT/build-windows qt
+    say "Building or reusing Qt for Windows"
+    "$ROOT/tools/windows/build-qt.sh"
+    qt=$("$ROOT/tools/windows/build-qt.sh" --prefix)
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw64.cmake"
+    say "Running the Windows tests under Wine"
+    ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS"
+    say "Packaging"
+    rm -f "$dir"/Pelvarin-*-windows-x64.zip
+    (cd "$dir" && cpack -G ZIP >/dev/null)
+    say "The package: $(ls "$dir"/Pelvarin-*-windows-x64.zip)"
+}
+
+# A Release build for /usr with Debian's hardening flags, packaged by CPack (packaging/CMakeLists.txt).
+build_deb() {
+    local dir=$ROOT/build-deb
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    local cxxflags ldflags
+    cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    ldflags=$(dpkg-buildflags --get LDFLAGS)
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DPELVARIN_DEBIAN_LAYOUT=ON \
+        -DPELVARIN_BUILD_TESTS=OFF -DPELVARIN_BUILD_BENCH=OFF \
+        "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
+    say "Packaging in $dir"
+    rm -f "$dir"/pelvarin_*.deb
+    (cd "$dir" && cpack -G DEB)
+    local deb
+    deb=$(ls "$dir"/pelvarin_*_amd64.deb)
+    say "Checking $deb with lintian"
+    lintian --fail-on error --info "$deb"
+    say "Built $deb (install: sudo apt install $deb)"
+}
+
 [ $# -eq 1 ] || usage
 case $1 in
 run)
@@ -103,6 +149,14 @@ run)
 test)
     install_missing
     run_tests
+    ;;
+windows)
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    run_windows
+    ;;
+deb)
+    install_missing
+    build_deb
     ;;
 *)
     usage
