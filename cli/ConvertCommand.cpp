@@ -7,6 +7,7 @@
 #include "core/ConvertResultText.h"
 #include "core/DataFileLocation.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "core/Texts.h"
 #include "core/Version.h"
 
@@ -270,14 +271,18 @@ QString usageText()
         "  3  --check で矛盾が見つかった\n");
 }
 
+// Every line goes out as the user should see it: bytes of the data file that did not decode as U+FFFD,
+// and on a terminal control codes spelled out.
 void CommandOutput::line(const QString& text)
 {
-    out += (target.outIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    out += (target.outIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::error(const QString& text)
 {
-    err += (target.errIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    err += (target.errIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::fields(const QStringList& texts)
@@ -285,7 +290,8 @@ void CommandOutput::fields(const QStringList& texts)
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0)
             out += u'\t';
-        out += target.outIsTerminal ? terminalSafe(texts[i]) : texts[i];
+        const QString shown = displayText(texts[i]);
+        out += target.outIsTerminal ? terminalSafe(shown) : shown;
     }
     out += u'\n';
 }

@@ -6,6 +6,7 @@
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
 #include "core/clsUnitGroup.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -105,8 +106,8 @@ void frmGroupCombine::Form_Load()
         ui->cboUnitGroupA->clear();
         ui->cboUnitGroupB->clear();
         for (int k = 1; k <= m_table.UnitGroupNumber(); ++k) {
-            ui->cboUnitGroupA->addItem(m_table.UnitGroup(k).GroupName);
-            ui->cboUnitGroupB->addItem(m_table.UnitGroup(k).GroupName);
+            ui->cboUnitGroupA->addItem(displayText(m_table.UnitGroup(k).GroupName));
+            ui->cboUnitGroupB->addItem(displayText(m_table.UnitGroup(k).GroupName));
         }
         ui->cboUnitGroupA->setCurrentIndex(0);
         ui->cboUnitGroupB->setCurrentIndex(0);
@@ -124,7 +125,7 @@ void frmGroupCombine::fillUnitList(QComboBox* list, int position)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(position + 1);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        list->addItem(group.Get_UnitName(k));
+        list->addItem(displayText(group.Get_UnitName(k)));
     list->setCurrentIndex(0);
 }
 

@@ -6,6 +6,7 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -41,7 +42,7 @@ void frmAddUnit::Form_Load()
     ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        ui->cboExistUnitName->addItem(group.Get_UnitName(k));
+        ui->cboExistUnitName->addItem(displayText(group.Get_UnitName(k)));
     ui->cboExistUnitName->setCurrentIndex(0);
 }
 

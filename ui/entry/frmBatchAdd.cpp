@@ -5,6 +5,7 @@
 
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -110,7 +111,7 @@ void frmBatchAdd::Form_Load()
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (QComboBox* combo : cboExistUnitName) {
         for (int u = 1; u <= group.UnitNumber; ++u)
-            combo->addItem(group.Get_UnitName(u));
+            combo->addItem(displayText(group.Get_UnitName(u)));
         combo->setCurrentIndex(0);
     }
 }

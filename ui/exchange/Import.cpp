@@ -1,6 +1,7 @@
 #include "Import.h"
 
 #include "core/ImportFile.h"
+#include "core/TextCodec.h"
 #include "ui/common/Messages.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
         }
         if (!group)
             continue;
-        if (prompter.ask(messages::importOfferQuestion(group->GroupName, group->UnitNumber))) {
+        if (prompter.ask(messages::importOfferQuestion(displayText(group->GroupName), group->UnitNumber))) {
             table.append(std::move(group));
             ++taken;
         }

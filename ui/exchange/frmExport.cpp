@@ -3,6 +3,7 @@
 #include "ui_frmExport.h"
 
 #include "core/ExportFile.h"
+#include "core/TextCodec.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Twips.h"
@@ -77,7 +78,7 @@ void frmExport::Form_Load()
             box->resize(first->size());
         }
         box->move(twips(BoxLeft + ColumnPitch * (i % BoxesPerRow)), twips(BoxTop + RowPitch * (i / BoxesPerRow)));
-        box->setText(m_table.UnitGroup(i + 1).GroupName);
+        box->setText(displayText(m_table.UnitGroup(i + 1).GroupName));
         box->setChecked(false);
         box->setVisible(true);
         chkGroup.push_back(box);
