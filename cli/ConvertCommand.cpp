@@ -5,8 +5,6 @@
 #include "core/NumberText.h"
 #include "core/Version.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -71,14 +69,15 @@ QString readErrorLine(const QString& path, const QString& detail)
     return QStringLiteral("読み込みエラーが発生しました: ") + path + QStringLiteral(" (") + detail + u')';
 }
 
-// Loads the data file; on failure, says why on err (after the reader's own "ここでエラー3").
-bool loadTable(const QString& path, GroupTable& table, CommandOutput& output)
+// Loads the data file through file, which stays open for listing a group's lines; on failure, says why
+// on err (after the reader's own "ここでエラー3").
+std::optional<LoadResult> loadTable(const QString& path, GroupTable& table, TextFile& file, CommandOutput& output)
 {
     const Notify toStderr = [&output](const QString& text) { output.err += text + u'\n'; };
-    const LoadResult result = UnitDataLoad(table, path, toStderr);
+    LoadResult result = UnitDataLoad(table, file, path, toStderr);
     switch (result.status) {
     case LoadResult::Loaded:
-        return true;
+        return result;
     case LoadResult::Missing:
         output.err += readErrorLine(path, QString::fromLocal8Bit(std::strerror(ENOENT))) + u'\n';
         break;
@@ -91,7 +90,7 @@ bool loadTable(const QString& path, GroupTable& table, CommandOutput& output)
         break;
     }
     output.exitCode = ExitDataFile;
-    return false;
+    return std::nullopt;
 }
 
 int findGroup(const GroupTable& table, const QString& name)
@@ -110,32 +109,25 @@ int findUnit(const clsUnitGroup& group, const QString& name)
     return 0;
 }
 
-// The header line and factor lines of group k exactly as the file holds them. The file has just loaded,
-// so reading it again with the same reader finds the same lines; should it have changed meanwhile, the
-// group's own text stands in.
-QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k)
+// The header line and factor lines of group k exactly as the file holds them, read again from the file
+// the load read, between the offsets the load found for the group. Should those lines no longer be a
+// group (another program changed the file meanwhile), the group's own text stands in.
+QStringList fileLinesOfGroup(TextFile& file, const LoadResult& loaded, const GroupTable& table, int k)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const DecodedText decoded = decodeDataText(file.readAll());
-        LineReader reader(decoded.text);
-        reader.next(); // the count line
-        clsUnitGroup scratch;
-        bool good = true;
-        for (int before = 1; before < k && good; ++before)
-            good = scratch.DataGetFromFile(reader, Notify()) == GroupReadResult::Good;
-        const int first = reader.lineNumber() + 2; // after the empty line before the group
-        if (good && scratch.DataGetFromFile(reader, Notify()) == GroupReadResult::Good) {
-            const int last = reader.lineNumber();
-            QStringList lines;
-            LineReader again(decoded.text);
-            for (int line = 1; line <= last; ++line) {
-                const std::optional<QStringView> text = again.next();
-                if (line >= first)
-                    lines << text->toString();
+    const qint64 end = loaded.groupOffsets[std::size_t(k)];
+    if (file.restartAt(loaded.groupOffsets[std::size_t(k - 1)])) {
+        LineReader& reader = file.lines();
+        QStringList lines;
+        if (reader.skipLine()) { // the empty line before the group
+            while (reader.position() < end) {
+                const std::optional<QStringView> line = reader.next();
+                if (!line)
+                    break;
+                lines << line->toString();
             }
-            return lines;
         }
+        if (!reader.failed() && reader.position() == end && lines.size() == 1 + table.UnitGroup(k).UnitNumber)
+            return lines;
     }
     return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
 }
@@ -252,7 +244,9 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
     }
 
     GroupTable table;
-    if (!loadTable(parsed->dataPath, table, output))
+    TextFile file;
+    const std::optional<LoadResult> loaded = loadTable(parsed->dataPath, table, file, output);
+    if (!loaded)
         return output;
 
     if (!parsed->list) {
@@ -265,7 +259,7 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
         if (k == 0) {
             fail(output, QStringLiteral("単位グループが見つかりません: ") + name);
         } else {
-            for (const QString& line : fileLinesOfGroup(parsed->dataPath, table, k))
+            for (const QString& line : fileLinesOfGroup(file, *loaded, table, k))
                 output.out += line + u'\n';
         }
     }

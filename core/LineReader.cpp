@@ -1,34 +1,176 @@
 #include "LineReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pelvarin {
 
+namespace {
+
+// Large enough that a read call is rare, small enough that it costs nothing to hold.
+constexpr qsizetype BlockSize = 256 * 1024;
+
+std::unique_ptr<QBuffer> bufferOf(const QString& text)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(text.toUtf8());
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
+// The first line end at or after from, or end.
+const char* findLineEnd(const char* from, const char* end)
+{
+    for (const char* p = from; p != end; ++p)
+        if (*p == '\r' || *p == '\n')
+            return p;
+    return end;
+}
+
+const char* findFieldEnd(const char* from, const char* end)
+{
+    for (const char* p = from; p != end; ++p)
+        if (*p == ',' || *p == '\r' || *p == '\n')
+            return p;
+    return end;
+}
+
+} // namespace
+
+void LineFields::clear()
+{
+    m_text.clear();
+    m_start.assign(1, 0);
+    m_tooLong.clear();
+    m_count = 0;
+}
+
+LineReader::LineReader(QIODevice& device, TextEncoding encoding, Progress progress)
+    : m_device(device)
+    , m_decoder(encoding)
+    , m_progress(std::move(progress))
+{}
+
+LineReader::LineReader(const QString& text)
+    : m_ownBuffer(bufferOf(text))
+    , m_device(*m_ownBuffer)
+    , m_decoder(TextEncoding::Utf8)
+{}
+
+LineReader::~LineReader() = default;
+
+bool LineReader::fill()
+{
+    if (m_pos < m_end)
+        return true;
+    if (m_deviceEnded)
+        return false;
+    m_consumed += m_end;
+    m_pos = m_end = 0;
+    if (m_block.size() < BlockSize)
+        m_block.resize(BlockSize);
+    const qint64 got = m_device.read(m_block.data(), BlockSize);
+    if (m_progress)
+        m_progress();
+    if (got <= 0) {
+        m_deviceEnded = true;
+        if (got < 0)
+            m_error = m_device.errorString();
+        return false;
+    }
+    m_end = qsizetype(got);
+    return true;
+}
+
+bool LineReader::atEnd()
+{
+    return !fill();
+}
+
+void LineReader::keepField(LineFields& fields, bool tooLong)
+{
+    if (!tooLong)
+        m_decoder.appendTo(fields.m_text, m_field);
+    fields.m_start.push_back(fields.m_text.size());
+    fields.m_tooLong.push_back(tooLong);
+    ++fields.m_count;
+}
+
+bool LineReader::readLine(LineFields* fields, Cut cut, qsizetype keep)
+{
+    if (!fill())
+        return false;
+    if (fields)
+        fields->clear();
+    const bool atCommas = cut == Cut::Fields;
+    const bool bounded = cut != Cut::WholeLine;
+    qsizetype kept = 0;
+    bool keeping = fields && (!atCommas || keep > 0);
+    bool tooLong = false;
+    m_field.clear();
+
+    for (;;) {
+        if (!fill()) {
+            // The file ends without a line end: still a line.
+            if (keeping)
+                keepField(*fields, tooLong);
+            break;
+        }
+        const char* from = m_block.constData() + m_pos;
+        const char* end = m_block.constData() + m_end;
+        const char* stop = keeping && atCommas ? findFieldEnd(from, end) : findLineEnd(from, end);
+        if (keeping && !tooLong) {
+            if (!bounded || m_field.size() + (stop - from) <= MaxFieldBytes) {
+                m_field.append(from, stop - from);
+            } else {
+                tooLong = true;
+                m_field.clear();
+                m_field.squeeze();
+            }
+        }
+        m_pos += stop - from;
+        if (stop == end)
+            continue; // the line goes on in the next block
+        const char c = *stop;
+        ++m_pos;
+        if (c == ',') {
+            keepField(*fields, tooLong);
+            m_field.clear();
+            tooLong = false;
+            keeping = ++kept < keep;
+            continue;
+        }
+        if (keeping)
+            keepField(*fields, tooLong);
+        // CR LF is one line end, even when a block ends between the two.
+        if (c == '\r' && fill() && m_block[m_pos] == '\n')
+            ++m_pos;
+        break;
+    }
+    ++m_lineNumber;
+    return true;
+}
+
+bool LineReader::skipLine()
+{
+    return readLine(nullptr, Cut::Fields, 0);
+}
+
+const LineFields* LineReader::nextFields(std::size_t keep)
+{
+    return readLine(&m_fields, Cut::Fields, qsizetype(keep)) ? &m_fields : nullptr;
+}
+
+const LineFields* LineReader::nextLine()
+{
+    return readLine(&m_fields, Cut::BoundedLine, 1) ? &m_fields : nullptr;
+}
+
 std::optional<QStringView> LineReader::next()
 {
-    const qsizetype size = m_text.size();
-    if (m_pos >= size)
+    if (!readLine(&m_fields, Cut::WholeLine, 1))
         return std::nullopt;
-    const auto nextOf = [this, size](QChar c) {
-        const qsizetype found = m_text.indexOf(c, m_pos);
-        return found < 0 ? size : found;
-    };
-    if (m_nextCr < m_pos)
-        m_nextCr = nextOf(u'\r');
-    if (m_nextLf < m_pos)
-        m_nextLf = nextOf(u'\n');
-
-    qsizetype end = std::min(m_nextCr, m_nextLf);
-    const QStringView line(m_text.constData() + m_pos, end - m_pos);
-    if (end < size) {
-        // CR LF, a lone CR or a lone LF ends the line.
-        if (end == m_nextCr && m_nextLf == end + 1)
-            ++end;
-        ++end;
-    }
-    m_pos = end;
-    ++m_lineNumber;
-    return line;
+    return m_fields.at(0);
 }
 
 } // namespace pelvarin

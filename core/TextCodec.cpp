@@ -47,22 +47,14 @@ qsizetype firstNonAscii(const uchar* data, qsizetype from, qsizetype size)
     return i;
 }
 
-bool isAscii(const QByteArray& bytes)
-{
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    return firstNonAscii(data, 0, bytes.size()) == bytes.size();
-}
-
 // Decodes code page 932 whole. Bytes below 0x80 are themselves, as Windows keeps them, and are copied in
 // bulk: a data file is mostly digits and commas. The rest is cut into runs that hold only half-width
 // katakana and complete lead/trail pairs, so the converter never sees a broken sequence (a stray lead byte
 // would swallow the next line's first byte) nor a control code (ICU's table for code page 932 swaps 0x1A,
 // 0x1C and 0x7F); a byte that fits neither is invalid and becomes U+FFFD.
-QString decodeCp932(const QByteArray& bytes)
+void appendCp932(QString& text, QByteArrayView bytes, QStringDecoder& decoder)
 {
-    QStringDecoder decoder(Cp932Name, QStringConverter::Flag::Stateless);
-    QString text;
-    text.reserve(bytes.size());
+    text.reserve(text.size() + bytes.size());
     const qsizetype size = bytes.size();
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
 
@@ -95,7 +87,6 @@ QString decodeCp932(const QByteArray& bytes)
             ++i;
         }
     }
-    return text;
 }
 
 struct Cp932Encoding
@@ -154,18 +145,119 @@ Cp932Encoding encodeCp932(const QString& text)
 
 } // namespace
 
+void EncodingTally::feed(QByteArrayView block)
+{
+    const auto* data = reinterpret_cast<const uchar*>(block.data());
+    const qsizetype size = block.size();
+    qsizetype i = 0;
+    // The byte order mark counts only as the file's first three bytes, whatever the blocks.
+    while (m_fed < Utf8Bom.size() && i < size) {
+        if (m_fed == 0)
+            m_bom = true;
+        m_bom = m_bom && data[i] == uchar(Utf8Bom[m_fed]);
+        feedByte(data[i]);
+        ++m_fed;
+        ++i;
+    }
+    while (i < size) {
+        if (m_need == 0) {
+            // ASCII between characters, eight bytes at a time: a data file is mostly digits and commas.
+            const qsizetype next = firstNonAscii(data, i, size);
+            m_fed += next - i;
+            i = next;
+            if (i == size)
+                break;
+        }
+        feedByte(data[i]);
+        ++m_fed;
+        ++i;
+    }
+}
+
+void EncodingTally::feedByte(uchar b)
+{
+    if (m_need > 0) {
+        if (b >= m_low && b <= m_high) {
+            m_low = 0x80;
+            m_high = 0xBF;
+            if (--m_need == 0)
+                ++m_valid;
+            return;
+        }
+        // The open sequence is broken; this byte starts afresh.
+        ++m_invalid;
+        m_need = 0;
+        m_low = 0x80;
+        m_high = 0xBF;
+    }
+    if (b < 0x80)
+        return;
+    // The first byte fixes the length and the range of the second byte, which rules out overlong forms,
+    // surrogates and code points beyond U+10FFFF.
+    if (b >= 0xC2 && b <= 0xDF) {
+        m_need = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        m_need = 2;
+        if (b == 0xE0)
+            m_low = 0xA0;
+        else if (b == 0xED)
+            m_high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        m_need = 3;
+        if (b == 0xF0)
+            m_low = 0x90;
+        else if (b == 0xF4)
+            m_high = 0x8F;
+    } else {
+        ++m_invalid;
+    }
+}
+
+TextEncoding EncodingTally::encoding() const
+{
+    if (m_bom && m_fed >= Utf8Bom.size())
+        return TextEncoding::Utf8Bom;
+    // A sequence still open at the end of the file is broken too.
+    const qint64 invalid = m_invalid + (m_need > 0 ? 1 : 0);
+    if (invalid == 0 && m_valid > 0)
+        return TextEncoding::Utf8;
+    return TextEncoding::Cp932;
+}
+
+qsizetype EncodingTally::bomSize() const
+{
+    return encoding() == TextEncoding::Utf8Bom ? Utf8Bom.size() : 0;
+}
+
+PieceDecoder::PieceDecoder(TextEncoding encoding)
+    : m_encoding(encoding)
+    , m_decoder(encoding == TextEncoding::Cp932
+                    ? QStringDecoder(Cp932Name, QStringConverter::Flag::Stateless)
+                    : QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless))
+{}
+
+void PieceDecoder::appendTo(QString& text, QByteArrayView piece)
+{
+    const auto* data = reinterpret_cast<const uchar*>(piece.data());
+    if (firstNonAscii(data, 0, piece.size()) == piece.size()) {
+        text += QLatin1StringView(piece.data(), piece.size());
+        return;
+    }
+    if (m_encoding == TextEncoding::Cp932) {
+        appendCp932(text, piece, m_decoder);
+        return;
+    }
+    // Invalid sequences (possible only after a byte order mark) come out as U+FFFD.
+    text += m_decoder.decode(piece);
+}
+
 DecodedText decodeDataText(const QByteArray& bytes)
 {
-    if (bytes.startsWith(Utf8Bom)) {
-        // Invalid sequences come out as U+FFFD; the byte order mark itself is not part of the text.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        return {decoder.decode(QByteArrayView(bytes).sliced(Utf8Bom.size())), TextEncoding::Utf8Bom};
-    }
-    if (isAscii(bytes))
-        return {QString::fromLatin1(bytes), TextEncoding::Cp932};
-    if (bytes.isValidUtf8())
-        return {QString::fromUtf8(bytes), TextEncoding::Utf8};
-    return {decodeCp932(bytes), TextEncoding::Cp932};
+    EncodingTally tally;
+    tally.feed(bytes);
+    const TextEncoding encoding = tally.encoding();
+    PieceDecoder decoder(encoding);
+    return {decoder.decode(QByteArrayView(bytes).sliced(tally.bomSize())), encoding};
 }
 
 QByteArray encodeDataText(const QString& text, TextEncoding wanted, TextEncoding* usedEncoding)

@@ -42,14 +42,17 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "--import") == 0 && argc >= 3) {
         QElapsedTimer timer;
         timer.start();
-        const pelvarin::ImportRead read =
-            pelvarin::readImportFile(QString::fromLocal8Bit(argv[2]), [&messages](const QString&) { ++messages; });
+        // As the import does: read through, then each group again, one at a time (the user would answer No).
+        pelvarin::ImportReader reader;
+        const pelvarin::ImportRead::Status status =
+            reader.open(QString::fromLocal8Bit(argv[2]), [&messages](const QString&) { ++messages; });
+        int offerable = 0;
+        if (status == pelvarin::ImportRead::Read)
+            while (const auto group = reader.next())
+                offerable += *group ? 1 : 0;
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         const long peakKiB = statusKiB("VmHWM");
-        int offerable = 0;
-        for (const auto& group : read.groups)
-            offerable += group ? 1 : 0;
-        std::printf("%d 0 %d %d %.6f %ld %ld -1\n", int(read.status), offerable, messages, seconds, peakKiB, startKiB);
+        std::printf("%d 0 %d %d %.6f %ld %ld -1\n", int(status), offerable, messages, seconds, peakKiB, startKiB);
         return 0;
     }
     pelvarin::GroupTable table;

@@ -5,6 +5,7 @@
 #include "core/CommonFunction.h"
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
+#include "ui/common/BusyCursor.h"
 #include "ui/common/Prompter.h"
 
 #include <QCoreApplication>
@@ -55,8 +56,15 @@ bool lockDataFile(DataFileLock& lock, Prompter& prompter)
 
 bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
 {
-    const Notify notify = [&prompter](const QString& text) { prompter.notify(text); };
-    LoadResult loaded = UnitDataLoad(table, dataFilePath, notify);
+    const auto load = [&] {
+        BusyCursor busy;
+        const Notify notify = [&prompter, &busy](const QString& text) {
+            busy.restart();
+            prompter.notify(text);
+        };
+        return UnitDataLoad(table, dataFilePath, notify, busy.progress());
+    };
+    LoadResult loaded = load();
     if (loaded.status == LoadResult::Missing) {
         if (!prompter.ask(missingDataFileQuestion(dataFilePath)))
             return false;
@@ -64,7 +72,7 @@ bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& da
             prompter.notify(dataFileNotWrittenMessage(dataFilePath));
             return false;
         }
-        loaded = UnitDataLoad(table, dataFilePath, notify);
+        loaded = load();
     }
     if (loaded.ok())
         return true;

@@ -1,6 +1,7 @@
 #include "Import.h"
 
 #include "core/ImportFile.h"
+#include "ui/common/BusyCursor.h"
 #include "ui/common/Messages.h"
 
 #include <QDir>
@@ -39,8 +40,17 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
     if (path.isEmpty())
         return;
 
-    ImportRead read = readImportFile(path, [&prompter](const QString& text) { prompter.notify(text); });
-    switch (read.status) {
+    ImportReader reader;
+    ImportRead::Status status = ImportRead::Silent;
+    {
+        BusyCursor busy;
+        const Notify notify = [&prompter, &busy](const QString& text) {
+            busy.restart();
+            prompter.notify(text);
+        };
+        status = reader.open(path, notify, busy.progress());
+    }
+    switch (status) {
     case ImportRead::Read:
         break;
     case ImportRead::Silent:
@@ -55,16 +65,25 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
 
     // The limit is tested before each group, the rejected ones included, so it also ends the offers when
     // only rejected groups remain.
+    // The groups are read again one at a time, so only the one being offered is held; the file was read
+    // through already, and holds them all.
     int taken = 0;
-    for (std::unique_ptr<clsUnitGroup>& group : read.groups) {
+    for (qint64 k = 1; k <= reader.count(); ++k) {
         if (table.UnitGroupNumber() >= GroupTable::MaxGroups) {
             prompter.notify(messages::tooManyGroups());
             break;
         }
+        std::optional<std::unique_ptr<clsUnitGroup>> group;
+        {
+            BusyCursor busy;
+            group = reader.next(busy.progress());
+        }
         if (!group)
+            break; // changed by another program since it was read through
+        if (!*group)
             continue;
-        if (prompter.ask(offerText(*group))) {
-            table.append(std::move(group));
+        if (prompter.ask(offerText(**group))) {
+            table.append(std::move(*group));
             ++taken;
         }
     }
