@@ -19,6 +19,15 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
+LoadResult outcome(LoadResult::Status status, int line, const QString& reason = {})
+{
+    LoadResult result;
+    result.status = status;
+    result.line = line;
+    result.reason = reason;
+    return result;
+}
+
 LoadResult openFailure(const TextFile::Outcome& opened)
 {
     LoadResult result;
@@ -30,20 +39,20 @@ LoadResult openFailure(const TextFile::Outcome& opened)
 LoadResult readDataLines(TextFile& file, GroupTable& table, const Notify& notify)
 {
     LineReader& reader = file.lines();
-    const auto unreadable = [&reader] { return LoadResult{LoadResult::Unreadable, 0, reader.errorString()}; };
+    const auto unreadable = [&reader] { return outcome(LoadResult::Unreadable, 0, reader.errorString()); };
     const LineFields* countLine = reader.nextLine();
     if (reader.failed())
         return unreadable();
     if (!countLine || countLine->tooLong(0))
-        return {LoadResult::Bad, 1, {}};
+        return outcome(LoadResult::Bad, 1);
     const std::optional<double> count = readNumericText(countLine->at(0));
     if (!count)
-        return {LoadResult::Bad, 1, {}};
+        return outcome(LoadResult::Bad, 1);
     const double rounded = std::nearbyint(*count); // halves to even, as the group reader rounds
     if (rounded < 0 || rounded > std::numeric_limits<qint16>::max())
-        return {LoadResult::Bad, 1, {}};
+        return outcome(LoadResult::Bad, 1);
     if (rounded == 0)
-        return {LoadResult::Empty, 1, {}};
+        return outcome(LoadResult::Empty, 1);
 
     // Groups are appended as they are read rather than sizing the table to the stated count first, so a
     // count of 32767 in front of one group costs one group's memory.
@@ -60,13 +69,13 @@ LoadResult readDataLines(TextFile& file, GroupTable& table, const Notify& notify
             table.append(std::move(group));
             break;
         case GroupReadResult::Bad:
-            return {LoadResult::Bad, reader.lineNumber(), {}};
+            return outcome(LoadResult::Bad, reader.lineNumber());
         case GroupReadResult::ReadFault:
-            return {LoadResult::Bad, reader.lineNumber() + 1, {}};
+            return outcome(LoadResult::Bad, reader.lineNumber() + 1);
         }
     }
     offsets.push_back(reader.position());
-    LoadResult loaded{LoadResult::Loaded, 0, {}};
+    LoadResult loaded = outcome(LoadResult::Loaded, 0);
     loaded.fingerprint = file.fingerprint();
     loaded.groupOffsets = std::move(offsets);
     return loaded;

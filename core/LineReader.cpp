@@ -18,28 +18,21 @@ std::unique_ptr<QBuffer> bufferOf(const QString& text)
     return buffer;
 }
 
-// The first line end at or after from, or end.
+// The first line end at or after from, or end: two searches the library does many bytes at a time, the
+// second only up to where the first found its byte.
 const char* findLineEnd(const char* from, const char* end)
 {
-    for (const char* p = from; p != end; ++p)
-        if (*p == '\r' || *p == '\n')
-            return p;
-    return end;
-}
-
-const char* findFieldEnd(const char* from, const char* end)
-{
-    for (const char* p = from; p != end; ++p)
-        if (*p == ',' || *p == '\r' || *p == '\n')
-            return p;
-    return end;
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', std::size_t(end - from)));
+    const char* stop = cr ? cr : end;
+    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', std::size_t(stop - from)));
+    return lf ? lf : stop;
 }
 
 } // namespace
 
 void LineFields::clear()
 {
-    m_text.clear();
+    m_text.resize(0); // keeps its capacity: no allocation per line
     m_start.assign(1, 0);
     m_tooLong.clear();
     m_count = 0;
@@ -67,6 +60,7 @@ bool LineReader::fill()
         return false;
     m_consumed += m_end;
     m_pos = m_end = 0;
+    m_lineEnd = -1;
     if (m_block.size() < BlockSize)
         m_block.resize(BlockSize);
     const qint64 got = m_device.read(m_block.data(), BlockSize);
@@ -87,10 +81,10 @@ bool LineReader::atEnd()
     return !fill();
 }
 
-void LineReader::keepField(LineFields& fields, bool tooLong)
+void LineReader::keepField(LineFields& fields, bool tooLong, QByteArrayView piece)
 {
     if (!tooLong)
-        m_decoder.appendTo(fields.m_text, m_field);
+        m_decoder.appendTo(fields.m_text, piece);
     fields.m_start.push_back(fields.m_text.size());
     fields.m_tooLong.push_back(tooLong);
     ++fields.m_count;
@@ -107,41 +101,55 @@ bool LineReader::readLine(LineFields* fields, Cut cut, qsizetype keep)
     qsizetype kept = 0;
     bool keeping = fields && (!atCommas || keep > 0);
     bool tooLong = false;
-    m_field.clear();
+    m_field.resize(0); // keeps its capacity: no allocation per field
 
     for (;;) {
         if (!fill()) {
             // The file ends without a line end: still a line.
             if (keeping)
-                keepField(*fields, tooLong);
+                keepField(*fields, tooLong, m_field);
             break;
         }
         const char* from = m_block.constData() + m_pos;
         const char* end = m_block.constData() + m_end;
-        const char* stop = keeping && atCommas ? findFieldEnd(from, end) : findLineEnd(from, end);
+        if (m_lineEnd < m_pos)
+            m_lineEnd = findLineEnd(from, end) - m_block.constData();
+        const char* lineEnd = m_block.constData() + m_lineEnd;
+        const char* stop = lineEnd;
+        if (keeping && atCommas) {
+            const auto* comma = static_cast<const char*>(std::memchr(from, ',', std::size_t(lineEnd - from)));
+            if (comma)
+                stop = comma;
+        }
+        const qsizetype length = stop - from;
+        m_pos += length;
         if (keeping && !tooLong) {
-            if (!bounded || m_field.size() + (stop - from) <= MaxFieldBytes) {
-                m_field.append(from, stop - from);
-            } else {
+            if (bounded && m_field.size() + length > MaxFieldBytes) {
                 tooLong = true;
-                m_field.clear();
-                m_field.squeeze();
+                m_field.resize(0);
+                if (cut == Cut::BoundedLine) {
+                    // A line too long to keep is of no use, and nothing after it is read.
+                    keepField(*fields, true, {});
+                    break;
+                }
+            } else if (stop == end || !m_field.isEmpty()) {
+                m_field.append(from, length);
             }
         }
-        m_pos += stop - from;
         if (stop == end)
             continue; // the line goes on in the next block
         const char c = *stop;
         ++m_pos;
         if (c == ',') {
-            keepField(*fields, tooLong);
-            m_field.clear();
+            // A field that lies within the block is decoded where it lies.
+            keepField(*fields, tooLong, m_field.isEmpty() ? QByteArrayView(from, length) : QByteArrayView(m_field));
+            m_field.resize(0);
             tooLong = false;
             keeping = ++kept < keep;
             continue;
         }
         if (keeping)
-            keepField(*fields, tooLong);
+            keepField(*fields, tooLong, m_field.isEmpty() ? QByteArrayView(from, length) : QByteArrayView(m_field));
         // CR LF is one line end, even when a block ends between the two.
         if (c == '\r' && fill() && m_block[m_pos] == '\n')
             ++m_pos;

@@ -63,7 +63,8 @@ public:
     bool skipLine();
     // The next line's first keep fields; nullptr at the end of the file. Valid until the next read.
     const LineFields* nextFields(std::size_t keep);
-    // The next line as one field, commas and all; a line longer than MaxFieldBytes comes back tooLong.
+    // The next line as one field, commas and all (a count line). A line longer than MaxFieldBytes comes
+    // back tooLong, and the rest of it stays unread: such a line ends the reading.
     const LineFields* nextLine();
     // The next line whole, however long, as the file holds it (for showing a line as it is); nothing at
     // the end of the file. Valid until the next read.
@@ -89,7 +90,7 @@ private:
         WholeLine    // the line as one field, however long
     };
     bool readLine(LineFields* fields, Cut cut, qsizetype keep);
-    void keepField(LineFields& fields, bool tooLong);
+    void keepField(LineFields& fields, bool tooLong, QByteArrayView piece);
 
     std::unique_ptr<QBuffer> m_ownBuffer; // the encoded text of the text constructor
     QIODevice& m_device;
@@ -98,7 +99,8 @@ private:
     QByteArray m_block;
     qsizetype m_pos = 0;
     qsizetype m_end = 0;
-    qint64 m_consumed = 0; // bytes of the device before the block
+    qsizetype m_lineEnd = -1; // in the block: where the current line ends (its CR or LF, or m_end)
+    qint64 m_consumed = 0;    // bytes of the device before the block
     bool m_deviceEnded = false;
     QString m_error;
     int m_lineNumber = 0;
