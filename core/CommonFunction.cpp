@@ -1,5 +1,6 @@
 #include "CommonFunction.h"
 
+#include "DataFileLocation.h"
 #include "NumberText.h"
 
 #include <QBuffer>
@@ -95,8 +96,7 @@ LoadResult readOpened(TextFile& file, const TextFile::Outcome& opened, GroupTabl
 
 QString defaultDataFilePath()
 {
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(dir).filePath(QString::fromLatin1(DataFileName));
+    return locateDataFile(DataFileUser::WindowProgram).path;
 }
 
 QByteArray bundledDataFile()

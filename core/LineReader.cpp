@@ -13,9 +13,16 @@ constexpr qsizetype BlockSize = 256 * 1024;
 std::unique_ptr<QBuffer> bufferOf(const QString& text)
 {
     auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(text.toUtf8());
+    QByteArray bytes;
+    encodeText(text, TextEncoding::Utf8, bytes); // escapes become their bytes, and decode as escapes again
+    buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
     return buffer;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
 // The first line end at or after from, or end: two searches the library does many bytes at a time, the
@@ -40,14 +47,14 @@ void LineFields::clear()
 
 LineReader::LineReader(QIODevice& device, TextEncoding encoding, Progress progress)
     : m_device(device)
-    , m_decoder(encoding)
+    , m_encoding(encoding)
     , m_progress(std::move(progress))
 {}
 
 LineReader::LineReader(const QString& text)
     : m_ownBuffer(bufferOf(text))
     , m_device(*m_ownBuffer)
-    , m_decoder(TextEncoding::Utf8)
+    , m_encoding(TextEncoding::Utf8)
 {}
 
 LineReader::~LineReader() = default;
@@ -83,8 +90,13 @@ bool LineReader::atEnd()
 
 void LineReader::keepField(LineFields& fields, bool tooLong, QByteArrayView piece)
 {
-    if (!tooLong)
-        m_decoder.appendTo(fields.m_text, piece);
+    if (!tooLong) {
+        // Names and numbers are mostly ASCII, which is itself in both encodings.
+        if (isAscii(piece))
+            fields.m_text += QLatin1StringView(piece.data(), piece.size());
+        else
+            fields.m_text += decodeText(piece, m_encoding);
+    }
     fields.m_start.push_back(fields.m_text.size());
     fields.m_tooLong.push_back(tooLong);
     ++fields.m_count;

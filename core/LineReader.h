@@ -94,7 +94,7 @@ private:
 
     std::unique_ptr<QBuffer> m_ownBuffer; // the encoded text of the text constructor
     QIODevice& m_device;
-    PieceDecoder m_decoder;
+    TextEncoding m_encoding;
     Progress m_progress;
     QByteArray m_block;
     qsizetype m_pos = 0;

@@ -70,6 +70,7 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
     QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
     qint64 total = 0;
     bool lineEndSeen = false;
+    bool nonAscii = false;
     for (;;) {
         const qint64 got = device.read(block.data(), BlockSize);
         if (m_progress)
@@ -79,7 +80,8 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
         if (got == 0)
             break;
         const QByteArrayView view(block.constData(), qsizetype(got));
-        tally.feed(view);
+        tally.add(view);
+        nonAscii = nonAscii || std::any_of(view.begin(), view.end(), [](char c) { return uchar(c) >= 0x80; });
         if (hash == Hash::Yes)
             hasher.addData(view);
         total += got;
@@ -90,12 +92,12 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
             break;
     }
     m_encoding = tally.encoding();
-    if (m_encoding == TextEncoding::Cp932 && tally.hasNonAscii() && !codePage932Available())
+    if (m_encoding == TextEncoding::Cp932 && nonAscii && !codePage932Available())
         return {Unreadable, codePage932ErrorText()};
     m_fingerprint.size = total;
     if (hash == Hash::Yes)
         m_fingerprint.hash = hasher.result();
-    if (!restartAt(start + tally.bomSize()))
+    if (!restartAt(start + byteOrderMark(m_encoding).size()))
         return {Unreadable, device.errorString()};
     return {Opened, {}};
 }
