@@ -97,6 +97,8 @@ ImportRead::Status ImportReader::readThrough(const TextFile::Outcome& opened, co
             return unreadable();
         if (read == GroupReadResult::ReadFault)
             return ImportRead::Silent;
+        if (read == GroupReadResult::Good)
+            m_lastGood = k;
     }
     m_count = count;
     m_nextGroup = 0;
@@ -124,6 +126,7 @@ std::optional<std::unique_ptr<clsUnitGroup>> ImportReader::next(const Progress& 
         break;
     }
     m_count = 0;
+    m_lastGood = 0;
     return std::nullopt;
 }
 

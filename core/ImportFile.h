@@ -55,6 +55,8 @@ public:
     // After open() gave Read: the next group in file order, null where the reader rejects it; nothing
     // after the last, or when the file no longer holds what it held at open() (changed meanwhile).
     std::optional<std::unique_ptr<clsUnitGroup>> next(const Progress& progress = {});
+    // False once every group left would be rejected: the import need not read them again.
+    bool offersLeft() const { return m_nextGroup < m_lastGood; }
 
 private:
     ImportRead::Status readThrough(const TextFile::Outcome& opened, const Notify& notify);
@@ -64,6 +66,7 @@ private:
     qint64 m_count = 0;
     qint64 m_groupsStart = 0; // where the first group's lines begin
     qint64 m_nextGroup = 0;   // 0-based index of the group next() reads
+    qint64 m_lastGood = 0;    // 1-based index of the last group the reader accepts (0: none)
 };
 
 // Reads an import file whole (code page 932 or UTF-8, as the data file) and collects its groups, for

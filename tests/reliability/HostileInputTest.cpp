@@ -215,7 +215,9 @@ struct Probed
 Probed probe(const QString& file, const QString& resaved, bool import)
 {
     // The sanitizer's quarantine would keep freed memory resident and hide what the loader itself holds.
-    const QStringList args = import ? QStringList{QStringLiteral("--import"), file} : QStringList{file, resaved};
+    QStringList args = import ? QStringList{QStringLiteral("--import"), file} : QStringList{file};
+    if (!import && !resaved.isEmpty())
+        args << resaved;
     const ChildOutcome outcome =
         runProgram(QStringLiteral(RELIABILITY_LOAD_PROBE), args,
                    {QStringLiteral("ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=0")});
@@ -380,7 +382,8 @@ TEST_P(LargeInputTest, GivesTheDocumentedOutcomeInBoundedMemory)
         ASSERT_TRUE(out.flush()) << out.errorString().toStdString();
     }
     const qint64 size = QFileInfo(file).size();
-    const Probed p = probe(file, path(QStringLiteral("resaved.dat")), c.import);
+    // Saving is measured on its own: here only the read.
+    const Probed p = probe(file, QString(), c.import);
     EXPECT_EQ(p.status, c.status);
     EXPECT_EQ(p.groups, c.groups);
     if (!c.import && c.status == LoadResult::Bad) {

@@ -49,8 +49,9 @@ int main(int argc, char** argv)
             reader.open(QString::fromLocal8Bit(argv[2]), [&messages](const QString&) { ++messages; });
         int offerable = 0;
         if (status == pelvarin::ImportRead::Read)
-            while (const auto group = reader.next())
-                offerable += *group ? 1 : 0;
+            while (reader.offersLeft())
+                if (const auto group = reader.next())
+                    offerable += *group ? 1 : 0;
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         const long peakKiB = statusKiB("VmHWM");
         std::printf("%d 0 %d %d %.6f %ld %ld -1 %ld\n", int(status), offerable, messages, seconds, peakKiB, startKiB,

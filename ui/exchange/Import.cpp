@@ -73,6 +73,8 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
             prompter.notify(messages::tooManyGroups());
             break;
         }
+        if (!reader.offersLeft())
+            break; // the rest would be skipped without a word
         std::optional<std::unique_ptr<clsUnitGroup>> group;
         {
             BusyCursor busy;
