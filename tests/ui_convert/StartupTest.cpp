@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace pelvarin::test {
 namespace {
@@ -172,6 +174,7 @@ TEST_F(StartupTest, MainWindowAppearsOnlyWhenTheTableLoaded)
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }
 
+#ifdef Q_OS_UNIX // FIFOs and device nodes
 // A data file that is not a regular file is never opened (a FIFO would hang the start, a device could
 // be endless): the read error, the program ends, and the thing in the file's place is left as it is.
 TEST_F(StartupTest, ADataFileThatIsNoRegularFileShowsTheReadError)
@@ -188,6 +191,7 @@ TEST_F(StartupTest, ADataFileThatIsNoRegularFileShowsTheReadError)
     EXPECT_EQ(prompter.messages(), QStringList{ReadError});
     EXPECT_EQ(QFileInfo(dataPath).symLinkTarget(), QStringLiteral("/dev/zero"));
 }
+#endif
 
 } // namespace
 } // namespace pelvarin::test

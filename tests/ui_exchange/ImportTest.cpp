@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace pelvarin::test {
 namespace {
@@ -243,6 +245,7 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedIsReportedWithItsPath)
     EXPECT_TRUE(editor.calls.isEmpty());
 }
 
+#ifdef Q_OS_UNIX // FIFOs and device nodes
 // A FIFO would block the window for good, a device could be endless: neither is opened.
 TEST_F(ImportTest, AFileThatIsNoRegularFileIsRefusedWithItsPath)
 {
@@ -259,6 +262,7 @@ TEST_F(ImportTest, AFileThatIsNoRegularFileIsRefusedWithItsPath)
     EXPECT_EQ(tableNames(), QStringList({"G1"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor outlived the import";
 }
+#endif
 
 TEST_F(ImportTest, BothEncodingsOfTheDataFileAreRead)
 {
