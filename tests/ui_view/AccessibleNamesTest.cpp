@@ -19,7 +19,9 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QMap>
+#include <QToolTip>
 
 #include <functional>
 
@@ -177,6 +179,26 @@ TEST_F(AccessibleNamesTest, TextsTooWideForTheirControlsShowWholeInTheirTooltips
     for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
         if (box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2)
             EXPECT_EQ(box->toolTip(), QString()) << box->text().toStdString();
+}
+
+TEST_F(AccessibleNamesTest, ACutListEntryShowsItsWholeTextWhenThePointerRestsOnIt)
+{
+    QWidget window;
+    auto* list = new QListWidget(&window);
+    list->setGeometry(0, 0, 60, 80);
+    list->addItems({QStringLiteral("とても長い単位グループ名です"), QStringLiteral("m")});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto tipAt = [&](int row) {
+        QToolTip::hideText();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1), QString()); // an entry that fits shows none (asked first: a shown tip fades slowly)
+    EXPECT_EQ(tipAt(0), QStringLiteral("とても長い単位グループ名です"));
+    QToolTip::hideText();
 }
 
 } // namespace
