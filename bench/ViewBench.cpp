@@ -34,10 +34,11 @@ GroupTable largestTable()
             names << (i % 2 ? QStringLiteral("ﾀﾝｲ%1Km").arg(i) : QStringLiteral("ﾒｰﾄﾙ%1").arg(i));
             size[std::size_t(i - 1)] = std::pow(10.0, exponent(random));
         }
-        table.append(
-            clsUnitGroup::fromNamesAndFactors(QStringLiteral("単位グループ%1番").arg(k), names, [&](int i, int j) {
+        const clsUnitGroup group =
+            clsUnitGroup::fromNamesAndFactors(QStringLiteral("単位グループ%1番").arg(k), names, [&size](int i, int j) {
                 return i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)];
-            }));
+            });
+        table.append(group);
     }
     return table;
 }

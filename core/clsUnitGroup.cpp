@@ -2,6 +2,7 @@
 
 #include "ErrorCheckFunction.h"
 #include "NumberText.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using texts::CrLf;
 
 // The first maxFields comma-separated fields of line; later fields are never looked at, so a huge
 // line with many commas costs no more than one pass over it.
@@ -39,8 +40,6 @@ QStringView fieldAt(const std::vector<QStringView>& fields, std::size_t index)
 {
     return index < fields.size() ? fields[index] : QStringView();
 }
-
-constexpr int MaxUnits = 50;
 
 } // namespace
 
@@ -155,9 +154,9 @@ bool clsUnitGroup::UnitAdd(const QString& NewUnitName, const QString& ConvVal, i
 bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 {
     const int n = UnitNumber;
-    if (n <= 2) {
+    if (n <= MinUnits) {
         if (notify)
-            notify(QStringLiteral("これ以上単位は削除できません"));
+            notify(texts::noMoreUnitsCanBeDeleted());
         return false;
     }
     const int d = DelUnitNumber;
@@ -178,7 +177,7 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 
 QString clsUnitGroup::ShowText() const
 {
-    QString text = QStringLiteral("GroupName is ") + GroupName + CrLf;
+    QString text = texts::groupNameIs() + GroupName + CrLf;
     for (int i = 1; i <= UnitNumber; ++i) {
         text += Get_UnitName(i) + u',';
         for (int j = 1; j <= UnitNumber; ++j)
@@ -203,7 +202,7 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
     const std::optional<double> count = readNumericText(fieldAt(fields, 1));
     // Rounded to the nearest whole number, halves to even (the default rounding mode).
     const double rounded = count ? std::nearbyint(*count) : 0.0;
-    if (!GroupNameCheck(GroupName) || !count || rounded < 2 || rounded > MaxUnits)
+    if (!GroupNameCheck(GroupName) || !count || rounded < MinUnits || rounded > MaxUnits)
         return GroupReadResult::Bad;
     const int n = int(rounded);
     Redim_UnitNameAndUnitConvVal(n);
@@ -223,7 +222,7 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
             const std::optional<double> value = readNumericText(fieldAt(factors, std::size_t(j - 1)));
             if (!value || *value == 0) {
                 if (notify)
-                    notify(QStringLiteral("ここでエラー3"));
+                    notify(texts::errorHere3());
                 return GroupReadResult::Bad;
             }
             Input_UnitConvVal(i, j, *value);

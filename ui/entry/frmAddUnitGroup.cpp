@@ -21,6 +21,8 @@ frmAddUnitGroup::frmAddUnitGroup(GroupTable& table, Prompter& prompter, EditorFa
     , m_editor(editor)
 {
     ui->setupUi(this);
+    // Only the group name's box is limited; too long a unit name is refused when the group is made.
+    ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
     entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
     entry::shrinkLabelsToFit(*this);
@@ -39,7 +41,7 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
     const QString v = trimmedBlanks(ui->txtNewUnit2Value->text());
 
     if (name.isEmpty() || a.isEmpty() || b.isEmpty() || v.isEmpty()) {
-        m_prompter.notify(entry::fillEveryFieldMessage());
+        m_prompter.notify(messages::fillEveryField());
         return;
     }
     if (!ConvValCheck(v)) {
