@@ -8,6 +8,7 @@
 #include "core/DataFileLocation.h"
 #include "core/NumberText.h"
 #include "core/TextCodec.h"
+#include "core/Texts.h"
 #include "core/Version.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ bool argumentCountFits(const Arguments& parsed)
 
 QString readErrorLine(const QString& path, const QString& detail)
 {
-    return QStringLiteral("読み込みエラーが発生しました: ") + path + QStringLiteral(" (") + detail + u')';
+    return texts::readError() + QStringLiteral(": ") + path + QStringLiteral(" (") + detail + u')';
 }
 
 // Loads the data file; on failure, says why on err (after the reader's own "ここでエラー3").
@@ -154,7 +155,7 @@ QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k
             return lines;
         }
     }
-    return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
+    return table.UnitGroup(k).EditForWriteOnFile().split(texts::CrLf);
 }
 
 // --where: the data file this run would read, and which rule chose it.
@@ -186,12 +187,11 @@ void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& ou
     if (parsed.group) {
         g = findGroup(table, *parsed.group);
         if (g == 0)
-            return fail(output, QStringLiteral("単位グループが見つかりません: ") + *parsed.group);
+            return fail(output, texts::noSuchGroup(*parsed.group));
         const clsUnitGroup& group = table.UnitGroup(g);
         for (const QString& unit : {from, to}) {
             if (findUnit(group, unit) == 0)
-                return fail(output, QStringLiteral("単位グループ ") + *parsed.group + QStringLiteral(" に単位 ") +
-                                        unit + QStringLiteral(" がありません"));
+                return fail(output, texts::groupLacksUnit(*parsed.group, unit));
         }
         s = findUnit(group, from);
         t = findUnit(group, to);
@@ -215,11 +215,11 @@ void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& ou
         output.line(result.text);
         return;
     case ConvertResult::NotNumeric:
-        return fail(output, QString::fromUtf8(NotNumericMessage));
+        return fail(output, texts::valueNotNumeric());
     case ConvertResult::OutOfRange:
-        return fail(output, QString::fromUtf8(OutOfRangeMessage));
+        return fail(output, texts::resultOutOfRange());
     case ConvertResult::BadIndex: // the indices come from the table itself
-        return fail(output, QString::fromUtf8(NotNumericMessage));
+        return fail(output, texts::valueNotNumeric());
     }
 }
 
@@ -380,7 +380,7 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         const QString& name = parsed->positional[0];
         const int k = findGroup(table, name);
         if (k == 0) {
-            fail(output, QStringLiteral("単位グループが見つかりません: ") + name);
+            fail(output, texts::noSuchGroup(name));
         } else {
             for (const QString& line : fileLinesOfGroup(parsed->dataPath, table, k))
                 output.line(line);

@@ -1,5 +1,7 @@
 #include "CommonFunction.h"
 
+#include "Texts.h"
+
 #include "DataFileLocation.h"
 #include "NumberText.h"
 
@@ -17,7 +19,7 @@ namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using texts::CrLf;
 
 bool needsCodePage932Converter(const DecodedText& decoded, const QByteArray& bytes)
 {

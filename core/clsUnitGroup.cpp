@@ -2,6 +2,7 @@
 
 #include "ErrorCheckFunction.h"
 #include "NumberText.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using texts::CrLf;
 
 // The first maxFields comma-separated fields of line; later fields are never looked at, so a huge
 // line with many commas costs no more than one pass over it.
@@ -155,7 +156,7 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
     const int n = UnitNumber;
     if (n <= MinUnits) {
         if (notify)
-            notify(QStringLiteral("これ以上単位は削除できません"));
+            notify(texts::noMoreUnitsCanBeDeleted());
         return false;
     }
     const int d = DelUnitNumber;
@@ -176,7 +177,7 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 
 QString clsUnitGroup::ShowText() const
 {
-    QString text = QStringLiteral("GroupName is ") + GroupName + CrLf;
+    QString text = texts::groupNameIs() + GroupName + CrLf;
     for (int i = 1; i <= UnitNumber; ++i) {
         text += Get_UnitName(i) + u',';
         for (int j = 1; j <= UnitNumber; ++j)
@@ -221,7 +222,7 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
             const std::optional<double> value = readNumericText(fieldAt(factors, std::size_t(j - 1)));
             if (!value || *value == 0) {
                 if (notify)
-                    notify(QStringLiteral("ここでエラー3"));
+                    notify(texts::errorHere3());
                 return GroupReadResult::Bad;
             }
             Input_UnitConvVal(i, j, *value);

@@ -22,10 +22,6 @@ namespace pelvarin {
 
 namespace {
 
-const QString UnitLimitNotice = QStringLiteral("両グループに登録されている単位の合計が"
-                                               "50個を超えるので\r\n"
-                                               "単位グループBの単位は一部登録されません");
-
 // Builds the combined group from A's units and B's first m units. The upper-right block chains
 // unit i -> unit a (A's matrix) -> unit b (the relation x) -> unit k (B's matrix), multiplied in that
 // order; the lower-left block is the reciprocal of the upper-right entry it mirrors. Returns nothing
@@ -171,7 +167,7 @@ void frmGroupCombine::cmdCombine_Click()
 
     int m = B.UnitNumber;
     if (A.UnitNumber + B.UnitNumber > clsUnitGroup::MaxUnits) {
-        m_prompter.notify(UnitLimitNotice);
+        m_prompter.notify(messages::combinedUnitsCut());
         m = clsUnitGroup::MaxUnits - A.UnitNumber; // the combined group is cut to the largest
     }
 

@@ -3,6 +3,7 @@
 #include "core/ConvertResultText.h"
 #include "core/GroupTable.h"
 #include "core/TextCodec.h"
+#include "core/Texts.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"
 
@@ -61,10 +62,10 @@ void ConversionControls::cmdConvert_Click()
             ConvertNumberText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text()).text;
         break;
     case ConvertResult::NotNumeric:
-        m_prompter.notify(QString::fromUtf8(NotNumericMessage));
+        m_prompter.notify(texts::valueNotNumeric());
         break;
     case ConvertResult::OutOfRange:
-        m_prompter.notify(QString::fromUtf8(OutOfRangeMessage));
+        m_prompter.notify(texts::resultOutOfRange());
         break;
     case ConvertResult::BadIndex:
         // A list no longer matches the table (or has nothing chosen): there is nothing to convert.

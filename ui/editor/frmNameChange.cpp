@@ -49,9 +49,9 @@ QString modeCaption(int mode)
 {
     switch (mode) {
     case 1:
-        return QStringLiteral("単位グループ名の変更");
+        return messages::renameGroupsCaption();
     case 2:
-        return QStringLiteral("単位名の変更");
+        return messages::renameUnitsCaption();
     default:
         return {};
     }

@@ -39,7 +39,7 @@ void frmAddUnit::Form_Load()
     ui->cboExistUnitName->clear();
     if (!entry::isGroupIndex(m_table, g))
         return;
-    ui->fraGroupName->setTitle(entry::groupFrameCaption(m_editor.groupEntryText(g - 1)));
+    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k)
         ui->cboExistUnitName->addItem(displayText(group.Get_UnitName(k)));
@@ -55,7 +55,7 @@ void frmAddUnit::cmdAddUnit_Click()
     const int e = ui->cboExistUnitName->currentIndex() + 1;
 
     if (name.isEmpty() || unit.isEmpty() || value.isEmpty()) {
-        m_prompter.notify(entry::fillEveryFieldMessage());
+        m_prompter.notify(messages::fillEveryField());
         return;
     }
     if (!ConvValCheck(value)) {

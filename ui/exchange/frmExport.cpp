@@ -5,6 +5,7 @@
 #include "core/ExportFile.h"
 #include "core/TextCodec.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Twips.h"
 
 #include <QCheckBox>
@@ -30,8 +31,6 @@ constexpr int ColumnPitch = 1680;
 constexpr int RowPitch = 480;
 constexpr int BoxesPerRow = 5;
 constexpr int DesignedRows = 5;
-
-const QString SaveTitle = QStringLiteral("ファイルへのエクスポート");
 
 } // namespace
 
@@ -118,8 +117,8 @@ void frmExport::cmdExport_Click()
             ticked.push_back(int(i) + 1);
 
     SaveFileRequest request;
-    request.title = SaveTitle;
-    request.filter = QStringLiteral("全てのファイル (*)");
+    request.title = messages::exportTitle();
+    request.filter = messages::allFilesFilter();
     request.confirmOverwrite = true;
     const QString path = m_prompter.saveFileName(request);
     if (path.isEmpty())
@@ -128,10 +127,10 @@ void frmExport::cmdExport_Click()
     // A failed write leaves the dialog open with its ticks, so the user can choose another file.
     const SaveResult saved = writeExportFile(m_table, ticked, path);
     if (!saved.ok) {
-        m_prompter.notify(QStringLiteral("ファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(path));
+        m_prompter.notify(messages::fileNotWritten(path));
         return;
     }
-    m_prompter.notify(QStringLiteral("ファイルへの書き込みが完了しました。"));
+    m_prompter.notify(messages::exportWritten());
     accept();
 }
 

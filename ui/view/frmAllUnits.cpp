@@ -5,6 +5,7 @@
 #include "core/ConvertResultText.h"
 #include "core/GroupTable.h"
 #include "core/TextCodec.h"
+#include "core/Texts.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -82,10 +83,10 @@ void frmAllUnits::redraw()
             shown = displayText(result.text);
             break;
         case ConvertResult::NotNumeric:
-            message = QString::fromUtf8(NotNumericMessage);
+            message = texts::valueNotNumeric();
             break;
         case ConvertResult::OutOfRange:
-            message = QString::fromUtf8(OutOfRangeMessage);
+            message = texts::resultOutOfRange();
             break;
         case ConvertResult::BadIndex: // no source unit chosen: nothing to convert from
             break;
