@@ -114,17 +114,18 @@ const HostileCase Cases[] = {
      0, false},
     {"NUL as a factor", [] { return oneGroup({}, "g,2,a,b", QByteArray("1,\0", 3)); }, LoadResult::Bad, 4, 1, false},
 
-    // Invalid sequences: bytes valid in neither encoding become U+FFFD and never eat a line end.
+    // Invalid sequences: bytes that do not decode are kept, never eat a line end, and are written back as
+    // themselves (except where the writer drops them: the skipped line, anything after the last group).
     {"code page 932 lead byte before a comma", [] { return oneGroup({}, "g\x81,2,a,b", "1,2"); }, LoadResult::Loaded, 0,
-     0, false},
+     0, true},
     {"code page 932 lead byte before the line end", [] { return oneGroup("\x81", "g,2,a\x9f,b", "1,2"); },
      LoadResult::Loaded, 0, 0, false},
     {"code page 932 lead byte at the end of the file", [] { return oneGroup({}, "g,2,a,b", "1,2") + "\xe0"; },
      LoadResult::Loaded, 0, 0, false},
     {"code page 932 unassigned pair", [] { return oneGroup({}, "g\x85\x40,2,a,b", "1,2"); }, LoadResult::Loaded, 0, 0,
-     false},
+     true},
     {"UTF-8 with a byte order mark and invalid sequences",
-     [] { return "\xef\xbb\xbf" + oneGroup({}, "g\xff,2,a\xc3,b\xe3\x81", "1,2"); }, LoadResult::Loaded, 0, 0, false},
+     [] { return "\xef\xbb\xbf" + oneGroup({}, "g\xff,2,a\xc3,b\xe3\x81", "1,2"); }, LoadResult::Loaded, 0, 0, true},
     {"UTF-8 truncated at the end of the file",
      [] { return oneGroup({}, utf8(QStringLiteral("あ,2,a,b")), "1,2") + "\xe3\x81"; }, LoadResult::Loaded, 0, 0,
      false},

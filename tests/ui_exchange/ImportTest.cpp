@@ -264,6 +264,18 @@ TEST_F(ImportTest, AFileThatIsNoRegularFileIsRefusedWithItsPath)
 }
 #endif
 
+// A name holding bytes that did not decode is offered with U+FFFD for them and imported with the bytes.
+TEST_F(ImportTest, UndecodableBytesAreOfferedAsReplacementCharactersAndKept)
+{
+    load(numberedGroups(1));
+    writeBytes(path("import.dat"), QByteArray(" 1 \r\n\r\n\x88\xB3\xFD,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n"));
+    prompter.chooseOpenFile(path("import.dat"));
+    prompter.answerYes(1);
+    import();
+    EXPECT_EQ(messages(), QStringList({offer(QStringLiteral("圧\uFFFD"), 2), total(1)}));
+    EXPECT_EQ(table.UnitGroup(2).GroupName, QStringLiteral("圧") + QChar(char16_t(0xDCFD)));
+}
+
 TEST_F(ImportTest, BothEncodingsOfTheDataFileAreRead)
 {
     const QStringList lines = dataFileLines({groupLines("圧力"), groupLines("質量")});
