@@ -152,7 +152,7 @@ QStringList fileLinesOfGroup(TextFile& file, const LoadResult& loaded, const Gro
 // --where: the data file this run would read, and which rule chose it.
 void printWhere(const DataFileLocation& location, CommandOutput& output)
 {
-    output.out += QDir::toNativeSeparators(location.path) + u'\t' + dataFileRuleName(location.rule) + u'\n';
+    output.fields({QDir::toNativeSeparators(location.path), dataFileRuleName(location.rule)});
 }
 
 void listGroups(const GroupTable& table, CommandOutput& output)
@@ -256,7 +256,8 @@ QString usageText()
         "\n"
         "終了コード:\n"
         "  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)\n"
-        "  1  データファイルがない・読めない・不正、または出力に書き込めなかった\n"
+        "  1  データファイルがない・読めない・不正、出力に書き込めなかった、\n"
+        "     またはプログラムのフォルダ名を扱えない\n"
         "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
         "     --search で一致する単位がない\n"
         "  3  --check で矛盾が見つかった\n");
@@ -337,7 +338,9 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         location.rule = DataFileRule::DataOption;
     } else if (!location.programFolderUsable) {
         // Any path made from the folder's name would be another file: read nothing at all.
-        output.err += programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")) + u'\n';
+        for (const QString& line :
+             programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")).split(u'\n'))
+            output.error(line);
         output.exitCode = ExitDataFile;
         return output;
     }

@@ -22,13 +22,13 @@
 #endif
 
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 namespace pelvarin {
 
@@ -334,20 +334,19 @@ void frmMainForm::mnuViewCopy_Click()
 
 void frmMainForm::mnuViewSearch_Click()
 {
-    if (!m_searchWindow) {
+    // Kept while this window lives: a closed search hides, and opens again empty.
+    if (!m_searchWindow)
         m_searchWindow = new frmUnitSearch(m_table, *this, this);
-        m_searchWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
     m_searchWindow->show();
     m_searchWindow->raise();
     m_searchWindow->activateWindow();
+    m_searchWindow->startOver();
 }
 
 void frmMainForm::mnuViewAllUnits_Click()
 {
     if (!m_allUnitsWindow) {
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
-        m_allUnitsWindow->setAttribute(Qt::WA_DeleteOnClose);
         // Beside this window, on its right, where the screen has room.
         const QRect frame = frameGeometry();
         QPoint place(frame.right() + 1, frame.top());

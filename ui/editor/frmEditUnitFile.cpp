@@ -25,8 +25,6 @@ namespace pelvarin {
 
 namespace {
 
-constexpr int MaxUnits = 50;
-
 const QString TooManyUnits = QStringLiteral("これ以上単位は追加できません");
 
 } // namespace
@@ -208,7 +206,7 @@ bool frmEditUnitFile::currentGroupTakesAnotherUnit()
     const int g = currentGroup();
     if (g < 1)
         return false;
-    if (m_table.UnitGroup(g).UnitNumber >= MaxUnits) {
+    if (m_table.UnitGroup(g).UnitNumber >= clsUnitGroup::MaxUnits) {
         m_prompter.notify(TooManyUnits);
         return false;
     }

@@ -40,7 +40,9 @@ constexpr int RowPitch = 680;
 constexpr int PairsPerRow = 5;
 constexpr int RowsDesigned = 5;
 
-constexpr int NameMaxLength = 14;
+// One box serves group names and unit names alike, so it takes the longer of the two; a unit name
+// that is too long is refused by the check.
+constexpr int NameMaxLength = clsUnitGroup::GroupNameMaxLength;
 
 QString modeCaption(int mode)
 {

@@ -10,9 +10,6 @@
 // What the three unit entry dialogs share: their common messages and how they sit on screen.
 namespace pelvarin::entry {
 
-// The most units a group may hold; the editor refuses to open a dialog for a full group.
-inline constexpr int MaxUnitsPerGroup = 50;
-
 inline QString fillEveryFieldMessage()
 {
     return QStringLiteral("全ての項目を入力してください");

@@ -21,6 +21,7 @@ frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor
     , m_editor(editor)
 {
     ui->setupUi(this);
+    ui->txtNewUnitName->setMaxLength(clsUnitGroup::UnitNameMaxLength);
     entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
     entry::shrinkLabelsToFit(*this);

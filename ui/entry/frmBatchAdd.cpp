@@ -62,6 +62,7 @@ frmBatchAdd::frmBatchAdd(GroupTable& table, Prompter& prompter, EditorFace& edit
     , m_editor(editor)
 {
     ui->setupUi(this);
+    ui->txtNewUnitName_0->setMaxLength(clsUnitGroup::UnitNameMaxLength); // the rows copy it
     buildRows();
     entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
@@ -152,7 +153,7 @@ void frmBatchAdd::cmdAddUnit_Click()
         m_prompter.notify(QStringLiteral("追加する単位を入力してください。"));
         return;
     }
-    const int room = entry::MaxUnitsPerGroup - group.UnitNumber;
+    const int room = clsUnitGroup::MaxUnits - group.UnitNumber;
     if (count > room) {
         count = room;
         m_prompter.notify(QStringLiteral("単位数が50を超えるので最初の") + QString::number(count) +

@@ -52,6 +52,13 @@ void frmUnitSearch::refresh()
     txtSearch_Change();
 }
 
+void frmUnitSearch::startOver()
+{
+    txtSearch->clear();
+    refresh();
+    txtSearch->setFocus();
+}
+
 void frmUnitSearch::txtSearch_Change()
 {
     m_found = searchUnits(m_table, txtSearch->text());
