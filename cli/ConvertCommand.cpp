@@ -7,6 +7,8 @@
 #include "core/ConvertResultText.h"
 #include "core/DataFileLocation.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
+#include "core/Texts.h"
 #include "core/Version.h"
 
 #include <QDir>
@@ -99,7 +101,7 @@ bool argumentCountFits(const Arguments& parsed)
 
 QString readErrorLine(const QString& path, const QString& detail)
 {
-    return QStringLiteral("読み込みエラーが発生しました: ") + path + QStringLiteral(" (") + detail + u')';
+    return texts::readError() + QStringLiteral(": ") + path + QStringLiteral(" (") + detail + u')';
 }
 
 // Loads the data file through file, which stays open for listing a group's lines; on failure, says why
@@ -146,7 +148,7 @@ QStringList fileLinesOfGroup(TextFile& file, const LoadResult& loaded, const Gro
         if (!reader.failed() && reader.position() == end && lines.size() == 1 + table.UnitGroup(k).UnitNumber)
             return lines;
     }
-    return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
+    return table.UnitGroup(k).EditForWriteOnFile().split(texts::CrLf);
 }
 
 // --where: the data file this run would read, and which rule chose it.
@@ -178,12 +180,11 @@ void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& ou
     if (parsed.group) {
         g = findGroup(table, *parsed.group);
         if (g == 0)
-            return fail(output, QStringLiteral("単位グループが見つかりません: ") + *parsed.group);
+            return fail(output, texts::noSuchGroup(*parsed.group));
         const clsUnitGroup& group = table.UnitGroup(g);
         for (const QString& unit : {from, to}) {
             if (findUnit(group, unit) == 0)
-                return fail(output, QStringLiteral("単位グループ ") + *parsed.group + QStringLiteral(" に単位 ") +
-                                        unit + QStringLiteral(" がありません"));
+                return fail(output, texts::groupLacksUnit(*parsed.group, unit));
         }
         s = findUnit(group, from);
         t = findUnit(group, to);
@@ -207,11 +208,11 @@ void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& ou
         output.line(result.text);
         return;
     case ConvertResult::NotNumeric:
-        return fail(output, QString::fromUtf8(NotNumericMessage));
+        return fail(output, texts::valueNotNumeric());
     case ConvertResult::OutOfRange:
-        return fail(output, QString::fromUtf8(OutOfRangeMessage));
+        return fail(output, texts::resultOutOfRange());
     case ConvertResult::BadIndex: // the indices come from the table itself
-        return fail(output, QString::fromUtf8(NotNumericMessage));
+        return fail(output, texts::valueNotNumeric());
     }
 }
 
@@ -263,14 +264,18 @@ QString usageText()
         "  3  --check で矛盾が見つかった\n");
 }
 
+// Every line goes out as the user should see it: bytes of the data file that did not decode as U+FFFD,
+// and on a terminal control codes spelled out.
 void CommandOutput::line(const QString& text)
 {
-    out += (target.outIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    out += (target.outIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::error(const QString& text)
 {
-    err += (target.errIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    err += (target.errIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::fields(const QStringList& texts)
@@ -278,7 +283,8 @@ void CommandOutput::fields(const QStringList& texts)
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0)
             out += u'\t';
-        out += target.outIsTerminal ? terminalSafe(texts[i]) : texts[i];
+        const QString shown = displayText(texts[i]);
+        out += target.outIsTerminal ? terminalSafe(shown) : shown;
     }
     out += u'\n';
 }
@@ -369,7 +375,7 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         const QString& name = parsed->positional[0];
         const int k = findGroup(table, name);
         if (k == 0) {
-            fail(output, QStringLiteral("単位グループが見つかりません: ") + name);
+            fail(output, texts::noSuchGroup(name));
         } else {
             for (const QString& line : fileLinesOfGroup(file, *loaded, table, k))
                 output.line(line);

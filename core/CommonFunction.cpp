@@ -1,5 +1,7 @@
 #include "CommonFunction.h"
 
+#include "Texts.h"
+
 #include "DataFileLocation.h"
 #include "NumberText.h"
 
@@ -18,7 +20,7 @@ namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using texts::CrLf;
 
 LoadResult outcome(LoadResult::Status status, int line, const QString& reason = {})
 {

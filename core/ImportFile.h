@@ -23,8 +23,8 @@ struct ImportRead
         Read,      // groups holds one entry per announced group
         Silent,    // no line at all, a count below 1 that is not 0, or the file ended before the groups
                    // it announced: the import ends without a word and offers nothing
-        BadFormat, // the count line is empty, not numeric, or 0: ImportFormatMessage
-        Unreadable // the file could not be opened or read, or is not a regular file: ImportUnreadableMessage
+        BadFormat, // the count line is empty, not numeric, or 0: texts::importFormatBad()
+        Unreadable // the file could not be opened or read, or is not a regular file: texts::fileCouldNotBeOpened()
     };
     Status status = Silent;
     // File order; an entry is null where the reader rejected the group, so only groups that can be
@@ -32,9 +32,6 @@ struct ImportRead
     std::vector<std::unique_ptr<clsUnitGroup>> groups;
     QString reason; // the system's reason (Unreadable)
 };
-
-inline constexpr char ImportFormatMessage[] = "ファイルのフォーマットが不正です";
-inline constexpr char ImportUnreadableMessage[] = "ファイルを開けませんでした。";
 
 // Reads an import file one group at a time, holding no more than the group being read. The import must
 // know that the file holds every group it announces before it offers the first, yet must not keep the

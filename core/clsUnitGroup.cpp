@@ -2,6 +2,7 @@
 
 #include "ErrorCheckFunction.h"
 #include "NumberText.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using texts::CrLf;
 
 } // namespace
 
@@ -128,7 +129,7 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
     const int n = UnitNumber;
     if (n <= MinUnits) {
         if (notify)
-            notify(QStringLiteral("これ以上単位は削除できません"));
+            notify(texts::noMoreUnitsCanBeDeleted());
         return false;
     }
     const int d = DelUnitNumber;
@@ -149,7 +150,7 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 
 QString clsUnitGroup::ShowText() const
 {
-    QString text = QStringLiteral("GroupName is ") + GroupName + CrLf;
+    QString text = texts::groupNameIs() + GroupName + CrLf;
     for (int i = 1; i <= UnitNumber; ++i) {
         text += Get_UnitName(i) + u',';
         for (int j = 1; j <= UnitNumber; ++j)
@@ -196,7 +197,7 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
                 factors->tooLong(field) ? std::nullopt : readNumericText(factors->at(field));
             if (!value || *value == 0) {
                 if (notify)
-                    notify(QStringLiteral("ここでエラー3"));
+                    notify(texts::errorHere3());
                 return GroupReadResult::Bad;
             }
             Input_UnitConvVal(i, j, *value);

@@ -400,7 +400,6 @@ TEST_F(MainFormTest, AboutBoxIsModalAndTheWindowTakesInputAgainHoweverItCloses)
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-#ifdef PELVARIN_HAVE_EDITOR
 TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
 {
     openMainForm();
@@ -417,7 +416,6 @@ TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(mainForm->isEnabled());
 }
-#endif
 
 } // namespace
 } // namespace pelvarin::test

@@ -39,7 +39,6 @@ TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
     open();
     for (QWidget* focus : std::initializer_list<QWidget*>{value(), resultBox()}) {
         focus->setFocus();
-#ifdef PELVARIN_HAVE_EDITOR
         bool editorSeen = false;
         whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
             editorSeen = true;
@@ -47,7 +46,6 @@ TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
         });
         QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
         EXPECT_TRUE(editorSeen);
-#endif
         QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
         ASSERT_NE(mainForm->allUnitsWindow(), nullptr);
         EXPECT_TRUE(mainForm->allUnitsWindow()->isVisible());

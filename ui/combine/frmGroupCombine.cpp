@@ -6,6 +6,7 @@
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
 #include "core/clsUnitGroup.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -20,10 +21,6 @@
 namespace pelvarin {
 
 namespace {
-
-const QString UnitLimitNotice = QStringLiteral("両グループに登録されている単位の合計が"
-                                               "50個を超えるので\r\n"
-                                               "単位グループBの単位は一部登録されません");
 
 // Builds the combined group from A's units and B's first m units. The upper-right block chains
 // unit i -> unit a (A's matrix) -> unit b (the relation x) -> unit k (B's matrix), multiplied in that
@@ -109,8 +106,8 @@ void frmGroupCombine::Form_Load()
         ui->cboUnitGroupA->clear();
         ui->cboUnitGroupB->clear();
         for (int k = 1; k <= m_table.UnitGroupNumber(); ++k) {
-            ui->cboUnitGroupA->addItem(m_table.UnitGroup(k).GroupName);
-            ui->cboUnitGroupB->addItem(m_table.UnitGroup(k).GroupName);
+            ui->cboUnitGroupA->addItem(displayText(m_table.UnitGroup(k).GroupName));
+            ui->cboUnitGroupB->addItem(displayText(m_table.UnitGroup(k).GroupName));
         }
         ui->cboUnitGroupA->setCurrentIndex(0);
         ui->cboUnitGroupB->setCurrentIndex(0);
@@ -128,7 +125,7 @@ void frmGroupCombine::fillUnitList(QComboBox* list, int position)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(position + 1);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        list->addItem(group.Get_UnitName(k));
+        list->addItem(displayText(group.Get_UnitName(k)));
     list->setCurrentIndex(0);
 }
 
@@ -170,7 +167,7 @@ void frmGroupCombine::cmdCombine_Click()
 
     int m = B.UnitNumber;
     if (A.UnitNumber + B.UnitNumber > clsUnitGroup::MaxUnits) {
-        m_prompter.notify(UnitLimitNotice);
+        m_prompter.notify(messages::combinedUnitsCut());
         m = clsUnitGroup::MaxUnits - A.UnitNumber; // the combined group is cut to the largest
     }
 

@@ -11,15 +11,14 @@
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmConsistencyCheck.h"
 #include "ui/view/frmUnitSearch.h"
 
-#ifdef PELVARIN_HAVE_EDITOR
 #include "ui/editor/frmEditUnitFile.h"
-#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,12 +55,6 @@ void setPointSize(QWidget* widget, double points)
 }
 
 } // namespace
-
-QString saveFailedQuestion(const QString& dataFilePath)
-{
-    return QStringLiteral("データファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(dataFilePath) +
-           QStringLiteral("\r\n\r\n保存せずに終了しますか？");
-}
 
 frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& dataFilePath, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -217,9 +210,7 @@ void frmMainForm::mnuHelpAbout_Click()
 
 void frmMainForm::openEditor()
 {
-#ifdef PELVARIN_HAVE_EDITOR
     frmEditUnitFile(m_table, m_prompter, *this, m_dataFilePath, this).exec();
-#endif
     // The editor may have removed any group or unit the windows beside this one show.
     if (m_searchWindow)
         m_searchWindow->refresh();
@@ -233,7 +224,7 @@ bool frmMainForm::Form_Unload()
     const SaveResult saved = UnitDataSave(m_table, m_dataFilePath);
     if (saved.ok)
         return true;
-    return m_prompter.ask(saveFailedQuestion(m_dataFilePath), false);
+    return m_prompter.ask(messages::quitWithoutSavingQuestion(m_dataFilePath), false);
 }
 
 frmUnitSearch* frmMainForm::searchWindow() const

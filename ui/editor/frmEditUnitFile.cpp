@@ -5,6 +5,7 @@
 
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
@@ -23,11 +24,7 @@
 
 namespace pelvarin {
 
-namespace {
-
-const QString TooManyUnits = QStringLiteral("これ以上単位は追加できません");
-
-} // namespace
+namespace {} // namespace
 
 frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainFormFace& mainForm,
                                  const QString& dataFilePath, QWidget* parent)
@@ -90,7 +87,7 @@ void frmEditUnitFile::RefillGroupList(int selectEntry)
     list->clear();
     const int count = m_table.UnitGroupNumber();
     for (int k = 1; k <= count; ++k)
-        list->addItem(m_table.UnitGroup(k).GroupName);
+        list->addItem(displayText(m_table.UnitGroup(k).GroupName));
     setGroupCountCaption(count);
     if (count == 0)
         return;
@@ -108,7 +105,7 @@ void frmEditUnitFile::RefillUnitList(int g)
     QListWidget* list = ui->lstRegUnit;
     list->clear();
     for (int u = 1; u <= group.UnitNumber; ++u)
-        list->addItem(group.Get_UnitName(u));
+        list->addItem(displayText(group.Get_UnitName(u)));
     // Entry 0 carries the focus mark but is not selected, so an immediate "単位の削除" deletes only
     // what the user chose.
     if (list->count() > 0)
@@ -154,7 +151,7 @@ void frmEditUnitFile::cmdAddUnitGroup_Click()
 void frmEditUnitFile::cmdGroupCombine_Click()
 {
     if (m_table.UnitGroupNumber() < 2) {
-        m_prompter.notify(QStringLiteral("単位グループ数が1つでは結合できません"));
+        m_prompter.notify(messages::oneGroupCannotBeCombined());
         return;
     }
     if (m_table.UnitGroupNumber() >= GroupTable::MaxGroups) {
@@ -168,17 +165,13 @@ void frmEditUnitFile::cmdDelUnitGroup_Click()
 {
     const int d = currentGroup();
     if (m_table.UnitGroupNumber() <= 1) {
-        m_prompter.notify(QStringLiteral("単位グループはこれ以上削除できません"));
+        m_prompter.notify(messages::noMoreGroupsCanBeDeleted());
         return;
     }
     if (d < 1)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(d);
-    const QString question = QStringLiteral(" 単位グループ名 : ") + group.GroupName +
-                             QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) +
-                             QStringLiteral("\r\n\r\n") + QStringLiteral(" この単位グループを削除しますか？") +
-                             QStringLiteral("\r\n");
-    if (!m_prompter.ask(question, true))
+    if (!m_prompter.ask(messages::deleteGroupQuestion(displayText(group.GroupName), group.UnitNumber), true))
         return;
     m_table.remove(d);
     RefillGroupList(0);
@@ -207,7 +200,7 @@ bool frmEditUnitFile::currentGroupTakesAnotherUnit()
     if (g < 1)
         return false;
     if (m_table.UnitGroup(g).UnitNumber >= clsUnitGroup::MaxUnits) {
-        m_prompter.notify(TooManyUnits);
+        m_prompter.notify(messages::tooManyUnits());
         return false;
     }
     return true;
@@ -218,11 +211,10 @@ void frmEditUnitFile::cmdDelUnit_Click()
     const int g = currentGroup();
     if (g < 1)
         return;
-    if (!m_prompter.ask(
-            QStringLiteral(" 現在選択されている単位を削除してよろしいですか？") + QStringLiteral("\r\n\r\n"), true))
+    if (!m_prompter.ask(messages::deleteUnitsQuestion(), true))
         return;
     clsUnitGroup& group = m_table.UnitGroup(g);
-    const Notify notify = [this](const QString& text) { m_prompter.notify(text); };
+    const Notify notify = m_prompter.notifier();
     // Descending, and without redrawing the list, so that deleting unit u never moves a unit still to
     // be visited and list entry u-1 still stands for it. Once the group is down to two units every
     // further selected unit earns its own refusal.
@@ -255,11 +247,10 @@ void frmEditUnitFile::cmdSave_Click()
 {
     const SaveResult result = UnitDataSave(m_table, m_dataFilePath);
     if (!result.ok) {
-        m_prompter.notify(QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                          QDir::toNativeSeparators(m_dataFilePath));
+        m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));
         return;
     }
-    m_prompter.notify(QStringLiteral("書き込みが完了しました"));
+    m_prompter.notify(messages::dataFileWritten());
 }
 
 void frmEditUnitFile::cmdOK_Click()

@@ -41,7 +41,7 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
     const QString v = trimmedBlanks(ui->txtNewUnit2Value->text());
 
     if (name.isEmpty() || a.isEmpty() || b.isEmpty() || v.isEmpty()) {
-        m_prompter.notify(entry::fillEveryFieldMessage());
+        m_prompter.notify(messages::fillEveryField());
         return;
     }
     if (!ConvValCheck(v)) {

@@ -1,30 +1,13 @@
 #include "Import.h"
 
 #include "core/ImportFile.h"
+#include "core/TextCodec.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/Messages.h"
 
 #include <QDir>
 
 namespace pelvarin {
-
-namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
-
-QString offerText(const clsUnitGroup& group)
-{
-    return QStringLiteral("以下の単位グループが読み込まれました") + CrLf + QStringLiteral(" 単位グループ名 : ") +
-           group.GroupName + QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) + CrLf +
-           QStringLiteral(" 登録しますか ?");
-}
-
-QString totalText(int taken)
-{
-    return QStringLiteral(" 合計 ") + QString::number(taken) + QStringLiteral(" 個のグループをインポートしました");
-}
-
-} // namespace
 
 void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
 {
@@ -34,7 +17,7 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
     }
 
     OpenFileRequest request;
-    request.filter = QStringLiteral("全てのファイル (*)");
+    request.filter = messages::allFilesFilter();
     request.fileMustExist = true;
     const QString path = prompter.openFileName(request);
     if (path.isEmpty())
@@ -56,10 +39,10 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
     case ImportRead::Silent:
         return;
     case ImportRead::BadFormat:
-        prompter.notify(QString::fromUtf8(ImportFormatMessage));
+        prompter.notify(texts::importFormatBad());
         return;
     case ImportRead::Unreadable:
-        prompter.notify(QString::fromUtf8(ImportUnreadableMessage) + CrLf + QDir::toNativeSeparators(path));
+        prompter.notify(messages::fileCouldNotBeOpened(path));
         return;
     }
 
@@ -84,12 +67,12 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
             break; // changed by another program since it was read through
         if (!*group)
             continue;
-        if (prompter.ask(offerText(**group))) {
+        if (prompter.ask(messages::importOfferQuestion(displayText((*group)->GroupName), (*group)->UnitNumber))) {
             table.append(std::move(*group));
             ++taken;
         }
     }
-    prompter.notify(totalText(taken));
+    prompter.notify(messages::groupsImported(taken));
 
     // The imported groups stand at the end of the list, unselected; the group that was current stays so.
     editor.RefillGroupList(editor.currentGroup() - 1);
