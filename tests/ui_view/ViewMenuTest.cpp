@@ -46,6 +46,10 @@ TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
         });
         QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
         EXPECT_TRUE(editorSeen);
+        // Offscreen has no window manager to hand the activation back once the modal editor closes.
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+        focus->setFocus();
         QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
         ASSERT_NE(mainForm->allUnitsWindow(), nullptr);
         EXPECT_TRUE(mainForm->allUnitsWindow()->isVisible());
