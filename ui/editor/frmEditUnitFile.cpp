@@ -6,6 +6,7 @@
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
 #include "ui/combine/frmGroupCombine.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Messages.h"
@@ -17,7 +18,6 @@
 #include "ui/exchange/frmExport.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 
@@ -36,10 +36,8 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
 {
     ui->setupUi(this);
     applyJapaneseFonts(this);
-    // A fixed single border with a close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
+    // No button of the editor is the cancel button: Escape does not close it.
+    frameDialog(*this, {.escapeCloses = false});
     // The editor opens in the top left corner of the screen, not centred over the main window.
     if (QScreen* s = screen())
         move(s->geometry().topLeft());
@@ -262,16 +260,6 @@ void frmEditUnitFile::reject()
 {
     QDialog::reject();
     refreshMainForm();
-}
-
-void frmEditUnitFile::keyPressEvent(QKeyEvent* event)
-{
-    // No button of the editor is the cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmEditUnitFile::openNameChangeDialog(int mode)

@@ -40,9 +40,6 @@ public:
     // The close box ends the editor like OK: the main window is refreshed either way.
     void reject() override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void lstUnitGroups_SelectionChanged();
     void cmdAddUnitGroup_Click();

@@ -5,13 +5,13 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -72,13 +72,12 @@ frmNameChange::frmNameChange(GroupTable& table, Prompter& prompter, EditorFace& 
 {
     ui->setupUi(this);
     applyJapaneseFonts(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twipsSize(FormWidth, FormHeight));
+    // Neither button is the cancel button: Escape does not close the dialog.
+    frameDialog(*this, {.escapeCloses = false, .fixedSize = twipsSize(FormWidth, FormHeight)});
     ui->txtAftName_0->setMaxLength(NameMaxLength);
 
     connect(ui->cmdChange, &QPushButton::clicked, this, &frmNameChange::cmdChange_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmNameChange::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmNameChange::~frmNameChange() = default;
@@ -203,11 +202,6 @@ void frmNameChange::cmdChange_Click()
     accept();
 }
 
-void frmNameChange::cmdCancel_Click()
-{
-    reject();
-}
-
 void frmNameChange::done(int result)
 {
     NowMode = 0;
@@ -219,16 +213,6 @@ void frmNameChange::done(int result)
     m_boxes.clear();
     m_loaded = false;
     QDialog::done(result);
-}
-
-void frmNameChange::keyPressEvent(QKeyEvent* event)
-{
-    // Neither button is the cancel button: Escape does not close the dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace pelvarin

@@ -36,12 +36,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();
     void cmdChange_Click();
-    void cmdCancel_Click();
 
     std::unique_ptr<Ui::frmNameChange> ui;
     GroupTable& m_table;
