@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                QStringLiteral("unused"));
                   }},
         FrameCase{"frmNameChange", false,
-                  [](Opened& o) { return std::make_unique<frmNameChange>(o.table, o.prompter, o.editor); }}),
+                  [](Opened& o) { return std::make_unique<frmNameChange>(1, o.table, o.prompter, o.editor); }}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.dialog); });
 
 } // namespace

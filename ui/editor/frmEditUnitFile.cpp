@@ -55,7 +55,7 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
     connect(ui->cmdImport, &QPushButton::clicked, this, &frmEditUnitFile::cmdImport_Click);
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmEditUnitFile::cmdExport_Click);
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmEditUnitFile::cmdSave_Click);
-    connect(ui->cmdOK, &QPushButton::clicked, this, &frmEditUnitFile::cmdOK_Click);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Opening: the group the main window shows becomes current, and by the selection-change rule its
     // units are listed.
@@ -250,22 +250,18 @@ void frmEditUnitFile::cmdSave_Click()
     m_prompter.notify(messages::dataFileWritten());
 }
 
-void frmEditUnitFile::cmdOK_Click()
+void frmEditUnitFile::done(int result)
 {
-    accept();
-    refreshMainForm();
-}
-
-void frmEditUnitFile::reject()
-{
-    QDialog::reject();
-    refreshMainForm();
+    // A closed editor is not closed again (a close after OK, say), so the refresh runs once.
+    const bool wasOpen = isVisible();
+    QDialog::done(result);
+    if (wasOpen)
+        refreshMainForm();
 }
 
 void frmEditUnitFile::openNameChangeDialog(int mode)
 {
-    frmNameChange dialog(m_table, m_prompter, *this, this);
-    dialog.NowMode = mode;
+    frmNameChange dialog(mode, m_table, m_prompter, *this, this);
     dialog.exec();
 }
 
@@ -273,9 +269,6 @@ void frmEditUnitFile::openNameChangeDialog(int mode)
 // no longer exist after deletions fall back to the first group or the first units.
 void frmEditUnitFile::refreshMainForm()
 {
-    if (m_mainFormRefreshed)
-        return;
-    m_mainFormRefreshed = true;
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;

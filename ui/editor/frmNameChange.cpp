@@ -63,12 +63,13 @@ QString refusal(int mode)
 
 } // namespace
 
-frmNameChange::frmNameChange(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+frmNameChange::frmNameChange(int mode, GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmNameChange>())
     , m_table(table)
     , m_prompter(prompter)
     , m_editor(editor)
+    , m_nowMode(mode)
 {
     ui->setupUi(this);
     applyJapaneseFonts(this);
@@ -78,23 +79,15 @@ frmNameChange::frmNameChange(GroupTable& table, Prompter& prompter, EditorFace& 
 
     connect(ui->cmdChange, &QPushButton::clicked, this, &frmNameChange::cmdChange_Click);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load();
 }
 
 frmNameChange::~frmNameChange() = default;
 
-void frmNameChange::showEvent(QShowEvent* event)
-{
-    // The opening runs when the dialog is shown, because the editor sets NowMode after creating it.
-    if (!m_loaded) {
-        m_loaded = true;
-        Form_Load();
-    }
-    QDialog::showEvent(event);
-}
-
 void frmNameChange::Form_Load()
 {
-    switch (NowMode) {
+    switch (m_nowMode) {
     case 1:
         NameNumber = m_table.UnitGroupNumber();
         break;
@@ -108,8 +101,8 @@ void frmNameChange::Form_Load()
         NameNumber = 0;
         break;
     }
-    setWindowTitle(modeCaption(NowMode));
-    ui->Frame1->setTitle(modeCaption(NowMode));
+    setWindowTitle(modeCaption(m_nowMode));
+    ui->Frame1->setTitle(modeCaption(m_nowMode));
 
     // Rows beyond the fifth make the window, the frame and the buttons' place grow by one row each.
     const int rows = (NameNumber + PairsPerRow - 1) / PairsPerRow;
@@ -144,7 +137,7 @@ void frmNameChange::Form_Load()
             m_boxes.push_back(box);
         }
         const QString name =
-            NowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
+            m_nowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
         const int column = i % PairsPerRow;
         const int row = i / PairsPerRow;
         label->move(twips(PairLeft + ColumnPitch * column), twips(LabelTop + RowPitch * row));
@@ -174,16 +167,16 @@ void frmNameChange::Form_Load()
 
 void frmNameChange::cmdChange_Click()
 {
-    if (NowMode != 1 && NowMode != 2) {
+    if (m_nowMode != 1 && m_nowMode != 2) {
         reject();
         return;
     }
     // Every name is tested before any is stored, so a refusal leaves the table as it was.
     for (int i = 0; i < NameNumber; ++i) {
         const QString name = trimmedBlanks(m_boxes[std::size_t(i)]->text());
-        const bool good = NowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
+        const bool good = m_nowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
         if (!good) {
-            m_prompter.notify(refusal(NowMode));
+            m_prompter.notify(refusal(m_nowMode));
             return;
         }
     }
@@ -191,7 +184,7 @@ void frmNameChange::cmdChange_Click()
         QLineEdit* box = m_boxes[std::size_t(i)];
         const QString name = trimmedBlanks(box->text());
         box->setText(name);
-        if (NowMode == 1)
+        if (m_nowMode == 1)
             m_table.UnitGroup(i + 1).GroupName = name;
         else
             m_table.UnitGroup(TargetGroup).Input_UnitName(i + 1, name);
@@ -204,14 +197,13 @@ void frmNameChange::cmdChange_Click()
 
 void frmNameChange::done(int result)
 {
-    NowMode = 0;
+    m_nowMode = 0;
     for (std::size_t i = 1; i < m_labels.size(); ++i) {
         delete m_labels[i];
         delete m_boxes[i];
     }
     m_labels.clear();
     m_boxes.clear();
-    m_loaded = false;
     QDialog::done(result);
 }
 
