@@ -104,7 +104,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
         {"editor",
          [&] { return std::unique_ptr<QWidget>(new frmEditUnitFile(table, prompter, *mainForm, dataPath)); },
          {}},
-        {"rename", [&] { return std::unique_ptr<QWidget>(new frmNameChange(table, prompter, editor)); }, {}},
+        {"rename", [&] { return std::unique_ptr<QWidget>(new frmNameChange(1, table, prompter, editor)); }, {}},
         {"add unit",
          [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); },
          {{"txtNewUnitName", "新規単位名"}}},
