@@ -4,8 +4,8 @@
 
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
-#include "core/TextCodec.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
