@@ -7,11 +7,11 @@
 #include "core/ConvertResultText.h"
 #include "core/DataFileLocation.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "core/Texts.h"
 #include "core/Version.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -104,14 +104,15 @@ QString readErrorLine(const QString& path, const QString& detail)
     return texts::readError() + QStringLiteral(": ") + path + QStringLiteral(" (") + detail + u')';
 }
 
-// Loads the data file; on failure, says why on err (after the reader's own "ここでエラー3").
-bool loadTable(const QString& path, GroupTable& table, CommandOutput& output)
+// Loads the data file through file, which stays open for listing a group's lines; on failure, says why
+// on err (after the reader's own "ここでエラー3").
+std::optional<LoadResult> loadTable(const QString& path, GroupTable& table, TextFile& file, CommandOutput& output)
 {
     const Notify toStderr = [&output](const QString& text) { output.error(text); };
-    const LoadResult result = UnitDataLoad(table, path, toStderr);
+    LoadResult result = UnitDataLoad(table, file, path, toStderr);
     switch (result.status) {
     case LoadResult::Loaded:
-        return true;
+        return result;
     case LoadResult::Missing:
         output.error(readErrorLine(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
         break;
@@ -124,35 +125,28 @@ bool loadTable(const QString& path, GroupTable& table, CommandOutput& output)
         break;
     }
     output.exitCode = ExitDataFile;
-    return false;
+    return std::nullopt;
 }
 
-// The header line and factor lines of group k exactly as the file holds them. The file has just loaded,
-// so reading it again with the same reader finds the same lines; should it have changed meanwhile, the
-// group's own text stands in.
-QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k)
+// The header line and factor lines of group k exactly as the file holds them, read again from the file
+// the load read, between the offsets the load found for the group. Should those lines no longer be a
+// group (another program changed the file meanwhile), the group's own text stands in.
+QStringList fileLinesOfGroup(TextFile& file, const LoadResult& loaded, const GroupTable& table, int k)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const DecodedText decoded = decodeDataText(file.readAll());
-        LineReader reader(decoded.text);
-        reader.next(); // the count line
-        clsUnitGroup scratch;
-        bool good = true;
-        for (int before = 1; before < k && good; ++before)
-            good = scratch.DataGetFromFile(reader, Notify()) == GroupReadResult::Good;
-        const int first = reader.lineNumber() + 2; // after the empty line before the group
-        if (good && scratch.DataGetFromFile(reader, Notify()) == GroupReadResult::Good) {
-            const int last = reader.lineNumber();
-            QStringList lines;
-            LineReader again(decoded.text);
-            for (int line = 1; line <= last; ++line) {
-                const std::optional<QStringView> text = again.next();
-                if (line >= first)
-                    lines << text->toString();
+    const qint64 end = loaded.groupOffsets[std::size_t(k)];
+    if (file.restartAt(loaded.groupOffsets[std::size_t(k - 1)])) {
+        LineReader& reader = file.lines();
+        QStringList lines;
+        if (reader.skipLine()) { // the empty line before the group
+            while (reader.position() < end) {
+                const std::optional<QStringView> line = reader.next();
+                if (!line)
+                    break;
+                lines << line->toString();
             }
-            return lines;
         }
+        if (!reader.failed() && reader.position() == end && lines.size() == 1 + table.UnitGroup(k).UnitNumber)
+            return lines;
     }
     return table.UnitGroup(k).EditForWriteOnFile().split(texts::CrLf);
 }
@@ -270,14 +264,18 @@ QString usageText()
         "  3  --check で矛盾が見つかった\n");
 }
 
+// Every line goes out as the user should see it: bytes of the data file that did not decode as U+FFFD,
+// and on a terminal control codes spelled out.
 void CommandOutput::line(const QString& text)
 {
-    out += (target.outIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    out += (target.outIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::error(const QString& text)
 {
-    err += (target.errIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    err += (target.errIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::fields(const QStringList& texts)
@@ -285,7 +283,8 @@ void CommandOutput::fields(const QStringList& texts)
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0)
             out += u'\t';
-        out += target.outIsTerminal ? terminalSafe(texts[i]) : texts[i];
+        const QString shown = displayText(texts[i]);
+        out += target.outIsTerminal ? terminalSafe(shown) : shown;
     }
     out += u'\n';
 }
@@ -357,7 +356,9 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
     }
 
     GroupTable table;
-    if (!loadTable(parsed->dataPath, table, output))
+    TextFile file;
+    const std::optional<LoadResult> loaded = loadTable(parsed->dataPath, table, file, output);
+    if (!loaded)
         return output;
 
     if (parsed->all) {
@@ -376,7 +377,7 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         if (k == 0) {
             fail(output, texts::noSuchGroup(name));
         } else {
-            for (const QString& line : fileLinesOfGroup(parsed->dataPath, table, k))
+            for (const QString& line : fileLinesOfGroup(file, *loaded, table, k))
                 output.line(line);
         }
     }

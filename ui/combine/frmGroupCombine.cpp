@@ -5,6 +5,7 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "core/clsUnitGroup.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
@@ -83,8 +84,8 @@ void frmGroupCombine::Form_Load()
         ui->cboUnitGroupA->clear();
         ui->cboUnitGroupB->clear();
         for (int k = 1; k <= m_table.UnitGroupNumber(); ++k) {
-            ui->cboUnitGroupA->addItem(m_table.UnitGroup(k).GroupName);
-            ui->cboUnitGroupB->addItem(m_table.UnitGroup(k).GroupName);
+            ui->cboUnitGroupA->addItem(displayText(m_table.UnitGroup(k).GroupName));
+            ui->cboUnitGroupB->addItem(displayText(m_table.UnitGroup(k).GroupName));
         }
         ui->cboUnitGroupA->setCurrentIndex(0);
         ui->cboUnitGroupB->setCurrentIndex(0);
@@ -102,7 +103,7 @@ void frmGroupCombine::fillUnitList(QComboBox* list, int position)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(position + 1);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        list->addItem(group.Get_UnitName(k));
+        list->addItem(displayText(group.Get_UnitName(k)));
     list->setCurrentIndex(0);
 }
 

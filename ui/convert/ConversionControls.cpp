@@ -2,6 +2,7 @@
 
 #include "core/ConvertResultText.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "core/Texts.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"
@@ -32,7 +33,7 @@ void ConversionControls::MainForm_init(int NowGroup, int NowPreUnit, int NowAftU
     // for them as it does for the user's choice and is overruled by the refill below.
     m_groups.clear();
     for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
-        m_groups.addItem(m_table.UnitGroup(k).GroupName);
+        m_groups.addItem(displayText(m_table.UnitGroup(k).GroupName));
     m_groups.setCurrentIndex(NowGroup - 1);
 
     refillUnitLists(NowGroup);
@@ -74,9 +75,10 @@ void ConversionControls::cmdConvert_Click()
 
 void ConversionControls::showResultLine(QLineEdit& box, const QString& line)
 {
-    box.setText(line);
+    const QString shown = displayText(line);
+    box.setText(shown);
     box.setCursorPosition(0);
-    box.setToolTip(line);
+    box.setToolTip(shown);
 }
 
 Selection ConversionControls::selection() const
@@ -92,7 +94,7 @@ void ConversionControls::refillUnitLists(int g)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k) {
-        const QString name = group.Get_UnitName(k);
+        const QString name = displayText(group.Get_UnitName(k));
         m_prevUnit.addItem(name);
         m_afterUnit.addItem(name);
     }

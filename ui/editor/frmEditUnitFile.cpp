@@ -5,6 +5,7 @@
 
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
@@ -84,7 +85,7 @@ void frmEditUnitFile::RefillGroupList(int selectEntry)
     list->clear();
     const int count = m_table.UnitGroupNumber();
     for (int k = 1; k <= count; ++k)
-        list->addItem(m_table.UnitGroup(k).GroupName);
+        list->addItem(displayText(m_table.UnitGroup(k).GroupName));
     setGroupCountCaption(count);
     if (count == 0)
         return;
@@ -102,7 +103,7 @@ void frmEditUnitFile::RefillUnitList(int g)
     QListWidget* list = ui->lstRegUnit;
     list->clear();
     for (int u = 1; u <= group.UnitNumber; ++u)
-        list->addItem(group.Get_UnitName(u));
+        list->addItem(displayText(group.Get_UnitName(u)));
     // Entry 0 carries the focus mark but is not selected, so an immediate "単位の削除" deletes only
     // what the user chose.
     if (list->count() > 0)
@@ -168,7 +169,7 @@ void frmEditUnitFile::cmdDelUnitGroup_Click()
     if (d < 1)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(d);
-    if (!m_prompter.ask(messages::deleteGroupQuestion(group.GroupName, group.UnitNumber), true))
+    if (!m_prompter.ask(messages::deleteGroupQuestion(displayText(group.GroupName), group.UnitNumber), true))
         return;
     m_table.remove(d);
     RefillGroupList(0);

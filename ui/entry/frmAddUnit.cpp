@@ -6,6 +6,7 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
@@ -41,13 +42,15 @@ void frmAddUnit::Form_Load()
     ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        ui->cboExistUnitName->addItem(group.Get_UnitName(k));
+        ui->cboExistUnitName->addItem(displayText(group.Get_UnitName(k)));
     ui->cboExistUnitName->setCurrentIndex(0);
 }
 
 void frmAddUnit::cmdAddUnit_Click()
 {
-    // The checks look at the trimmed texts; the unit is stored with the name exactly as typed.
+    // The three entry dialogs trim differently, on purpose. Here the checks look at the trimmed texts,
+    // so a name of blanks counts as empty, but the unit is stored with its name exactly as typed, as
+    // UnitAdd stores what it is given.
     const QString name = trimmedBlanks(ui->txtNewUnitName->text());
     const QString unit = trimmedBlanks(ui->cboExistUnitName->currentText());
     const QString value = trimmedBlanks(ui->txtExistUnitValue->text());

@@ -5,6 +5,7 @@
 
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
@@ -110,7 +111,7 @@ void frmBatchAdd::Form_Load()
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (QComboBox* combo : cboExistUnitName) {
         for (int u = 1; u <= group.UnitNumber; ++u)
-            combo->addItem(group.Get_UnitName(u));
+            combo->addItem(displayText(group.Get_UnitName(u)));
         combo->setCurrentIndex(0);
     }
 }
@@ -127,7 +128,8 @@ void frmBatchAdd::cmdAddUnit_Click()
         return;
     clsUnitGroup& group = m_table.UnitGroup(g);
 
-    // Nothing is trimmed here: the rows are judged and stored exactly as typed.
+    // Nothing is trimmed here: the rows are judged and stored exactly as typed, so that a row of
+    // blanks is a mistake to report rather than a blank row that silently ends the block.
     int count = 0;
     for (int k = 0; k < RowCount; ++k) {
         const bool nameGood = UnitNameCheck(txtNewUnitName[k]->text());

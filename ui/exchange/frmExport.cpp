@@ -3,6 +3,7 @@
 #include "ui_frmExport.h"
 
 #include "core/ExportFile.h"
+#include "core/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -79,7 +80,7 @@ void frmExport::Form_Load()
             box->resize(first->size());
         }
         box->move(twips(BoxLeft + ColumnPitch * (i % BoxesPerRow)), twips(BoxTop + RowPitch * (i / BoxesPerRow)));
-        box->setText(m_table.UnitGroup(i + 1).GroupName);
+        box->setText(displayText(m_table.UnitGroup(i + 1).GroupName));
         box->setChecked(false);
         box->setVisible(true);
         chkGroup.push_back(box);

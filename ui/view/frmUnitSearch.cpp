@@ -3,6 +3,7 @@
 #include "ConversionFace.h"
 
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -65,7 +66,7 @@ void frmUnitSearch::txtSearch_Change()
     lstFound->clear();
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
-        lstFound->addItem(group.Get_UnitName(match.unit) + QStringLiteral(" — ") + group.GroupName);
+        lstFound->addItem(displayText(group.Get_UnitName(match.unit) + QStringLiteral(" — ") + group.GroupName));
     }
     if (!m_found.empty())
         lstFound->setCurrentRow(0);
