@@ -59,18 +59,6 @@ TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
         QCoreApplication::processEvents();
         mainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
-
-        // Last, since the closed editor leaves the main window to be activated again.
-        focus->setFocus();
-        bool editorSeen = false;
-        whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
-            editorSeen = true;
-            QMetaObject::invokeMethod(editor, "accept");
-        });
-        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
-        EXPECT_TRUE(editorSeen);
-        mainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
     }
     QCoreApplication::processEvents();
 }

@@ -48,7 +48,9 @@ void frmAddUnit::Form_Load()
 
 void frmAddUnit::cmdAddUnit_Click()
 {
-    // The checks look at the trimmed texts; the unit is stored with the name exactly as typed.
+    // The three entry dialogs trim differently, on purpose. Here the checks look at the trimmed texts,
+    // so a name of blanks counts as empty, but the unit is stored with its name exactly as typed, as
+    // UnitAdd stores what it is given.
     const QString name = trimmedBlanks(ui->txtNewUnitName->text());
     const QString unit = trimmedBlanks(ui->cboExistUnitName->currentText());
     const QString value = trimmedBlanks(ui->txtExistUnitValue->text());

@@ -34,7 +34,8 @@ frmAddUnitGroup::~frmAddUnitGroup() = default;
 
 void frmAddUnitGroup::cmdAddUnitGroup_Click()
 {
-    // Here every text is trimmed, for the checks and for what is stored alike.
+    // Here every text is trimmed, for the checks and for what is stored alike: a new group has no
+    // earlier names to stay in line with, so it starts without stray blanks.
     const QString name = trimmedBlanks(ui->txtNewUnitGroupName->text());
     const QString a = trimmedBlanks(ui->txtNewUnit1Name->text());
     const QString b = trimmedBlanks(ui->txtNewUnit2Name->text());

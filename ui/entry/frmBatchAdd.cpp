@@ -128,7 +128,8 @@ void frmBatchAdd::cmdAddUnit_Click()
         return;
     clsUnitGroup& group = m_table.UnitGroup(g);
 
-    // Nothing is trimmed here: the rows are judged and stored exactly as typed.
+    // Nothing is trimmed here: the rows are judged and stored exactly as typed, so that a row of
+    // blanks is a mistake to report rather than a blank row that silently ends the block.
     int count = 0;
     for (int k = 0; k < RowCount; ++k) {
         const bool nameGood = UnitNameCheck(txtNewUnitName[k]->text());
