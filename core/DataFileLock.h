@@ -16,8 +16,9 @@ class DataFileLock
 public:
     enum class Outcome {
         Locked,        // this copy holds the lock
-        HeldByAnother, // a running copy holds it: show AlreadyRunningMessage and end without writing
-        CannotLock     // no lock can be made (for instance a read-only directory): start anyway
+        HeldByAnother, // a running copy holds it: show texts::alreadyRunning() and end without writing
+        CannotLock     // no lock can be made (a read-only directory, something other than a regular file
+                       // in the lock's place): start anyway
     };
 
     explicit DataFileLock(const QString& dataFilePath);
@@ -45,7 +46,5 @@ private:
     QString m_lockFilePath;
     QLockFile m_lock;
 };
-
-inline constexpr char AlreadyRunningMessage[] = "Pelvarin は既に起動しています。";
 
 } // namespace pelvarin

@@ -28,6 +28,13 @@ enum class GroupReadResult {
 class clsUnitGroup
 {
 public:
+    // The limits of a complete group: what the reader accepts, the dialogs enforce and the writer
+    // can rely on.
+    static constexpr int MinUnits = 2;
+    static constexpr int MaxUnits = 50;
+    static constexpr int GroupNameMaxLength = 14; // characters (code points), not UTF-16 units
+    static constexpr int UnitNameMaxLength = 8;
+
     // The factor of cell (i, j) of a group being built, both 1-based.
     using FactorOf = std::function<double(int i, int j)>;
 

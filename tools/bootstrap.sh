@@ -131,7 +131,7 @@ build_deb() {
     local cxxflags ldflags
     cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
     ldflags=$(dpkg-buildflags --get LDFLAGS)
-    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DPELVARIN_DEBIAN_LAYOUT=ON \
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DPELVARIN_BUILD_TESTS=OFF -DPELVARIN_BUILD_BENCH=OFF \
         "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
     say "Packaging in $dir"

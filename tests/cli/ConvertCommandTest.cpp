@@ -249,6 +249,19 @@ TEST(TerminalSafeTest, OnlyATerminalGetsEscapedNamesAndTheProgramsOwnTabsStay)
     EXPECT_EQ(error.err, QStringLiteral("単位 a\\x1B と c を両方含む単位グループがありません\n"));
 }
 
+// Bytes of the data file that did not decode reach the output as U+FFFD, in every kind of line.
+const QString AllUnitsOutput = QStringLiteral(" 2 [Pa] = 0.002 [k\uFFFD]\n 2 [Pa] = 2 [Pa]\n");
+
+TEST(UndecodableBytesTest, AreShownAsReplacementCharacters)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Pelvarin.dat"));
+    writeBytes(file, QByteArray(" 1 \r\n\r\n\x88\xB3\xA0,2,k\xFD,Pa\r\n1,1000\r\n0.001,1\r\n"));
+    EXPECT_EQ(runConvertCommand({"--list"}, file).out, QStringLiteral("圧\uFFFD\tk\uFFFD\tPa\n"));
+    EXPECT_EQ(runConvertCommand({"--all", "2", "Pa"}, file).out, AllUnitsOutput);
+    EXPECT_EQ(runConvertCommand({"--all", "2", "Pa"}, file, {true, true}).out, AllUnitsOutput);
+}
+
 class DataFileErrorTest : public test::TempDirTest
 {
 };

@@ -45,6 +45,24 @@ TEST_F(MainFormTest, StartsOnTheFirstGroupWithItsFirstUnitOnBothSides)
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+// Bytes of the data file that did not decode show as U+FFFD in the lists and the result line, and closing
+// the window writes them back as they were.
+TEST_F(MainFormTest, UndecodableBytesShowAsReplacementCharactersAndAreWrittenBack)
+{
+    const QByteArray bytes(" 1 \r\n\r\n\x88\xB3\xA0,2,k\xFD,Pa\r\n1,1000\r\n0.001,1\r\n");
+    writeBytes(dataPath, bytes);
+    ASSERT_TRUE(UnitDataLoad(table, dataPath, prompter.notifier()).ok());
+    openMainForm();
+    EXPECT_EQ(comboTexts(control<QComboBox>("cboUnitGroups")), QStringList{QStringLiteral("圧\uFFFD")});
+    EXPECT_EQ(comboTexts(control<QComboBox>("cboPrevUnit")), (QStringList{QStringLiteral("k\uFFFD"), "Pa"}));
+    choose(0, 0, 1);
+    convert(QStringLiteral("2"));
+    EXPECT_EQ(result(), QStringLiteral(" 2 [k\uFFFD] = 2000 [Pa]"));
+    mainForm->windowHandle()->close();
+    EXPECT_EQ(readBytes(dataPath), bytes);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST_F(MainFormTest, ConvertsTheValueAsTypedIntoTheResultLine)
 {
     struct Case
@@ -87,8 +105,8 @@ TEST_F(MainFormTest, ValueThatIsNotANumberIsRefusedAndTheResultKept)
     convert(QStringLiteral("2"));
     const QString before = result();
     // Full-width digits are folded as they are typed (ViewMenuTest); a full-width letter is not.
-    const QString values[] = {QStringLiteral("abc"), QString(),
-                              QStringLiteral("   "), QStringLiteral("1,000"),
+    const QString values[] = {QStringLiteral("abc"),  QString(),
+                              QStringLiteral("   "),  QStringLiteral("1,000"),
                               QStringLiteral("２ｘ"), QStringLiteral("1e")};
     for (const QString& value : values) {
         prompter.clear();
@@ -223,8 +241,8 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
     QStringList viewItems;
     for (const QAction* action : titles[1]->menu()->actions())
         viewItems << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    EXPECT_EQ(viewItems, (QStringList{"mnuViewSwap", "mnuViewCopy", "mnuViewSearch", "mnuViewAllUnits", "-",
-                                      "mnuViewCheck"}));
+    EXPECT_EQ(viewItems,
+              (QStringList{"mnuViewSwap", "mnuViewCopy", "mnuViewSearch", "mnuViewAllUnits", "-", "mnuViewCheck"}));
 
     struct Placed
     {
@@ -400,7 +418,6 @@ TEST_F(MainFormTest, AboutBoxIsModalAndTheWindowTakesInputAgainHoweverItCloses)
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-#ifdef PELVARIN_HAVE_EDITOR
 TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
 {
     openMainForm();
@@ -417,7 +434,6 @@ TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(mainForm->isEnabled());
 }
-#endif
 
 } // namespace
 } // namespace pelvarin::test

@@ -30,8 +30,7 @@ protected:
 
     void openDialog(int mode)
     {
-        dialog = std::make_unique<frmNameChange>(table, prompter, *editor, editor.get());
-        dialog->NowMode = mode;
+        dialog = std::make_unique<frmNameChange>(mode, table, prompter, *editor, editor.get());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -143,7 +142,7 @@ TEST_F(RenameTest, FirstBoxHasTheFocusAndTabVisitsBoxesThenButtons)
     QTest::keyClick(box(0), Qt::Key_Escape);
     QTest::keyClick(box(0), Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, 1);
+    EXPECT_EQ(dialog->NowMode(), 1);
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -165,7 +164,7 @@ TEST_F(RenameTest, NamesAreStoredWithoutTheirSurroundingSpaces)
     EXPECT_EQ(itemTexts(groupList()), groupNames(table));
     EXPECT_EQ(box(0)->text(), QStringLiteral("新しい名前"));
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, 0);
+    EXPECT_EQ(dialog->NowMode(), 0);
     // The editor keeps its current group.
     EXPECT_EQ(editor->currentGroup(), 3);
     EXPECT_EQ(caption("lblUnitGroup"), QStringLiteral("単位グループ (登録数：3)"));
@@ -223,7 +222,7 @@ TEST_P(RenameRefusal, RefusesTheWholeChangeAndKeepsTheBoxes)
     EXPECT_EQ(itemTexts(groupList()), groupsBefore);
     EXPECT_EQ(itemTexts(unitList()), unitsBefore);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, c.mode);
+    EXPECT_EQ(dialog->NowMode(), c.mode);
     EXPECT_EQ(box(other)->text(), QStringLiteral("valid"));
     EXPECT_EQ(box(failing)->text(), c.typed);
 
@@ -283,6 +282,33 @@ TEST_F(RenameTest, NamesWithCharactersBeyondTheBmpAreShownAndStoredWhole)
     EXPECT_EQ(unitNamesOf(table.UnitGroup(1)), QStringList({unitName, "renamed"}));
 }
 
+// A name holding bytes that did not decode shows them as U+FFFD, in the label, the box and the editor's list.
+// Left as shown, it keeps those bytes through a change of the other names; edited, it is the text typed.
+TEST_F(RenameTest, NamesWithUndecodableBytesKeepThemUnlessEdited)
+{
+    const QString escaped = QStringLiteral("圧") + QChar(char16_t(0xDC88)) + QStringLiteral("力");
+    const QString shown = QStringLiteral("圧\uFFFD力");
+    table.append(makeGroup(escaped, {escaped, QStringLiteral("b")}));
+    table.append(makeGroup(escaped + QStringLiteral("2"), {QStringLiteral("a"), QStringLiteral("b")}));
+    openEditor();
+    EXPECT_EQ(itemTexts(groupList()), QStringList({shown, shown + QStringLiteral("2")}));
+    EXPECT_EQ(itemTexts(unitList()), QStringList({shown, QStringLiteral("b")}));
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        openDialog(mode);
+        EXPECT_EQ(label(0)->text(), shown);
+        EXPECT_EQ(box(0)->text(), shown);
+        type(1, QStringLiteral("renamed"));
+        press("cmdChange");
+        EXPECT_TRUE(prompter.shown().empty());
+        EXPECT_EQ(mode == 1 ? table.UnitGroup(1).GroupName : table.UnitGroup(1).Get_UnitName(1), escaped);
+    }
+    openDialog(1);
+    type(0, shown + QStringLiteral("x"));
+    press("cmdChange");
+    EXPECT_EQ(table.UnitGroup(1).GroupName, shown + QStringLiteral("x"));
+}
+
 enum class Route { Cancel, CloseBox, Change };
 
 void PrintTo(Route route, std::ostream* os)
@@ -316,7 +342,7 @@ TEST_P(RenameClosing, EveryWayOfClosingResetsTheModeAndDropsTheCreatedPairs)
     }
 
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, 0);
+    EXPECT_EQ(dialog->NowMode(), 0);
     EXPECT_EQ(box(1), nullptr);
     EXPECT_EQ(label(5), nullptr);
     EXPECT_TRUE(prompter.shown().empty());
@@ -340,7 +366,7 @@ TEST_F(RenameTest, RenamingUnitsFromTheEditorKeepsItsGroupAndShowsTheNewNames)
     whenModal("pelvarin::frmNameChange", [&](QWidget* w) {
         auto* d = static_cast<frmNameChange*>(w);
         ran = true;
-        EXPECT_EQ(d->NowMode, 2);
+        EXPECT_EQ(d->NowMode(), 2);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("単位名の変更"));
         auto* first = d->findChild<QLineEdit*>(QStringLiteral("txtAftName_0"));
         auto* third = d->findChild<QLineEdit*>(QStringLiteral("txtAftName_3"));
@@ -370,7 +396,7 @@ TEST_F(RenameTest, RenamingGroupsFromTheEditorRedrawsTheGroupList)
     openEditor();
     whenModal("pelvarin::frmNameChange", [&](QWidget* w) {
         auto* d = static_cast<frmNameChange*>(w);
-        EXPECT_EQ(d->NowMode, 1);
+        EXPECT_EQ(d->NowMode(), 1);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("単位グループ名の変更"));
         d->findChild<QLineEdit*>(QStringLiteral("txtAftName_1"))->setText(QStringLiteral("圧力"));
         clickButton(d->findChild<QPushButton*>(QStringLiteral("cmdChange")));

@@ -5,7 +5,9 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "core/clsUnitGroup.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -20,13 +22,6 @@
 namespace pelvarin {
 
 namespace {
-
-// The largest group the reader accepts; the combined group is cut to it.
-constexpr int MaxUnits = 50;
-
-const QString UnitLimitNotice = QStringLiteral("両グループに登録されている単位の合計が"
-                                               "50個を超えるので\r\n"
-                                               "単位グループBの単位は一部登録されません");
 
 // Builds the combined group from A's units and B's first m units. The upper-right block chains
 // unit i -> unit a (A's matrix) -> unit b (the relation x) -> unit k (B's matrix), multiplied in that
@@ -56,26 +51,6 @@ std::optional<clsUnitGroup> combinedGroup(const clsUnitGroup& A, const clsUnitGr
     return N;
 }
 
-// The places are drawn for "ＭＳ Ｐゴシック". A substitute font with wider glyphs or taller lines would
-// clip a caption, so a left-aligned label grows to the right or downwards, never past its container,
-// until its text fits; with the intended font every label keeps its drawn size.
-void fitCaptionsToFont(QWidget* form)
-{
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (!(label->alignment() & Qt::AlignLeft))
-            continue;
-        QSize size = label->size();
-        if (label->wordWrap()) {
-            size.setHeight(std::max(size.height(), label->heightForWidth(size.width())));
-        } else {
-            size = size.expandedTo(label->sizeHint());
-        }
-        const QWidget* container = label->parentWidget();
-        size = size.boundedTo(QSize(container->width() - label->x(), container->height() - label->y()));
-        label->resize(size.expandedTo(label->size()));
-    }
-}
-
 } // namespace
 
 frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
@@ -86,16 +61,14 @@ frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFa
     , m_editor(editor)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
+    ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
     applyJapaneseFonts(this);
-    fitCaptionsToFont(this);
+    frameDialog(*this, {.captions = CaptionFit::GrowLabel});
 
     connect(ui->cboUnitGroupA, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupA_Click);
     connect(ui->cboUnitGroupB, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupB_Click);
     connect(ui->cmdCombine, &QPushButton::clicked, this, &frmGroupCombine::cmdCombine_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmGroupCombine::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Form_Load();
 }
@@ -111,8 +84,8 @@ void frmGroupCombine::Form_Load()
         ui->cboUnitGroupA->clear();
         ui->cboUnitGroupB->clear();
         for (int k = 1; k <= m_table.UnitGroupNumber(); ++k) {
-            ui->cboUnitGroupA->addItem(m_table.UnitGroup(k).GroupName);
-            ui->cboUnitGroupB->addItem(m_table.UnitGroup(k).GroupName);
+            ui->cboUnitGroupA->addItem(displayText(m_table.UnitGroup(k).GroupName));
+            ui->cboUnitGroupB->addItem(displayText(m_table.UnitGroup(k).GroupName));
         }
         ui->cboUnitGroupA->setCurrentIndex(0);
         ui->cboUnitGroupB->setCurrentIndex(0);
@@ -130,7 +103,7 @@ void frmGroupCombine::fillUnitList(QComboBox* list, int position)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(position + 1);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        list->addItem(group.Get_UnitName(k));
+        list->addItem(displayText(group.Get_UnitName(k)));
     list->setCurrentIndex(0);
 }
 
@@ -171,9 +144,9 @@ void frmGroupCombine::cmdCombine_Click()
     const double x = readNumericText(xText).value_or(0.0);
 
     int m = B.UnitNumber;
-    if (A.UnitNumber + B.UnitNumber > MaxUnits) {
-        m_prompter.notify(UnitLimitNotice);
-        m = MaxUnits - A.UnitNumber;
+    if (A.UnitNumber + B.UnitNumber > clsUnitGroup::MaxUnits) {
+        m_prompter.notify(messages::combinedUnitsCut());
+        m = clsUnitGroup::MaxUnits - A.UnitNumber; // the combined group is cut to the largest
     }
 
     // Built aside first, so a refusal leaves the table exactly as it was.
@@ -187,11 +160,6 @@ void frmGroupCombine::cmdCombine_Click()
     // The new group comes last, so the remembered entry still stands for the same group.
     m_editor.RefillGroupList(m_editor.currentGroup() - 1);
     accept();
-}
-
-void frmGroupCombine::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace pelvarin

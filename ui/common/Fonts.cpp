@@ -25,17 +25,6 @@ QStringList japaneseFontFamilies()
     return families;
 }
 
-QFont japaneseFont(double pointSize, bool bold, bool italic)
-{
-    QFont font;
-    font.setFamilies(japaneseFontFamilies());
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 void applyJapaneseFonts(QWidget* widget)
 {
     const QStringList families = japaneseFontFamilies();

@@ -5,7 +5,9 @@
 
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Messages.h"
@@ -17,19 +19,12 @@
 #include "ui/exchange/frmExport.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 
 namespace pelvarin {
 
-namespace {
-
-constexpr int MaxUnits = 50;
-
-const QString TooManyUnits = QStringLiteral("これ以上単位は追加できません");
-
-} // namespace
+namespace {} // namespace
 
 frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainFormFace& mainForm,
                                  const QString& dataFilePath, QWidget* parent)
@@ -42,10 +37,8 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
 {
     ui->setupUi(this);
     applyJapaneseFonts(this);
-    // A fixed single border with a close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
+    // No button of the editor is the cancel button: Escape does not close it.
+    frameDialog(*this, {.escapeCloses = false});
     // The editor opens in the top left corner of the screen, not centred over the main window.
     if (QScreen* s = screen())
         move(s->geometry().topLeft());
@@ -63,7 +56,7 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
     connect(ui->cmdImport, &QPushButton::clicked, this, &frmEditUnitFile::cmdImport_Click);
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmEditUnitFile::cmdExport_Click);
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmEditUnitFile::cmdSave_Click);
-    connect(ui->cmdOK, &QPushButton::clicked, this, &frmEditUnitFile::cmdOK_Click);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Opening: the group the main window shows becomes current, and by the selection-change rule its
     // units are listed.
@@ -92,7 +85,7 @@ void frmEditUnitFile::RefillGroupList(int selectEntry)
     list->clear();
     const int count = m_table.UnitGroupNumber();
     for (int k = 1; k <= count; ++k)
-        list->addItem(m_table.UnitGroup(k).GroupName);
+        list->addItem(displayText(m_table.UnitGroup(k).GroupName));
     setGroupCountCaption(count);
     if (count == 0)
         return;
@@ -110,7 +103,7 @@ void frmEditUnitFile::RefillUnitList(int g)
     QListWidget* list = ui->lstRegUnit;
     list->clear();
     for (int u = 1; u <= group.UnitNumber; ++u)
-        list->addItem(group.Get_UnitName(u));
+        list->addItem(displayText(group.Get_UnitName(u)));
     // Entry 0 carries the focus mark but is not selected, so an immediate "単位の削除" deletes only
     // what the user chose.
     if (list->count() > 0)
@@ -156,7 +149,7 @@ void frmEditUnitFile::cmdAddUnitGroup_Click()
 void frmEditUnitFile::cmdGroupCombine_Click()
 {
     if (m_table.UnitGroupNumber() < 2) {
-        m_prompter.notify(QStringLiteral("単位グループ数が1つでは結合できません"));
+        m_prompter.notify(messages::oneGroupCannotBeCombined());
         return;
     }
     if (m_table.UnitGroupNumber() >= GroupTable::MaxGroups) {
@@ -170,17 +163,13 @@ void frmEditUnitFile::cmdDelUnitGroup_Click()
 {
     const int d = currentGroup();
     if (m_table.UnitGroupNumber() <= 1) {
-        m_prompter.notify(QStringLiteral("単位グループはこれ以上削除できません"));
+        m_prompter.notify(messages::noMoreGroupsCanBeDeleted());
         return;
     }
     if (d < 1)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(d);
-    const QString question = QStringLiteral(" 単位グループ名 : ") + group.GroupName +
-                             QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) +
-                             QStringLiteral("\r\n\r\n") + QStringLiteral(" この単位グループを削除しますか？") +
-                             QStringLiteral("\r\n");
-    if (!m_prompter.ask(question, true))
+    if (!m_prompter.ask(messages::deleteGroupQuestion(displayText(group.GroupName), group.UnitNumber), true))
         return;
     m_table.remove(d);
     RefillGroupList(0);
@@ -208,8 +197,8 @@ bool frmEditUnitFile::currentGroupTakesAnotherUnit()
     const int g = currentGroup();
     if (g < 1)
         return false;
-    if (m_table.UnitGroup(g).UnitNumber >= MaxUnits) {
-        m_prompter.notify(TooManyUnits);
+    if (m_table.UnitGroup(g).UnitNumber >= clsUnitGroup::MaxUnits) {
+        m_prompter.notify(messages::tooManyUnits());
         return false;
     }
     return true;
@@ -220,11 +209,10 @@ void frmEditUnitFile::cmdDelUnit_Click()
     const int g = currentGroup();
     if (g < 1)
         return;
-    if (!m_prompter.ask(
-            QStringLiteral(" 現在選択されている単位を削除してよろしいですか？") + QStringLiteral("\r\n\r\n"), true))
+    if (!m_prompter.ask(messages::deleteUnitsQuestion(), true))
         return;
     clsUnitGroup& group = m_table.UnitGroup(g);
-    const Notify notify = [this](const QString& text) { m_prompter.notify(text); };
+    const Notify notify = m_prompter.notifier();
     // Descending, and without redrawing the list, so that deleting unit u never moves a unit still to
     // be visited and list entry u-1 still stands for it. Once the group is down to two units every
     // further selected unit earns its own refusal.
@@ -257,39 +245,24 @@ void frmEditUnitFile::cmdSave_Click()
 {
     const SaveResult result = UnitDataSave(m_table, m_dataFilePath);
     if (!result.ok) {
-        m_prompter.notify(QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                          QDir::toNativeSeparators(m_dataFilePath));
+        m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));
         return;
     }
-    m_prompter.notify(QStringLiteral("書き込みが完了しました"));
+    m_prompter.notify(messages::dataFileWritten());
 }
 
-void frmEditUnitFile::cmdOK_Click()
+void frmEditUnitFile::done(int result)
 {
-    accept();
-    refreshMainForm();
-}
-
-void frmEditUnitFile::reject()
-{
-    QDialog::reject();
-    refreshMainForm();
-}
-
-void frmEditUnitFile::keyPressEvent(QKeyEvent* event)
-{
-    // No button of the editor is the cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // A closed editor is not closed again (a close after OK, say), so the refresh runs once.
+    const bool wasOpen = isVisible();
+    QDialog::done(result);
+    if (wasOpen)
+        refreshMainForm();
 }
 
 void frmEditUnitFile::openNameChangeDialog(int mode)
 {
-    frmNameChange dialog(m_table, m_prompter, *this, this);
-    dialog.NowMode = mode;
+    frmNameChange dialog(mode, m_table, m_prompter, *this, this);
     dialog.exec();
 }
 
@@ -297,9 +270,6 @@ void frmEditUnitFile::openNameChangeDialog(int mode)
 // no longer exist after deletions fall back to the first group or the first units.
 void frmEditUnitFile::refreshMainForm()
 {
-    if (m_mainFormRefreshed)
-        return;
-    m_mainFormRefreshed = true;
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;

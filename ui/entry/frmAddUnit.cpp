@@ -6,6 +6,8 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -21,11 +23,11 @@ frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor
     , m_editor(editor)
 {
     ui->setupUi(this);
-    entry::useFixedSingleBorder(*this);
+    ui->txtNewUnitName->setMaxLength(clsUnitGroup::UnitNameMaxLength);
     applyJapaneseFonts(this);
-    entry::shrinkLabelsToFit(*this);
+    frameDialog(*this, {});
     connect(ui->cmdAddUnit, &QPushButton::clicked, this, &frmAddUnit::cmdAddUnit_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmAddUnit::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
 }
 
@@ -37,10 +39,10 @@ void frmAddUnit::Form_Load()
     ui->cboExistUnitName->clear();
     if (!entry::isGroupIndex(m_table, g))
         return;
-    ui->fraGroupName->setTitle(entry::groupFrameCaption(m_editor.groupEntryText(g - 1)));
+    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        ui->cboExistUnitName->addItem(group.Get_UnitName(k));
+        ui->cboExistUnitName->addItem(displayText(group.Get_UnitName(k)));
     ui->cboExistUnitName->setCurrentIndex(0);
 }
 
@@ -53,7 +55,7 @@ void frmAddUnit::cmdAddUnit_Click()
     const int e = ui->cboExistUnitName->currentIndex() + 1;
 
     if (name.isEmpty() || unit.isEmpty() || value.isEmpty()) {
-        m_prompter.notify(entry::fillEveryFieldMessage());
+        m_prompter.notify(messages::fillEveryField());
         return;
     }
     if (!ConvValCheck(value)) {
@@ -80,11 +82,6 @@ void frmAddUnit::cmdAddUnit_Click()
     m_editor.setGroupCountCaption(m_table.UnitGroupNumber());
     m_editor.setUnitCountCaption(group.UnitNumber);
     accept();
-}
-
-void frmAddUnit::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace pelvarin
