@@ -76,7 +76,8 @@ endwhile()
 install(FILES ${PELVARIN_QTBASE_JA_QM} DESTINATION translations)
 
 # README.txt is kept as Windows users read it (UTF-8 with a byte order mark, CR LF; see .gitattributes).
-configure_file(${CMAKE_SOURCE_DIR}/tools/windows/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/tools/windows/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY
+    NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 
 # The licence texts of what the package carries: Qt (its licence folder and Debian's copyright file, kept with
