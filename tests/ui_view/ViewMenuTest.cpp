@@ -39,6 +39,17 @@ TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
     open();
     for (QWidget* focus : std::initializer_list<QWidget*>{value(), resultBox()}) {
         focus->setFocus();
+        bool editorSeen = false;
+        whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
+            editorSeen = true;
+            QMetaObject::invokeMethod(editor, "accept");
+        });
+        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(editorSeen);
+        // Offscreen has no window manager to hand the activation back once the modal editor closes.
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+        focus->setFocus();
         QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
         ASSERT_NE(mainForm->allUnitsWindow(), nullptr);
         EXPECT_TRUE(mainForm->allUnitsWindow()->isVisible());
