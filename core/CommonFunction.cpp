@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace pelvarin {
 
@@ -83,7 +83,7 @@ LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notif
     return {LoadResult::Loaded, 0, {}};
 }
 
-LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify)
+LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify, ContentHash* hash)
 {
     table.clear();
     // Read straight into the array, sized once when the device knows its size; a device that does not
@@ -104,21 +104,33 @@ LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& noti
         if (got == 0)
             break;
     }
+    if (hash)
+        hash->add(bytes);
     return readDataBytes(bytes, table, notify);
 }
 
 LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify)
 {
     table.clear();
+    table.dataFileSeen = {};
     const QFileInfo info(path);
     if (!info.exists())
         return {LoadResult::Missing, 0, {}};
     if (info.isDir())
         return {LoadResult::Unreadable, 0, QStringLiteral("Is a directory")};
+    // Looked at before the bytes are read: should another program write the file meanwhile, its times
+    // then differ from these and the next save compares the bytes.
+    FileFingerprint seen = fingerprintOf(path, {});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {LoadResult::Unreadable, 0, file.errorString()};
-    return readDataFile(file, table, notify);
+    ContentHash hash;
+    const LoadResult loaded = readDataFile(file, table, notify, &hash);
+    if (loaded.ok()) {
+        seen.hash = hash.result();
+        table.dataFileSeen = seen;
+    }
+    return loaded;
 }
 
 QString dataFileText(const GroupTable& table)
@@ -129,39 +141,52 @@ QString dataFileText(const GroupTable& table)
     return text;
 }
 
-bool writeAll(QIODevice& device, const QByteArray& bytes)
+ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 wrote = device.write(bytes.constData() + done, bytes.size() - done);
-        if (wrote <= 0)
+    return [&table, groups = std::move(groups), wanted](const ByteSink& sink) {
+        // Only names can hold what code page 932 cannot (number texts are ASCII), so looking at the names
+        // decides the encoding before the first byte is written.
+        TextEncoding used = wanted;
+        for (std::size_t g = 0; g < groups.size() && used == wanted; ++g) {
+            const clsUnitGroup& group = table.UnitGroup(groups[g]);
+            QString names = group.GroupName;
+            for (int i = 1; i <= group.UnitNumber; ++i)
+                names += u',' + group.Get_UnitName(i);
+            encodeDataText(names, wanted, &used);
+        }
+        // The byte order mark goes in front of the file once; every piece after it is plain UTF-8.
+        const TextEncoding pieces = used == TextEncoding::Utf8Bom ? TextEncoding::Utf8 : used;
+        if (used == TextEncoding::Utf8Bom && !sink(QByteArrayView("\xEF\xBB\xBF", 3)))
             return false;
-        done += wrote;
-    }
-    return true;
+        if (!sink(encodeDataText(u' ' + QString::number(groups.size()) + u' ' + CrLf, pieces)))
+            return false;
+        for (const int k : groups)
+            if (!sink(encodeDataText(CrLf + table.UnitGroup(k).EditForWriteOnFile() + CrLf, pieces)))
+                return false;
+        return true;
+    };
 }
 
-SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+ByteSource dataFileSource(const GroupTable& table, TextEncoding wanted)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, path, file.errorString()};
-    // The tail of the bytes may still sit in the device's buffer, and commit() writes it without telling
-    // whether that failed: a full disk would then replace the old file with a truncated one. flush()
-    // reports it while the old file can still be kept.
-    if (!writeAll(file, bytes) || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, path, reason};
-    }
-    if (!file.commit())
-        return {false, path, file.errorString()};
-    return {true, path, {}};
+    std::vector<int> all(std::size_t(table.UnitGroupNumber()));
+    std::iota(all.begin(), all.end(), 1);
+    return groupsFileSource(table, std::move(all), wanted);
 }
 
-SaveResult UnitDataSave(const GroupTable& table, const QString& path)
+QByteArray dataFileBytes(const GroupTable& table)
 {
-    return writeFileAtomically(path, dataFileBytes(table));
+    QByteArray bytes;
+    dataFileSource(table)([&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
+}
+
+SaveResult UnitDataSave(const GroupTable& table, const QString& path, const Progress& progress)
+{
+    return writeWholeFile(path, dataFileSource(table), progress);
 }
 
 } // namespace pelvarin

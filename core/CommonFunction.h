@@ -1,11 +1,14 @@
 #pragma once
 
+#include "FileWrite.h"
 #include "GroupTable.h"
 #include "Notify.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+
+#include <vector>
 
 namespace pelvarin {
 
@@ -36,10 +39,12 @@ struct LoadResult
 // Reads a whole data file from device into table (replacing what it held). A bad group's
 // "ここでエラー3" goes through notify; nothing else is shown. On any outcome but Loaded the
 // table's contents are of no use.
-LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify);
+// hash, when given, is fed every byte read (the data file's fingerprint, see FileWrite.h).
+LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify, ContentHash* hash = nullptr);
 LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notify& notify);
 
-// Loads the data file at path (default: beside the program) into table.
+// Loads the data file at path (default: beside the program) into table, and remembers in
+// table.dataFileSeen what the file was.
 LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify);
 inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
 {
@@ -50,28 +55,25 @@ inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
 // text and a line end. Lines end in CR LF.
 QString dataFileText(const GroupTable& table);
 
-struct SaveResult
+// The bytes of the whole table as the data file holds them, in the table's encoding (see encodeDataText),
+// handed out a group at a time. The encoding is decided before the first byte: text bound for code page
+// 932 that it cannot hold makes the whole file UTF-8 with a byte order mark.
+ByteSource dataFileSource(const GroupTable& table, TextEncoding wanted);
+// The same for a file of chosen groups (1-based, in the order given) under a count line of their number,
+// as an export holds them. table must outlive the source.
+ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted);
+inline ByteSource dataFileSource(const GroupTable& table)
 {
-    bool ok = false;
-    QString path;
-    QString reason; // the system's reason when !ok
-};
-
-// Writes all of bytes to an open device; false when the device refuses part of them.
-bool writeAll(QIODevice& device, const QByteArray& bytes);
-
-// The bytes UnitDataSave writes for table (its encoding, see encodeDataText).
-inline QByteArray dataFileBytes(const GroupTable& table)
-{
-    return encodeDataText(dataFileText(table), table.encoding);
+    return dataFileSource(table, table.encoding);
 }
 
-// Writes bytes to path atomically: the file at path is either the old one or the new one, whole.
-SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same bytes in one array.
+QByteArray dataFileBytes(const GroupTable& table);
 
-// Writes the whole table to path in the table's encoding (see encodeDataText). Never leaves a
-// partial file; a failure leaves the old file byte for byte and is reported in the result.
-SaveResult UnitDataSave(const GroupTable& table, const QString& path);
+// Writes the whole table to path in the table's encoding, as writeWholeFile does (never a partial file,
+// never a device, mode and owner kept). A failure leaves the old file byte for byte and is reported in the
+// result; progress is called now and then while the file is written.
+SaveResult UnitDataSave(const GroupTable& table, const QString& path, const Progress& progress = {});
 inline SaveResult UnitDataSave(const GroupTable& table)
 {
     return UnitDataSave(table, defaultDataFilePath());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 // Texts that several windows show word for word. Lines of a message are joined by CR LF.
@@ -43,6 +44,39 @@ inline QString nonZeroValue()
 inline QString factorOutOfRange()
 {
     return QStringLiteral("換算値が数値の範囲を超えるため登録できません。");
+}
+
+// The data file's path as messages show it.
+inline QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+inline QString dataFileNotWritten(const QString& dataFilePath)
+{
+    return QStringLiteral("データファイルに書き込めませんでした。\r\n") + shownPath(dataFilePath);
+}
+
+// Asked before a save overwrites a data file that another program changed (or removed) since this one
+// read or wrote it. No is the default: only Yes writes.
+inline QString dataFileChangedOutside(const QString& dataFilePath)
+{
+    return QStringLiteral("データファイルが他のプログラムによって変更されています。\r\n") + shownPath(dataFilePath) +
+           QStringLiteral("\r\n\r\n上書きしますか？");
+}
+
+// The one line on stderr when the program ends with nobody to ask (a termination signal, a logout
+// without interaction, no display).
+inline QString dataFileNotWrittenLine(const QString& dataFilePath, const QString& reason)
+{
+    return QStringLiteral("データファイルに書き込めませんでした: ") + shownPath(dataFilePath) + QStringLiteral(" (") +
+           reason + u')';
+}
+
+inline QString dataFileChangedOutsideKeptLine(const QString& dataFilePath)
+{
+    return QStringLiteral("データファイルが他のプログラムによって変更されているため、書き込みませんでした: ") +
+           shownPath(dataFilePath);
 }
 
 } // namespace pelvarin::messages

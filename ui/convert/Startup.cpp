@@ -29,7 +29,7 @@ QString shownPath(const QString& path)
 bool createFromBundledData(const QString& path)
 {
     const QByteArray bundled = bundledDataFile();
-    return !bundled.isEmpty() && writeFileAtomically(path, bundled).ok;
+    return !bundled.isEmpty() && writeWholeFile(path, bundled).ok;
 }
 
 } // namespace

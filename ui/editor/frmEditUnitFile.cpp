@@ -6,6 +6,7 @@
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
 #include "ui/combine/frmGroupCombine.h"
+#include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Messages.h"
@@ -255,13 +256,18 @@ void frmEditUnitFile::cmdExport_Click()
 
 void frmEditUnitFile::cmdSave_Click()
 {
-    const SaveResult result = UnitDataSave(m_table, m_dataFilePath);
-    if (!result.ok) {
-        m_prompter.notify(QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                          QDir::toNativeSeparators(m_dataFilePath));
-        return;
+    // Declined: the user keeps another program's changes; the editor stays open with the table as it is.
+    switch (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome) {
+    case DataFileSave::Saved:
+        m_prompter.notify(QStringLiteral("書き込みが完了しました"));
+        break;
+    case DataFileSave::Failed:
+        m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));
+        break;
+    case DataFileSave::Declined:
+    case DataFileSave::KeptOutsideChange:
+        break;
     }
-    m_prompter.notify(QStringLiteral("書き込みが完了しました"));
 }
 
 void frmEditUnitFile::cmdOK_Click()
