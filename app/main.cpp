@@ -1,7 +1,9 @@
 #include "core/CommonFunction.h"
+#include "core/DataFileLocation.h"
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
 #include "core/Version.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Prompter.h"
 #include "ui/convert/ProgramEnd.h"
@@ -17,18 +19,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(pelvarin::ApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(pelvarin::VersionText));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(pelvarin::ApplicationId));
     QApplication::setWindowIcon(pelvarin::applicationIcon());
     pelvarin::installJapaneseTranslation(app);
+    pelvarin::installAccessibleNames();
 
     pelvarin::QtPrompter prompter;
     pelvarin::GroupTable table;
-    const QString dataFilePath = pelvarin::defaultDataFilePath();
-    pelvarin::DataFileLock lock(dataFilePath); // held until the program ends
+    const std::optional<QString> dataFilePath =
+        pelvarin::prepareDataFile(pelvarin::locateDataFile(pelvarin::DataFileUser::WindowProgram), prompter);
+    if (!dataFilePath)
+        return EXIT_FAILURE;
+    pelvarin::DataFileLock lock(*dataFilePath); // held until the program ends
     if (!pelvarin::lockDataFile(lock, prompter))
         return EXIT_FAILURE;
-    const auto mainForm = pelvarin::startMainWindow(table, prompter, dataFilePath);
+    const auto mainForm = pelvarin::startMainWindow(table, prompter, *dataFilePath);
     if (!mainForm)
         return EXIT_FAILURE;
-    pelvarin::ProgramEnd end(table, prompter, dataFilePath); // signals and logout save as closing does
+    pelvarin::ProgramEnd end(table, prompter, *dataFilePath); // signals and logout save as closing does
     return app.exec();
 }

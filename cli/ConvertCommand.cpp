@@ -1,10 +1,15 @@
 #include "ConvertCommand.h"
 
+#include "LookupCommands.h"
+
 #include "core/CommonFunction.h"
+#include "core/ConsistencyCheck.h"
 #include "core/ConvertResultText.h"
+#include "core/DataFileLocation.h"
 #include "core/NumberText.h"
 #include "core/Version.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -19,7 +24,13 @@ struct Arguments
 {
     QString dataPath;
     std::optional<QString> group;
+    bool dataGiven = false;
     bool list = false;
+    bool all = false;
+    std::optional<QString> search;
+    bool check = false;
+    std::optional<QString> tolerance;
+    bool where = false;
     bool help = false;
     bool version = false;
     QStringList positional;
@@ -42,12 +53,23 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
         } else if (arg == QLatin1String("--data") || arg == QLatin1String("--group")) {
             if (i + 1 >= args.size())
                 return std::nullopt;
-            if (arg == QLatin1String("--data"))
+            if (arg == QLatin1String("--data")) {
                 parsed.dataPath = args[++i];
-            else
+                parsed.dataGiven = true;
+            } else
                 parsed.group = args[++i];
+        } else if (arg == QLatin1String("--search") || arg == QLatin1String("--tolerance")) {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            (arg == QLatin1String("--search") ? parsed.search : parsed.tolerance) = args[++i];
+        } else if (arg == QLatin1String("--all")) {
+            parsed.all = true;
+        } else if (arg == QLatin1String("--check")) {
+            parsed.check = true;
         } else if (arg == QLatin1String("--list")) {
             parsed.list = true;
+        } else if (arg == QLatin1String("--where")) {
+            parsed.where = true;
         } else if (arg == QLatin1String("--help")) {
             parsed.help = true;
         } else if (arg == QLatin1String("--version")) {
@@ -61,6 +83,16 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
 
 bool argumentCountFits(const Arguments& parsed)
 {
+    const int modes =
+        int(parsed.list) + int(parsed.all) + int(parsed.search.has_value()) + int(parsed.check) + int(parsed.where);
+    if (modes > 1 || (parsed.tolerance && !parsed.check))
+        return false;
+    if (parsed.where)
+        return !parsed.group && parsed.positional.isEmpty();
+    if (parsed.all)
+        return parsed.positional.size() == 2;
+    if (parsed.search || parsed.check)
+        return !parsed.group && parsed.positional.isEmpty();
     if (parsed.list)
         return !parsed.group && parsed.positional.size() <= 1;
     return parsed.positional.size() == 3;
@@ -74,40 +106,24 @@ QString readErrorLine(const QString& path, const QString& detail)
 // Loads the data file; on failure, says why on err (after the reader's own "ここでエラー3").
 bool loadTable(const QString& path, GroupTable& table, CommandOutput& output)
 {
-    const Notify toStderr = [&output](const QString& text) { output.err += text + u'\n'; };
+    const Notify toStderr = [&output](const QString& text) { output.error(text); };
     const LoadResult result = UnitDataLoad(table, path, toStderr);
     switch (result.status) {
     case LoadResult::Loaded:
         return true;
     case LoadResult::Missing:
-        output.err += readErrorLine(path, QString::fromLocal8Bit(std::strerror(ENOENT))) + u'\n';
+        output.error(readErrorLine(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
         break;
     case LoadResult::Unreadable:
-        output.err += readErrorLine(path, result.reason) + u'\n';
+        output.error(readErrorLine(path, result.reason));
         break;
     case LoadResult::Bad:
     case LoadResult::Empty: // nothing to convert with: as bad as a broken file
-        output.err += readErrorLine(path, QString::number(result.line) + QStringLiteral(" 行目")) + u'\n';
+        output.error(readErrorLine(path, QString::number(result.line) + QStringLiteral(" 行目")));
         break;
     }
     output.exitCode = ExitDataFile;
     return false;
-}
-
-int findGroup(const GroupTable& table, const QString& name)
-{
-    for (int k = 1; k <= table.UnitGroupNumber(); ++k)
-        if (table.UnitGroup(k).GroupName == name)
-            return k;
-    return 0;
-}
-
-int findUnit(const clsUnitGroup& group, const QString& name)
-{
-    for (int i = 1; i <= group.UnitNumber; ++i)
-        if (group.Get_UnitName(i) == name)
-            return i;
-    return 0;
 }
 
 // The header line and factor lines of group k exactly as the file holds them. The file has just loaded,
@@ -140,21 +156,21 @@ QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k
     return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
 }
 
+// --where: the data file this run would read, and which rule chose it.
+void printWhere(const DataFileLocation& location, CommandOutput& output)
+{
+    output.out += QDir::toNativeSeparators(location.path) + u'\t' + dataFileRuleName(location.rule) + u'\n';
+}
+
 void listGroups(const GroupTable& table, CommandOutput& output)
 {
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
-        output.out += group.GroupName;
+        QStringList fields{group.GroupName};
         for (int i = 1; i <= group.UnitNumber; ++i)
-            output.out += u'\t' + group.Get_UnitName(i);
-        output.out += u'\n';
+            fields << group.Get_UnitName(i);
+        output.fields(fields);
     }
-}
-
-void fail(CommandOutput& output, const QString& message)
-{
-    output.err += message + u'\n';
-    output.exitCode = ExitUsage;
 }
 
 void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& output)
@@ -195,7 +211,7 @@ void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& ou
     const ConvertResult result = ConvertResultText(table, g, s, t, value);
     switch (result.status) {
     case ConvertResult::Ok:
-        output.out += result.text + u'\n';
+        output.line(result.text);
         return;
     case ConvertResult::NotNumeric:
         return fail(output, QString::fromUtf8(NotNumericMessage));
@@ -212,26 +228,93 @@ QString usageText()
 {
     return QStringLiteral(
         "使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n"
+        "        pelvarin-convert [--data FILE] [--group GROUP] --all VALUE UNIT\n"
+        "        pelvarin-convert [--data FILE] --search TEXT\n"
+        "        pelvarin-convert [--data FILE] --check [--tolerance X]\n"
         "        pelvarin-convert [--data FILE] --list [GROUP]\n"
+        "        pelvarin-convert [--data FILE] --where\n"
         "        pelvarin-convert --help | --version\n"
         "\n"
         "VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。\n"
         "\n"
-        "  --data FILE     単位データファイル (既定: プログラムと同じフォルダの Pelvarin.dat)\n"
+        "  --data FILE     単位データファイル (既定: --where が示すファイル)\n"
         "  --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)\n"
+        "  --all           VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する\n"
+        "                  (既定のグループ: UNIT を含む最初の単位グループ)\n"
+        "  --search TEXT   TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を\n"
+        "                  「グループ名<TAB>単位名」で表示する (全角・半角、大文字・小文字、\n"
+        "                  カタカナ・ひらがなを区別しない)\n"
+        "  --check         換算値の矛盾 (対角が 1 でない、往復の積が 1 でない、3 単位の積が合わない)\n"
+        "                  を「グループ<TAB>単位<TAB>単位[<TAB>単位]<TAB>値<TAB>値」で表示する\n"
+        "  --tolerance X   --check の許容誤差 (正の数値、既定: 1e-12)\n"
         "  --list          単位グループごとに、グループ名と単位名をタブで区切って表示する\n"
         "  --list GROUP    その単位グループの行をデータファイルにあるとおりに表示する\n"
+        "  --where         使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する\n"
+        "                  (data-option, program-folder, per-user, installed)\n"
         "  --              これより後の引数はオプションとして扱わない\n"
         "  --help          この説明を表示する\n"
         "  --version       バージョンを表示する\n"
         "\n"
-        "終了コード: 0 成功、1 データファイルを読めない、2 引数の誤りまたは変換できない\n");
+        "例:\n"
+        "  pelvarin-convert 2 kPa Pa\n"
+        "  pelvarin-convert --all 1 in\n"
+        "  pelvarin-convert --search ｋｍ\n"
+        "  pelvarin-convert --check --tolerance 1e-9\n"
+        "\n"
+        "終了コード:\n"
+        "  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)\n"
+        "  1  データファイルがない・読めない・不正、または出力に書き込めなかった\n"
+        "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
+        "     --search で一致する単位がない\n"
+        "  3  --check で矛盾が見つかった\n");
 }
 
-CommandOutput runConvertCommand(const QStringList& args, const QString& defaultDataPath)
+void CommandOutput::line(const QString& text)
+{
+    out += (target.outIsTerminal ? terminalSafe(text) : text) + u'\n';
+}
+
+void CommandOutput::error(const QString& text)
+{
+    err += (target.errIsTerminal ? terminalSafe(text) : text) + u'\n';
+}
+
+void CommandOutput::fields(const QStringList& texts)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += u'\t';
+        out += target.outIsTerminal ? terminalSafe(texts[i]) : texts[i];
+    }
+    out += u'\n';
+}
+
+QString terminalSafe(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || code == 0x7F)
+            shown += QStringLiteral("\\x") + QString::number(int(code), 16).rightJustified(2, u'0').toUpper();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+CommandOutput runConvertCommand(const QStringList& args, const QString& defaultDataPath, OutputTarget target)
+{
+    DataFileLocation location;
+    location.path = defaultDataPath;
+    return runConvertCommand(args, location, target);
+}
+
+CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation, OutputTarget target)
 {
     CommandOutput output;
-    const std::optional<Arguments> parsed = parseArguments(args, defaultDataPath);
+    output.target = target;
+    const std::optional<Arguments> parsed = parseArguments(args, defaultLocation.path);
     if (!parsed) {
         output.err = usageText();
         output.exitCode = ExitUsage;
@@ -245,9 +328,28 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
         output.out = QStringLiteral("pelvarin-convert ") + QString::fromLatin1(VersionText) + u'\n';
         return output;
     }
-    if (!argumentCountFits(*parsed)) {
+    std::optional<double> tolerance = DefaultCheckTolerance;
+    if (parsed->tolerance)
+        tolerance = readTolerance(*parsed->tolerance);
+    if (!argumentCountFits(*parsed) || !tolerance) {
         output.err = usageText();
         output.exitCode = ExitUsage;
+        return output;
+    }
+
+    DataFileLocation location = defaultLocation;
+    if (parsed->dataGiven) {
+        location = DataFileLocation();
+        location.path = parsed->dataPath;
+        location.rule = DataFileRule::DataOption;
+    } else if (!location.programFolderUsable) {
+        // Any path made from the folder's name would be another file: read nothing at all.
+        output.err += programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")) + u'\n';
+        output.exitCode = ExitDataFile;
+        return output;
+    }
+    if (parsed->where) {
+        printWhere(location, output);
         return output;
     }
 
@@ -255,7 +357,13 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
     if (!loadTable(parsed->dataPath, table, output))
         return output;
 
-    if (!parsed->list) {
+    if (parsed->all) {
+        convertToAllUnits(table, parsed->group, parsed->positional[0], parsed->positional[1], output);
+    } else if (parsed->search) {
+        searchUnitsCommand(table, *parsed->search, output);
+    } else if (parsed->check) {
+        checkCommand(table, *tolerance, output);
+    } else if (!parsed->list) {
         convert(table, *parsed, output);
     } else if (parsed->positional.isEmpty()) {
         listGroups(table, output);
@@ -266,7 +374,7 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
             fail(output, QStringLiteral("単位グループが見つかりません: ") + name);
         } else {
             for (const QString& line : fileLinesOfGroup(parsed->dataPath, table, k))
-                output.out += line + u'\n';
+                output.line(line);
         }
     }
     return output;

@@ -1,5 +1,6 @@
 #include "CommonFunction.h"
 
+#include "DataFileLocation.h"
 #include "NumberText.h"
 
 #include <QCoreApplication>
@@ -32,8 +33,7 @@ bool needsCodePage932Converter(const DecodedText& decoded, const QByteArray& byt
 
 QString defaultDataFilePath()
 {
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(dir).filePath(QString::fromLatin1(DataFileName));
+    return locateDataFile(DataFileUser::WindowProgram).path;
 }
 
 QByteArray bundledDataFile()

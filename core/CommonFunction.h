@@ -14,7 +14,8 @@ namespace pelvarin {
 
 inline constexpr char DataFileName[] = "Pelvarin.dat";
 
-// "Pelvarin.dat" in the directory of the running program.
+// The window program's data file by the data-file rule (DataFileLocation.h); empty when the program's
+// folder has a name no path can hold.
 QString defaultDataFilePath();
 
 // The data file built into the program, used to create a missing data file.

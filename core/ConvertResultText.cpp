@@ -6,7 +6,7 @@
 
 namespace pelvarin {
 
-ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v)
+ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v)
 {
     if (g < 1 || g > table.UnitGroupNumber())
         return {ConvertResult::BadIndex, {}};
@@ -21,9 +21,18 @@ ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, co
     if (!std::isfinite(product))
         return {ConvertResult::OutOfRange, {}};
 
-    const QString text = u' ' + v + QStringLiteral(" [") + group.Get_UnitName(s) + QStringLiteral("] = ") +
-                         numberText(product) + QStringLiteral(" [") + group.Get_UnitName(t) + u']';
-    return {ConvertResult::Ok, text};
+    return {ConvertResult::Ok, numberText(product)};
+}
+
+ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v)
+{
+    ConvertResult result = ConvertNumberText(table, g, s, t, v);
+    if (result.status != ConvertResult::Ok)
+        return result;
+    const clsUnitGroup& group = table.UnitGroup(g);
+    result.text = u' ' + v + QStringLiteral(" [") + group.Get_UnitName(s) + QStringLiteral("] = ") + result.text +
+                  QStringLiteral(" [") + group.Get_UnitName(t) + u']';
+    return result;
 }
 
 } // namespace pelvarin

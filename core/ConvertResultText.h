@@ -25,4 +25,8 @@ inline constexpr char OutOfRangeMessage[] = "変換結果が数値の範囲を�
 // " " v " [" unit s "] = " number text of the product " [" unit t "]". Reads the table only.
 ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v);
 
+// The same conversion by the same rule, giving only the number text of the product (what a table of
+// values or a spreadsheet wants); fails in the same cases as ConvertResultText.
+ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v);
+
 } // namespace pelvarin

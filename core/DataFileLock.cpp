@@ -1,5 +1,8 @@
 #include "DataFileLock.h"
 
+#include "DataFileLocation.h"
+#include "Paths.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -15,7 +18,10 @@ constexpr qint64 OwnerlessLockAgeSeconds = 5;
 
 QString DataFileLock::lockFilePathFor(const QString& dataFilePath)
 {
-    return dataFilePath + QStringLiteral(".lock");
+    // Beside the file the path leads to, under that file's name: two program folders whose Pelvarin.dat
+    // are links to one file must meet at one lock, and a copy that knows nothing of links (the path is
+    // then the file itself) still finds the same lock.
+    return fileBehindLinks(dataFilePath) + QStringLiteral(".lock");
 }
 
 DataFileLock::DataFileLock(const QString& dataFilePath)
@@ -35,13 +41,13 @@ DataFileLock::Outcome DataFileLock::tryLock()
     if (m_lock.isLocked())
         return Outcome::Locked;
     if (m_lock.tryLock(0))
-        return Outcome::Locked;
+        return locked();
     // With no stale time Qt never takes over a lock file that names no owner, and such a file would keep
     // every later start out for good.
     if (m_lock.error() == QLockFile::LockFailedError && ownerlessAndOld()) {
         m_lock.removeStaleLockFile();
         if (m_lock.tryLock(0))
-            return Outcome::Locked;
+            return locked();
     }
     switch (m_lock.error()) {
     case QLockFile::LockFailedError:
@@ -52,6 +58,13 @@ DataFileLock::Outcome DataFileLock::tryLock()
         break;
     }
     return Outcome::CannotLock;
+}
+
+DataFileLock::Outcome DataFileLock::locked()
+{
+    // The lock file is the program's business, not the user's: where files can be hidden, it is.
+    paths::markHidden(m_lockFilePath);
+    return Outcome::Locked;
 }
 
 bool DataFileLock::ownerlessAndOld() const

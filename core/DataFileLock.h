@@ -7,7 +7,8 @@ namespace pelvarin {
 
 // Keeps a second copy of the window program off a data file that one copy already has open.
 // Both copies would write the whole table when they close, and the later one would silently undo
-// the other's edits. The lock is the file "Pelvarin.dat.lock" beside the data file; it is taken
+// the other's edits. The lock is the file "Pelvarin.dat.lock" beside the data file (beside the file
+// a symbolic link leads to, under that file's name, when the data file is a link); it is taken
 // before the data file is read and held until the program ends. The converter only reads and
 // takes no lock.
 class DataFileLock
@@ -34,11 +35,12 @@ public:
     bool isLocked() const { return m_lock.isLocked(); }
     QString lockFilePath() const { return m_lockFilePath; }
 
-    // "Pelvarin.dat" + ".lock" beside the data file.
+    // The data file's name + ".lock", beside the file the path leads to once links are followed.
     static QString lockFilePathFor(const QString& dataFilePath);
 
 private:
     bool ownerlessAndOld() const;
+    Outcome locked();
 
     QString m_lockFilePath;
     QLockFile m_lock;

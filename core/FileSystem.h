@@ -1,8 +1,8 @@
 #pragma once
 
 // The few file operations whose form differs between POSIX and Windows, used by the writer of the
-// data file and the export (FileWrite.h). One implementation per platform is built (FileSystemPosix.cpp,
-// FileSystemWin32.cpp); this header needs nothing but the standard library, so either can be compiled
+// data file and the export (FileWrite.h). One implementation per platform is built (platform/FileSystem_posix.cpp,
+// platform/FileSystem_windows.cpp); this header needs nothing but the standard library, so either can be compiled
 // on its own.
 
 #include <chrono>

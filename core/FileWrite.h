@@ -49,9 +49,9 @@ struct SaveResult
 {
     bool ok = false;
     QString path;
-    QString reason;              // the system's reason when !ok
-    bool inPlace = false;        // the file was rewritten in place rather than replaced
-    FileFingerprint fingerprint; // of the file as written, when ok
+    QString reason;                   // the system's reason when !ok
+    bool inPlace = false;             // the file was rewritten in place rather than replaced
+    FileFingerprint fingerprint = {}; // of the file as written, when ok
 };
 
 // Writes all of bytes to an open device; false when the device refuses part of them.

@@ -1,210 +1,349 @@
 #include "TextCodec.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "CodePage932.h"
+#include "EscapedByte.h"
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace pelvarin {
 
 namespace {
 
-// Qt's ICU-backed name for code page 932 as Windows has it.
-constexpr char Cp932Name[] = "windows-31j";
-const QByteArray Utf8Bom("\xEF\xBB\xBF", 3);
-constexpr char16_t Replacement = u'\uFFFD';
+constexpr char Utf8BomBytes[] = "\xEF\xBB\xBF";
+constexpr char16_t Replacement = 0xFFFD;
 
-bool isLeadByte(uchar b)
+std::u16string_view utf16(QStringView text)
 {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    return {text.utf16(), std::size_t(text.size())};
 }
 
-bool isTrailByte(uchar b)
+// What a byte may start in UTF-8: how many continuation bytes follow and the range the first of them must
+// lie in (which rules out overlong forms, surrogates and code points beyond U+10FFFF). need < 0: the byte
+// starts nothing.
+struct Utf8Start
 {
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+    int need;
+    unsigned char low;
+    unsigned char high;
+};
+
+Utf8Start utf8Start(unsigned char b)
+{
+    if (b >= 0xC2 && b <= 0xDF)
+        return {1, 0x80, 0xBF};
+    if (b == 0xE0)
+        return {2, 0xA0, 0xBF};
+    if (b == 0xED)
+        return {2, 0x80, 0x9F};
+    if (b >= 0xE1 && b <= 0xEF)
+        return {2, 0x80, 0xBF};
+    if (b == 0xF0)
+        return {3, 0x90, 0xBF};
+    if (b >= 0xF1 && b <= 0xF3)
+        return {3, 0x80, 0xBF};
+    if (b == 0xF4)
+        return {3, 0x80, 0x8F};
+    return {-1, 0, 0};
 }
 
-bool isHalfWidthKatakana(uchar b)
-{
-    return b >= 0xA1 && b <= 0xDF;
-}
-
-// The index of the first byte at or after from that is not ASCII (size when there is none). Eight bytes
-// at a time: a data file is mostly digits and commas.
-qsizetype firstNonAscii(const uchar* data, qsizetype from, qsizetype size)
+// Copies ASCII bytes from i on as code units, eight at a time while they last, and returns where it
+// stopped.
+qsizetype copyAscii(const unsigned char* data, qsizetype i, qsizetype size, char16_t* out, qsizetype& written)
 {
     constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
-    qsizetype i = from;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, data + i, sizeof word);
         if (word & HighBits)
             break;
+        for (int k = 0; k < 8; ++k)
+            out[written++] = data[i + k];
     }
     while (i < size && data[i] < 0x80)
-        ++i;
+        out[written++] = data[i++];
     return i;
 }
 
-bool isAscii(const QByteArray& bytes)
+// Decodes UTF-8 into out (room for size code units); the bytes of a sequence that breaks off, and a byte
+// that starts none, become their escapes, and the byte that broke a sequence off is read afresh.
+qsizetype decodeUtf8(const unsigned char* data, qsizetype size, char16_t* out)
 {
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    return firstNonAscii(data, 0, bytes.size()) == bytes.size();
-}
-
-// Decodes code page 932 whole. Bytes below 0x80 are themselves, as Windows keeps them, and are copied in
-// bulk: a data file is mostly digits and commas. The rest is cut into runs that hold only half-width
-// katakana and complete lead/trail pairs, so the converter never sees a broken sequence (a stray lead byte
-// would swallow the next line's first byte) nor a control code (ICU's table for code page 932 swaps 0x1A,
-// 0x1C and 0x7F); a byte that fits neither is invalid and becomes U+FFFD.
-QString decodeCp932(const QByteArray& bytes)
-{
-    QStringDecoder decoder(Cp932Name, QStringConverter::Flag::Stateless);
-    QString text;
-    text.reserve(bytes.size());
-    const qsizetype size = bytes.size();
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-
+    qsizetype written = 0;
     qsizetype i = 0;
     while (i < size) {
-        const qsizetype start = i;
-        i = firstNonAscii(data, i, size);
-        if (i > start)
-            text += QLatin1StringView(bytes.constData() + start, i - start);
-
-        const qsizetype runStart = i;
-        while (i < size) {
-            if (isHalfWidthKatakana(data[i]))
-                ++i;
-            else if (isLeadByte(data[i]) && i + 1 < size && isTrailByte(data[i + 1]))
-                i += 2;
-            else
-                break;
-        }
-        if (i > runStart) {
-            QString run = decoder.decode(QByteArrayView(data + runStart, i - runStart));
-            // The run holds no control byte, so U+001A can only be the converter's substitute.
-            run.replace(QChar(0x1A), QChar(Replacement));
-            text += run;
-        }
-
-        if (i < size && data[i] >= 0x80 && !isHalfWidthKatakana(data[i]) &&
-            !(isLeadByte(data[i]) && i + 1 < size && isTrailByte(data[i + 1]))) {
-            text += QChar(Replacement);
-            ++i;
-        }
-    }
-    return text;
-}
-
-struct Cp932Encoding
-{
-    QByteArray bytes;
-    bool complete = true; // every character was held exactly
-};
-
-// Characters below U+0080 are written as the byte of the same value, as Windows does (ICU would move the
-// control codes 0x1A, 0x1C and 0x7F), and copied in bulk. Only the runs of other characters meet the
-// converter, and each run must decode back to itself: a character code page 932 lacks, or one the converter
-// only approximates (U+00A5 as a backslash), makes the text incomplete.
-Cp932Encoding encodeCp932(const QString& text)
-{
-    QStringEncoder encoder(Cp932Name, QStringConverter::Flag::Stateless);
-    QStringDecoder decoder(Cp932Name, QStringConverter::Flag::Stateless);
-    Cp932Encoding result;
-    result.bytes.reserve(text.size() + text.size() / 4);
-    const qsizetype size = text.size();
-    const QChar* data = text.constData();
-
-    qsizetype i = 0;
-    while (i < size) {
-        const qsizetype start = i;
-        while (i < size && data[i].unicode() < 0x80)
-            ++i;
-        if (i > start) {
-            const qsizetype at = result.bytes.size();
-            result.bytes.resize(at + (i - start));
-            char* out = result.bytes.data() + at;
-            for (qsizetype k = start; k < i; ++k)
-                *out++ = char(data[k].unicode());
-        }
-
-        const qsizetype runStart = i;
-        while (i < size && data[i].unicode() >= 0x80 && data[i] != QChar(Replacement))
-            ++i;
-        if (i > runStart) {
-            const QStringView run(data + runStart, i - runStart);
-            const QByteArray bytes = encoder.encode(run);
-            if (encoder.hasError() || QString(decoder.decode(bytes)) != run) {
-                result.complete = false;
-                return result;
+        i = copyAscii(data, i, size, out, written);
+        if (i >= size)
+            break;
+        const Utf8Start start = utf8Start(data[i]);
+        qsizetype length = 1;
+        bool whole = start.need > 0;
+        if (whole) {
+            for (int k = 1; k <= start.need; ++k) {
+                const qsizetype at = i + k;
+                const unsigned char low = k == 1 ? start.low : 0x80;
+                const unsigned char high = k == 1 ? start.high : 0xBF;
+                if (at >= size || data[at] < low || data[at] > high) {
+                    whole = false;
+                    break;
+                }
+                ++length;
             }
-            result.bytes += bytes;
         }
+        if (!whole) {
+            for (qsizetype k = 0; k < length; ++k)
+                out[written++] = escapeOf(data[i + k]);
+            i += length;
+            continue;
+        }
+        char32_t c = data[i] & (0x3F >> start.need);
+        for (int k = 1; k <= start.need; ++k)
+            c = (c << 6) | (data[i + k] & 0x3F);
+        if (c < 0x10000) {
+            out[written++] = char16_t(c);
+        } else {
+            out[written++] = char16_t(0xD800 + ((c - 0x10000) >> 10));
+            out[written++] = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+        i += length;
+    }
+    return written;
+}
 
-        if (i < size && data[i] == QChar(Replacement)) {
-            // Bytes that were already lost when the file was read.
-            result.bytes += '?';
+void appendUtf8(char32_t c, QByteArray& out)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+void encodeUtf8(QStringView text, QByteArray& out)
+{
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    out.reserve(out.size() + size + size / 2);
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c < 0x80) {
+            out += char(c);
+        } else if (isHighSurrogate(c) && i + 1 < size && isLowSurrogate(data[i + 1])) {
+            appendUtf8(0x10000 + ((char32_t(c) - 0xD800) << 10) + (data[i + 1] - 0xDC00), out);
             ++i;
+        } else if (isEscape(c)) {
+            out += char(escapedByte(c));
+        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
+            appendUtf8(Replacement, out);
+        } else {
+            appendUtf8(c, out);
         }
     }
-    return result;
 }
 
 } // namespace
 
-DecodedText decodeDataText(const QByteArray& bytes)
+void EncodingTally::addUtf8Byte(unsigned char b)
 {
-    if (bytes.startsWith(Utf8Bom)) {
-        // Invalid sequences come out as U+FFFD; the byte order mark itself is not part of the text.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        return {decoder.decode(QByteArrayView(bytes).sliced(Utf8Bom.size())), TextEncoding::Utf8Bom};
+    if (m_need > 0) {
+        if (b >= m_low && b <= m_high) {
+            m_low = 0x80;
+            m_high = 0xBF;
+            if (--m_need == 0)
+                ++m_valid;
+            return;
+        }
+        // The sequence broke off here: its start is one invalid sequence, and this byte begins afresh.
+        ++m_invalid;
+        m_need = 0;
     }
-    if (isAscii(bytes))
-        return {QString::fromLatin1(bytes), TextEncoding::Cp932};
-    if (bytes.isValidUtf8())
-        return {QString::fromUtf8(bytes), TextEncoding::Utf8};
-    return {decodeCp932(bytes), TextEncoding::Cp932};
+    if (b < 0x80)
+        return;
+    const Utf8Start start = utf8Start(b);
+    if (start.need < 0) {
+        ++m_invalid;
+        return;
+    }
+    m_need = start.need;
+    m_low = start.low;
+    m_high = start.high;
 }
 
-QByteArray encodeDataText(const QString& text, TextEncoding wanted, TextEncoding* usedEncoding)
+void EncodingTally::add(QByteArrayView chunk)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(chunk.data());
+    const qsizetype size = chunk.size();
+    qsizetype i = 0;
+    while (i < size && m_bomMatched >= 0 && m_bomMatched < ByteOrderMarkSize) {
+        if (data[i] == static_cast<unsigned char>(Utf8BomBytes[m_bomMatched])) {
+            ++m_bomMatched;
+            ++i;
+            continue;
+        }
+        // The file began like a byte order mark and then went on otherwise: those bytes count as any others.
+        const int matched = m_bomMatched;
+        m_bomMatched = -1;
+        for (int k = 0; k < matched; ++k)
+            addUtf8Byte(static_cast<unsigned char>(Utf8BomBytes[k]));
+    }
+    if (m_bomMatched >= 0)
+        return; // settled, or all of the chunk matched the byte order mark so far
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    while (i < size) {
+        if (m_need == 0) {
+            for (; i + 8 <= size; i += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, data + i, sizeof word);
+                if (word & HighBits)
+                    break;
+            }
+            if (i >= size)
+                break;
+        }
+        addUtf8Byte(data[i++]);
+    }
+}
+
+TextEncoding EncodingTally::encoding() const
+{
+    if (settled())
+        return TextEncoding::Utf8Bom;
+    // A sequence cut short by the end of the file is invalid; so are leading bytes that matched only part
+    // of the byte order mark (they were not counted yet).
+    qint64 valid = m_valid;
+    qint64 invalid = m_invalid + (m_need > 0 ? 1 : 0);
+    if (m_bomMatched > 0) {
+        EncodingTally rest;
+        rest.m_bomMatched = -1;
+        for (int k = 0; k < m_bomMatched; ++k)
+            rest.addUtf8Byte(static_cast<unsigned char>(Utf8BomBytes[k]));
+        valid += rest.m_valid;
+        invalid += rest.m_invalid + (rest.m_need > 0 ? 1 : 0);
+    }
+    return valid > invalid ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+TextEncoding decideEncoding(QByteArrayView bytes)
+{
+    EncodingTally tally;
+    tally.add(bytes);
+    return tally.encoding();
+}
+
+QByteArrayView byteOrderMark(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8Bom)
+        return QByteArrayView(Utf8BomBytes, EncodingTally::ByteOrderMarkSize);
+    return {};
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    // Neither encoding makes more code units than there are bytes.
+    QString text(bytes.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    qsizetype written = 0;
+    if (encoding == TextEncoding::Cp932)
+        written = qsizetype(cp932::decode(std::string_view(bytes.data(), std::size_t(bytes.size())), out));
+    else
+        written = decodeUtf8(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+    text.truncate(written);
+    return text;
+}
+
+bool encodeText(QStringView text, TextEncoding encoding, QByteArray& out)
+{
+    if (encoding != TextEncoding::Cp932) {
+        encodeUtf8(text, out);
+        return true;
+    }
+    std::string bytes;
+    bytes.reserve(std::size_t(text.size()) * 2);
+    if (!cp932::encode(utf16(text), bytes))
+        return false;
+    out.append(bytes.data(), qsizetype(bytes.size()));
+    return true;
+}
+
+DecodedText decodeDataText(QByteArrayView bytes)
+{
+    const TextEncoding encoding = decideEncoding(bytes);
+    const QByteArrayView mark = byteOrderMark(encoding);
+    return {decodeText(bytes.sliced(mark.size()), encoding), encoding};
+}
+
+QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding)
 {
     TextEncoding used = wanted;
     QByteArray bytes;
-    if (wanted == TextEncoding::Cp932) {
-        Cp932Encoding cp932 = encodeCp932(text);
-        if (cp932.complete)
-            bytes = std::move(cp932.bytes);
-        else
-            used = TextEncoding::Utf8Bom; // rather than lose the characters code page 932 cannot hold
+    if (!encodeText(text, wanted, bytes)) {
+        used = TextEncoding::Utf8Bom; // rather than lose the characters code page 932 cannot hold
+        bytes.clear();
+        encodeText(text, used, bytes);
     }
-    if (used == TextEncoding::Utf8)
-        bytes = text.toUtf8();
-    else if (used == TextEncoding::Utf8Bom)
-        bytes = Utf8Bom + text.toUtf8();
     if (usedEncoding)
         *usedEncoding = used;
+    const QByteArrayView mark = byteOrderMark(used);
+    if (!mark.isEmpty())
+        bytes.prepend(mark);
     return bytes;
 }
 
-bool fitsCodePage932(const QString& text)
+bool fitsCodePage932(QStringView text)
 {
-    if (text.contains(QChar(Replacement)))
-        return false;
-    return encodeCp932(text).complete;
+    return cp932::fits(utf16(text));
 }
 
 bool codePage932Available()
 {
-    return QStringEncoder(Cp932Name).isValid() && QStringDecoder(Cp932Name).isValid();
+    return cp932::available();
 }
 
 QString codePage932ErrorText()
 {
     if (codePage932Available())
         return {};
-    return QStringLiteral("この Qt には code page 932 (windows-31j) の変換器がありません。ICU 対応の Qt が必要です。");
+    return QString::fromUtf8(cp932::unavailableReason());
+}
+
+bool holdsEscapes(QStringView text)
+{
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (isHighSurrogate(data[i]) && i + 1 < size && isLowSurrogate(data[i + 1]))
+            ++i;
+        else if (isHighSurrogate(data[i]) || isLowSurrogate(data[i]))
+            return true;
+    }
+    return false;
+}
+
+QString displayText(const QString& text)
+{
+    if (!holdsEscapes(text))
+        return text;
+    QString shown = text;
+    char16_t* data = reinterpret_cast<char16_t*>(shown.data());
+    const qsizetype size = shown.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (isHighSurrogate(data[i]) && i + 1 < size && isLowSurrogate(data[i + 1]))
+            ++i;
+        else if (isHighSurrogate(data[i]) || isLowSurrogate(data[i]))
+            data[i] = Replacement;
+    }
+    return shown;
 }
 
 } // namespace pelvarin

@@ -1,7 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+
+// The text of the files the program reads and writes (data file, import and export files), losslessly:
+// a byte that does not decode is kept as an escape code point (U+DC00 + byte, see EscapedByte.h), written
+// back as that byte in either encoding, and shown as U+FFFD (displayText). Code page 932 itself is
+// CodePage932.h; this adds UTF-8, the choice between the two and the Qt types.
+//
+// A streaming reader feeds the file to an EncodingTally, chunk by chunk, then decodes each line's bytes
+// with decodeText in the encoding it decided; a writer encodes line by line with encodeText in the same
+// encoding, after byteOrderMark(). Lines and fields can be cut from the bytes first: in both encodings a
+// line end or a comma is never part of another character.
 
 namespace pelvarin {
 
@@ -11,28 +23,71 @@ enum class TextEncoding {
     Utf8Bom // UTF-8 with a byte order mark
 };
 
+// Decides a file's encoding from its bytes, fed in order in chunks of any size: UTF-8 with a byte order
+// mark when the file starts with one; UTF-8 when its non-ASCII bytes form more valid UTF-8 sequences than
+// invalid ones; code page 932 otherwise (a file of ASCII alone included). An invalid sequence is a byte that
+// cannot start one, or the longest start of a sequence that breaks off.
+class EncodingTally
+{
+public:
+    void add(QByteArrayView chunk);
+    // True once the byte order mark has decided; the rest of the file changes nothing.
+    bool settled() const { return m_bomMatched == ByteOrderMarkSize; }
+    // The decision for the bytes added so far, as if the file ended there.
+    TextEncoding encoding() const;
+
+    static constexpr int ByteOrderMarkSize = 3;
+
+private:
+    void addUtf8Byte(unsigned char b);
+
+    int m_bomMatched = 0; // leading bytes that match the byte order mark; -1 once one does not
+    int m_need = 0;       // continuation bytes the current sequence still needs
+    unsigned char m_low = 0x80;
+    unsigned char m_high = 0xBF;
+    qint64 m_valid = 0;
+    qint64 m_invalid = 0;
+};
+
+TextEncoding decideEncoding(QByteArrayView bytes);
+
+// The bytes a file in encoding starts with: the byte order mark for Utf8Bom, none otherwise. A reader skips
+// them before the first line; they are not part of the text.
+QByteArrayView byteOrderMark(TextEncoding encoding);
+
+// Decodes bytes (a line, or whole lines) losslessly: each byte that does not decode becomes its escape.
+// Utf8Bom decodes as Utf8; a byte order mark in bytes is text (U+FEFF), so strip it first.
+QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+
+// Appends the bytes of text to out: escapes become their bytes again. In UTF-8 every character is held (a
+// lone surrogate that is no escape is written as U+FFFD); in code page 932 the result is false when a
+// character has no code of its own, and out is then of no use.
+bool encodeText(QStringView text, TextEncoding encoding, QByteArray& out);
+
+// The whole of a file's bytes, decided and decoded (the byte order mark skipped).
 struct DecodedText
 {
     QString text;
     TextEncoding encoding = TextEncoding::Cp932;
 };
+DecodedText decodeDataText(QByteArrayView bytes);
 
-// Decides a file's encoding and decodes it whole: a UTF-8 byte order mark, or non-ASCII bytes
-// that are all valid UTF-8, mean UTF-8; anything else is code page 932. Bytes valid in neither
-// become U+FFFD.
-DecodedText decodeDataText(const QByteArray& bytes);
+// The whole of a file's text as bytes in the encoding asked for, the byte order mark included. Text bound
+// for code page 932 that it cannot hold is written as UTF-8 with a byte order mark instead, so no character
+// is lost; usedEncoding (when given) tells which encoding was written.
+QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding = nullptr);
 
-// Encodes text in the encoding asked for. Text bound for code page 932 that it cannot hold is
-// written as UTF-8 with a byte order mark instead, so no character is lost; usedEncoding (when
-// given) tells which encoding was written. U+FFFD (bytes that were already lost) goes to "?" in
-// code page 932.
-QByteArray encodeDataText(const QString& text, TextEncoding wanted, TextEncoding* usedEncoding = nullptr);
+// True when code page 932 holds every character of text (escapes included: they are bytes).
+bool fitsCodePage932(QStringView text);
 
-// True when every character of text survives a round trip through code page 932.
-bool fitsCodePage932(const QString& text);
-
-// False where this Qt build has no code page 932 converter; errorText() then explains.
+// False where this system has no code page 932 converter; codePage932ErrorText() then explains.
 bool codePage932Available();
 QString codePage932ErrorText();
+
+// True when text holds an escape code point, or any other surrogate that is not half of a pair.
+bool holdsEscapes(QStringView text);
+// Text as the user sees it: every escape code point (and every other lone surrogate) is U+FFFD. Every
+// name that reaches a window or the converter's output goes through it.
+QString displayText(const QString& text);
 
 } // namespace pelvarin

@@ -4,6 +4,8 @@
 #   tools/bootstrap.sh run    install what is missing, build Release in build/, start the program
 #   tools/bootstrap.sh test   install what is missing, build with sanitizers in build-test/, run every test,
 #                             then each fuzz target for 30 s (clang build of the core in build-fuzz/)
+#   tools/bootstrap.sh deb    install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
+#                             and check it with lintian
 #
 # Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
 # number of parallel build and test jobs.
@@ -17,13 +19,14 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xvfb xauth imagemagick hyperfine
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 say() { printf '\n==> %s\n' "$*"; }
 die() { printf 'bootstrap: %s\n' "$*" >&2; exit 1; }
 
 usage() {
-    sed -n '4,6s/^# //p' "${BASH_SOURCE[0]}" >&2
+    sed -n '4,8s/^# //p' "${BASH_SOURCE[0]}" >&2
     exit 2
 }
 
@@ -93,6 +96,26 @@ run_fuzz_smoke() {
     ctest --test-dir "$dir" --output-on-failure -L fuzz -j "$JOBS"
 }
 
+# A Release build for /usr with Debian's hardening flags, packaged by CPack (packaging/CMakeLists.txt).
+build_deb() {
+    local dir=$ROOT/build-deb
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    local cxxflags ldflags
+    cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    ldflags=$(dpkg-buildflags --get LDFLAGS)
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DPELVARIN_DEBIAN_LAYOUT=ON \
+        -DPELVARIN_BUILD_TESTS=OFF -DPELVARIN_BUILD_BENCH=OFF \
+        "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
+    say "Packaging in $dir"
+    rm -f "$dir"/pelvarin_*.deb
+    (cd "$dir" && cpack -G DEB)
+    local deb
+    deb=$(ls "$dir"/pelvarin_*_amd64.deb)
+    say "Checking $deb with lintian"
+    lintian --fail-on error --info "$deb"
+    say "Built $deb (install: sudo apt install $deb)"
+}
+
 [ $# -eq 1 ] || usage
 case $1 in
 run)
@@ -103,6 +126,10 @@ run)
 test)
     install_missing
     run_tests
+    ;;
+deb)
+    install_missing
+    build_deb
     ;;
 *)
     usage

@@ -154,6 +154,100 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "no such group", {"--list", "温度"}, 2, {}, QStringLiteral("単位グループが見つかりません: 温度\n")}));
 
+INSTANTIATE_TEST_SUITE_P(
+    AllUnits, ConvertCommandTest,
+    ::testing::Values(CommandCase{"every unit of the first group with the unit",
+                                  {"--all", "1", "m"},
+                                  0,
+                                  QStringLiteral(" 1 [m] = 1 [m]\n 1 [m] = 100 [cm]\n 1 [m] = 0.001 [km]\n"),
+                                  {}},
+                      CommandCase{"a unit only a later group holds",
+                                  {"--all", "2", "ft"},
+                                  0,
+                                  QStringLiteral(" 2 [ft] = 0.6096 [m]\n 2 [ft] = 2 [ft]\n"),
+                                  {}},
+                      CommandCase{"named group",
+                                  {"--group", "圧力", "--all", " 2 ", "Pa"},
+                                  0,
+                                  QStringLiteral("  2  [Pa] = 0.002 [kPa]\n  2  [Pa] = 2 [Pa]\n"),
+                                  {}},
+                      CommandCase{"named group without the unit",
+                                  {"--group", "圧力", "--all", "1", "m"},
+                                  2,
+                                  {},
+                                  QStringLiteral("単位グループ 圧力 に単位 m がありません\n")},
+                      CommandCase{"no group holds the unit",
+                                  {"--all", "1", "zz"},
+                                  2,
+                                  {},
+                                  QStringLiteral("単位 zz を含む単位グループがありません\n")},
+                      CommandCase{"value not numeric",
+                                  {"--all", "abc", "m"},
+                                  2,
+                                  {},
+                                  QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                      CommandCase{"one product beyond a double prints no line at all",
+                                  {"--all", "1e306", "kPa"},
+                                  2,
+                                  {},
+                                  QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+                      CommandCase{"--all with one argument", {"--all", "1"}, 2, {}, Usage},
+                      CommandCase{"--all with --list", {"--all", "--list", "1", "m"}, 2, {}, Usage}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchAndCheck, ConvertCommandTest,
+    ::testing::Values(
+        CommandCase{"search by the folded name", {"--search", "ＫＰＡ"}, 0, QStringLiteral("圧力\tkPa\n"), {}},
+        CommandCase{"search by a group's name",
+                    {"--search", "長さ"},
+                    0,
+                    QStringLiteral("長さ\tm\n長さ\tcm\n長さ\tkm\n長さ\tm\n長さ\tft\n"),
+                    {}},
+        CommandCase{
+            "search without a match", {"--search", "zz"}, 2, {}, QStringLiteral("一致する単位がありません: zz\n")},
+        CommandCase{"search for a text like an option",
+                    {"--search", "--x"},
+                    2,
+                    {},
+                    QStringLiteral("一致する単位がありません: --x\n")},
+        CommandCase{"--search without a text", {"--search"}, 2, {}, Usage},
+        CommandCase{"--search with a positional", {"--search", "m", "x"}, 2, {}, Usage},
+        CommandCase{"--search with --group", {"--group", "圧力", "--search", "k"}, 2, {}, Usage},
+        CommandCase{"a consistent file checks silently", {"--check"}, 0, {}, {}},
+        CommandCase{"a tighter tolerance finds the rounding",
+                    {"--check", "--tolerance", "1e-16"},
+                    3,
+                    QStringLiteral("長さ\tm\tft\t0.999999999999999\t1\n"),
+                    {}},
+        CommandCase{"--tolerance without --check", {"--tolerance", "1e-9"}, 2, {}, Usage},
+        CommandCase{"tolerance zero", {"--check", "--tolerance", "0"}, 2, {}, Usage},
+        CommandCase{"tolerance negative", {"--check", "--tolerance", "-1e-9"}, 2, {}, Usage},
+        CommandCase{"tolerance not numeric", {"--check", "--tolerance", "small"}, 2, {}, Usage},
+        CommandCase{"tolerance missing", {"--check", "--tolerance"}, 2, {}, Usage},
+        CommandCase{"--check with a positional", {"--check", "1"}, 2, {}, Usage}));
+
+TEST(TerminalSafeTest, ControlCharactersBecomeHexEscapes)
+{
+    EXPECT_EQ(terminalSafe(QStringLiteral("a\x1b[31mb")), QStringLiteral("a\\x1B[31mb"));
+    EXPECT_EQ(terminalSafe(QString(QChar(0)) + QStringLiteral("\t\r\n\x7f\x80 ｍ")),
+              QStringLiteral("\\x00\\x09\\x0D\\x0A\\x7F\x80 ｍ"));
+}
+
+TEST(TerminalSafeTest, OnlyATerminalGetsEscapedNamesAndTheProgramsOwnTabsStay)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Pelvarin.dat"));
+    writeBytes(file, test::crlfLines({" 1 ", "", "g\x1b,2,a\tb,c", "1,2", "0.5,1"}));
+    const CommandOutput plain = runConvertCommand({"--list"}, file);
+    EXPECT_EQ(plain.out, QStringLiteral("g\x1b\ta\tb\tc\n"));
+    const CommandOutput shown = runConvertCommand({"--list"}, file, {true, false});
+    EXPECT_EQ(shown.out, QStringLiteral("g\\x1B\ta\\x09b\tc\n"));
+    const CommandOutput line = runConvertCommand({"1", "a\tb", "c"}, file, {true, true});
+    EXPECT_EQ(line.out, QStringLiteral(" 1 [a\\x09b] = 2 [c]\n"));
+    const CommandOutput error = runConvertCommand({"1", "a\x1b", "c"}, file, {false, true});
+    EXPECT_EQ(error.err, QStringLiteral("単位 a\\x1B と c を両方含む単位グループがありません\n"));
+}
+
 class DataFileErrorTest : public test::TempDirTest
 {
 };

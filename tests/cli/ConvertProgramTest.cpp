@@ -1,5 +1,7 @@
 #include "CliFixture.h"
 
+#include "tests/support/SearchCases.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -32,11 +34,21 @@ protected:
         writeBytes(dataFile, converterDataFile());
     }
 
-    ProgramRun run(const QStringList& args)
+    ProgramRun run(const QStringList& args) { return runProcess(program, args); }
+
+    // The program started by /bin/sh, for what only a shell can arrange (a closed stdout).
+    ProgramRun runShell(const QString& script)
+    {
+        return runProcess(QStringLiteral("/bin/sh"), {"-c", script, program});
+    }
+
+    ProgramRun runProcess(const QString& executable, const QStringList& args, const QString& outputFile = {})
     {
         QProcess process;
+        if (!outputFile.isEmpty())
+            process.setStandardOutputFile(outputFile);
         process.setWorkingDirectory(QDir::rootPath()); // the data file is found beside the program, not here
-        process.start(program, args);
+        process.start(executable, args);
         ProgramRun result;
         if (!process.waitForFinished(60000)) {
             ADD_FAILURE() << "pelvarin-convert did not finish";
@@ -139,6 +151,80 @@ TEST_F(ConvertProgramTest, BadOrMissingDataFile)
     result = run({"--data", other, "2", "kPa", "Pa"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"));
+}
+
+TEST_F(ConvertProgramTest, OutputThatCannotBeWrittenIsAFailure)
+{
+    ProgramRun result = runProcess(program, {"2", "kPa", "Pa"}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: No space left on device\n"));
+
+    result = runShell(QStringLiteral("exec \"$0\" --list >&-"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: Bad file descriptor\n"));
+
+    // Whatever the command gave: findings (3) whose lines were lost are a failure too.
+    writeBytes(dataFile, crlfLines({" 1 ", "", "g,2,a,b", "1,2", "2,1"}));
+    result = runProcess(program, {"--check"}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(result.exitCode, 1);
+
+    // Nothing to print: nothing lost.
+    writeBytes(dataFile, converterDataFile());
+    result = runShell(QStringLiteral("exec \"$0\" --check >&-"));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QString());
+}
+
+TEST_F(ConvertProgramTest, ControlCharactersInNamesAreEscapedOnATerminalOnly)
+{
+    writeBytes(dataFile, crlfLines({" 1 ", "", QStringLiteral("g\x1b]0;x\x07,2,a\x7f,b"), "1,2", "0.5,1"}));
+    ProgramRun result = run({"--list"});
+    EXPECT_EQ(result.out, QStringLiteral("g\x1b]0;x\x07\ta\x7f\tb\n"));
+
+    // script(1) gives the program a terminal; the terminal turns each line end into CR LF.
+    result = runProcess(QStringLiteral("script"),
+                        {"-qec", QStringLiteral("'%1' --list; '%1' 1 a\x7f b").arg(program), "/dev/null"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out.remove(u'\r'), QStringLiteral("g\\x1B]0;x\\x07\ta\\x7F\tb\n 1 [a\\x7F] = 2 [b]\n"));
+}
+
+TEST_F(ConvertProgramTest, SearchAllUnitsAndCheck)
+{
+    writeBytes(dataFile, crlfLines(searchDataLines()));
+    for (const SearchCase& c : searchCases()) {
+        const ProgramRun result = run({"--search", c.query});
+        const std::string why = '"' + c.query.toStdString() + '"';
+        if (c.found.isEmpty()) {
+            EXPECT_EQ(result.exitCode, 2) << why;
+            EXPECT_EQ(result.out, QString()) << why;
+            EXPECT_EQ(result.err, QStringLiteral("一致する単位がありません: ") + c.query + u'\n') << why;
+        } else {
+            EXPECT_EQ(result.exitCode, 0) << why;
+            EXPECT_EQ(result.out, c.found.join(u'\n') + u'\n') << why;
+            EXPECT_EQ(result.err, QString()) << why;
+        }
+    }
+
+    ProgramRun result = run({"--all", "1", "km"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+              QStringLiteral(" 1 [km] = 1000 [m]\n 1 [km] = 1 [km]\n 1 [km] = 0.621371192237334 [マイル]\n"));
+
+    result = run({"--check"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QString());
+
+    // One factor wrong in its 10th digit: its pair and the chains through it.
+    QStringList lines = searchDataLines();
+    lines[3] = QStringLiteral("1,0.001,0.000621371193237334");
+    writeBytes(dataFile, crlfLines(lines));
+    result = run({"--check"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.out, QStringLiteral("長さ\tm\tマイル\t1.00000000160934\t1\n"
+                                         "長さ\tm\tkm\tマイル\t0.000621371192237334\t0.000621371193237334\n"));
+    EXPECT_EQ(result.err, QString());
+    result = run({"--check", "--tolerance", "1e-6"});
+    EXPECT_EQ(result.exitCode, 0);
 }
 
 } // namespace

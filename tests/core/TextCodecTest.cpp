@@ -1,5 +1,7 @@
 #include "core/TextCodec.h"
 #include "core/CommonFunction.h"
+#include "core/ErrorCheckFunction.h"
+#include "core/NumberText.h"
 
 #include "QtPrint.h"
 #include "tests/support/TestFiles.h"
@@ -167,64 +169,146 @@ TEST(TextCodec, Utf8HoldsEverything)
     }
 }
 
-// Bytes valid in neither encoding read as U+FFFD, one each, and swallow nothing around them.
-TEST(TextCodec, InvalidBytesBecomeReplacementCharacters)
+QString escapes(std::initializer_list<unsigned char> bytes)
 {
-    const QChar fffd(0xFFFD);
+    QString text;
+    for (unsigned char b : bytes)
+        text += QChar(char16_t(0xDC00 + b));
+    return text;
+}
+
+// UTF-8 read losslessly: the bytes of a sequence that breaks off, and bytes that start none, are kept one
+// escape each, and everything is written back as it was.
+TEST(TextCodec, Utf8KeepsEveryByte)
+{
     const struct
     {
+        const char* why;
         QByteArray bytes;
         QString text;
     } cases[] = {
-        {"\x88\xB3\x80", QStringLiteral("圧") + fffd},
-        {"\x88\xB3\xFD\xFE\xFF", QStringLiteral("圧") + fffd + fffd + fffd},
-        // A lead byte at a line's end must not take the next line's first byte.
-        {"\x88\xB3\x88\r\nab", QStringLiteral("圧") + fffd + QStringLiteral("\r\nab")},
-        {"\x88\r\x88\xB3", fffd + QStringLiteral("\r圧")},
-        {"\x88,\x97\xCD", fffd + QStringLiteral(",力")},
-        // A lead byte at the end of the file is not dropped.
-        {"\x88\xB3\x97", QStringLiteral("圧") + fffd},
-        {"ab\x81", QStringLiteral("ab") + fffd},
+        {"valid", "a\xC3\xA9\xE5\x9C\xA7\xF0\x9F\x98\x80", QStringLiteral("aé圧😀")},
+        {"the largest code point", "\xF4\x8F\xBF\xBF", QString::fromUcs4(U"\U0010FFFF")},
+        {"a pair whose low half looks like an escape", "\xF0\x90\x82\x80", QString::fromUcs4(U"\U00010080")},
+        {"U+FEFF inside the text is text", "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF")},
+        {"a lone continuation byte", "a\x80z", u'a' + escapes({0x80}) + u'z'},
+        {"bytes that start nothing", "\xC0\xC1\xF5\xFF", escapes({0xC0, 0xC1, 0xF5, 0xFF})},
+        {"overlong slash", "\xC0\xAF", escapes({0xC0, 0xAF})},
+        {"overlong three bytes", "\xE0\x80\xAF", escapes({0xE0, 0x80, 0xAF})},
+        {"an encoded surrogate", "\xED\xA0\x80", escapes({0xED, 0xA0, 0x80})},
+        {"an encoded escape is not an escape", "\xED\xB2\x80", escapes({0xED, 0xB2, 0x80})},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", escapes({0xF4, 0x90, 0x80, 0x80})},
+        {"cut short by a line end", "\xE3\x81\r\n", escapes({0xE3, 0x81}) + QStringLiteral("\r\n")},
+        {"cut short by the end", "a\xE5\x9C", u'a' + escapes({0xE5, 0x9C})},
+        {"cut short by the next sequence", "\xE3\xE3\x81\x82", escapes({0xE3}) + QStringLiteral("あ")},
+        {"code page 932 bytes", "\x88\xB3\x97\xCD", escapes({0x88, 0xB3, 0x97, 0xCD})},
     };
     for (const auto& c : cases) {
-        const DecodedText decoded = decodeDataText(c.bytes);
-        EXPECT_EQ(decoded.encoding, TextEncoding::Cp932) << hex(c.bytes);
-        EXPECT_EQ(decoded.text, c.text) << hex(c.bytes);
+        const QString text = decodeText(c.bytes, TextEncoding::Utf8);
+        EXPECT_EQ(text, c.text) << c.why;
+        QByteArray back;
+        ASSERT_TRUE(encodeText(text, TextEncoding::Utf8, back)) << c.why;
+        EXPECT_EQ(hex(back), hex(c.bytes)) << c.why;
     }
-    // Broken UTF-8 after a byte order mark.
-    const QString truncated = decodeDataText(Bom + QByteArray("a\xE5\x9C")).text;
-    ASSERT_GE(truncated.size(), 2);
-    EXPECT_EQ(truncated.front(), u'a');
-    EXPECT_EQ(truncated.count(fffd), truncated.size() - 1);
-    EXPECT_EQ(decodeDataText(Bom + QByteArray("\xC0\x80z")).text.back(), u'z');
-
-    // A pair of a lead and a trail byte that maps to nothing is one lost character, never a control code.
-    const QString unmapped = decodeDataText(QByteArray("\x85\x40z")).text;
-    EXPECT_FALSE(unmapped.contains(QChar(0x1A)));
-    EXPECT_TRUE(unmapped.contains(fffd));
-    EXPECT_TRUE(unmapped.endsWith(u'z'));
+    // A lone surrogate that no byte became (only typed text could hold one) is written as U+FFFD.
+    QByteArray lone;
+    encodeText(QString(QChar(char16_t(0xDC41))) + QChar(char16_t(0xD800)), TextEncoding::Utf8, lone);
+    EXPECT_EQ(lone, QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD"));
 }
 
-TEST(TextCodec, LostCharactersAreWrittenAsQuestionMarks)
-{
-    GroupTable table;
-    const QByteArray bytes(" 1 \r\n\r\n\x88\xB3\x80,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n");
-    ASSERT_TRUE(readDataBytes(bytes, table, Notify()).ok());
-    EXPECT_EQ(table.UnitGroup(1).GroupName, QStringLiteral("圧") + QChar(0xFFFD));
-    EXPECT_EQ(table.encoding, TextEncoding::Cp932);
-    EXPECT_EQ(dataFileBytes(table), QByteArray(" 1 \r\n\r\n\x88\xB3?,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n"));
-    EXPECT_FALSE(fitsCodePage932(QString(QChar(0xFFFD))));
-}
-
-// Non-ASCII bytes that are all valid UTF-8 mean UTF-8; one invalid sequence means code page 932.
+// The encoding of a file: the byte order mark, else a majority of valid UTF-8 sequences among the non-ASCII
+// bytes, else code page 932. Fed whole and fed one byte at a time, the tally decides the same.
 TEST(TextCodec, DecidesTheEncoding)
 {
-    EXPECT_EQ(decodeDataText(QByteArray("abc")).encoding, TextEncoding::Cp932);
-    EXPECT_EQ(decodeDataText(QByteArray()).encoding, TextEncoding::Cp932);
-    EXPECT_EQ(decodeDataText(QByteArray("\xE5\x9C\xA7")).encoding, TextEncoding::Utf8);
-    EXPECT_EQ(decodeDataText(QByteArray("\xE5\x9C\xA7\x88\xB3")).encoding, TextEncoding::Cp932);
-    EXPECT_EQ(decodeDataText(Bom).encoding, TextEncoding::Utf8Bom);
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"empty", "", TextEncoding::Cp932},
+        {"ASCII", "abc", TextEncoding::Cp932},
+        {"a byte order mark alone", Bom, TextEncoding::Utf8Bom},
+        {"a byte order mark before UTF-8", Bom + WorkedExampleUtf8, TextEncoding::Utf8Bom},
+        {"a byte order mark before code page 932", Bom + WorkedExampleCp932, TextEncoding::Utf8Bom},
+        {"UTF-8", WorkedExampleUtf8, TextEncoding::Utf8},
+        {"UTF-8 with one stray byte", "\xE5\x9C\xA7\xE5\x8A\x9B\xFF", TextEncoding::Utf8},
+        {"UTF-8 with a stray byte on the empty line", " 1 \r\n\x81\r\n\xE5\x9C\xA7\xE5\x8A\x9B,2,kPa,Pa\r\n",
+         TextEncoding::Utf8},
+        {"as many invalid as valid", "\xE5\x9C\xA7\x88", TextEncoding::Cp932},
+        {"code page 932", WorkedExampleCp932, TextEncoding::Cp932},
+        // ﾃ (0xC3) before 、 (0x81 0x41) reads as the valid UTF-8 pair C3 81; the rest is invalid.
+        {"code page 932 with an accidental UTF-8 pair", "\xC3\x81\x41\x88\xB3\x97\xCD", TextEncoding::Cp932},
+        {"half of a byte order mark", "\xEF\xBB", TextEncoding::Cp932},
+        {"a byte order mark broken off",
+         "\xEF\xBB"
+         "a\xE5\x9C\xA7",
+         TextEncoding::Cp932},
+        {"half-width katakana", "\xB7\xDB\xD2\xB0\xC4\xD9", TextEncoding::Cp932},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decideEncoding(c.bytes), c.encoding) << c.why;
+        EncodingTally tally;
+        for (char b : c.bytes)
+            tally.add(QByteArrayView(&b, 1));
+        EXPECT_EQ(tally.encoding(), c.encoding) << c.why << " (byte by byte)";
+        EXPECT_EQ(tally.settled(), c.encoding == TextEncoding::Utf8Bom) << c.why;
+        EXPECT_EQ(decodeDataText(c.bytes).encoding, c.encoding) << c.why;
+    }
     EXPECT_TRUE(decodeDataText(Bom).text.isEmpty());
+}
+
+// A file whose bytes do not all decode loads, shows each such byte as U+FFFD, and is written back byte for
+// byte, in the encoding it was read in.
+TEST(TextCodec, UndecodableBytesAreWrittenBackAsThemselves)
+{
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        TextEncoding encoding;
+        QString shownName;
+    } cases[] = {
+        {"code page 932 with 0x80 and 0xA0", " 1 \r\n\r\n\x88\xB3\xA0\x80,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n",
+         TextEncoding::Cp932, QStringLiteral("圧\uFFFD\u0080")},
+        {"code page 932 with a lead byte cut short", " 1 \r\n\r\n\x88\xB3\x97,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n",
+         TextEncoding::Cp932, QStringLiteral("圧\uFFFD")},
+        {"UTF-8 with a stray byte", " 1 \r\n\r\n\xE5\x9C\xA7\xE5\x8A\x9B\xFF,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n",
+         TextEncoding::Utf8, QStringLiteral("圧力\uFFFD")},
+        {"a byte order mark before code page 932", Bom + WorkedExampleCp932, TextEncoding::Utf8Bom,
+         QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD")},
+    };
+    for (const auto& c : cases) {
+        GroupTable table;
+        EXPECT_EQ(hex(loadAndWriteBack(c.bytes, table)), hex(c.bytes)) << c.why;
+        EXPECT_EQ(table.encoding, c.encoding) << c.why;
+        EXPECT_EQ(displayText(table.UnitGroup(1).GroupName), c.shownName) << c.why;
+    }
+}
+
+// What the user sees of a text: escapes, and any other surrogate that is not half of a pair, are U+FFFD.
+TEST(TextCodec, DisplayShowsEscapesAsReplacementCharacters)
+{
+    const QChar fffd(0xFFFD);
+    EXPECT_EQ(displayText(QStringLiteral("圧力")), QStringLiteral("圧力"));
+    EXPECT_EQ(displayText(u'a' + escapes({0x88, 0xFF}) + u'z'), u'a' + QString(2, fffd) + u'z');
+    const QString beyondBmp = QString::fromUcs4(U"\U00010080\U0001F600");
+    EXPECT_EQ(displayText(beyondBmp), beyondBmp);
+    EXPECT_FALSE(holdsEscapes(beyondBmp));
+    EXPECT_EQ(displayText(QString(QChar(char16_t(0xD800))) + u'a'), fffd + QStringLiteral("a"));
+    EXPECT_TRUE(holdsEscapes(escapes({0x80})));
+}
+
+// An escape counts as one character, as it shows as one: a name of 14 with escapes is a good group name.
+TEST(TextCodec, EscapesCountAsCharactersInTheRules)
+{
+    const QString fourteen =
+        QStringLiteral("圧力") + escapes({0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D}) + QStringLiteral("abcdef");
+    ASSERT_EQ(characterCount(fourteen), 14);
+    EXPECT_TRUE(GroupNameCheck(fourteen));
+    EXPECT_FALSE(GroupNameCheck(fourteen + escapes({0x80})));
+    EXPECT_TRUE(UnitNameCheck(escapes({0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87})));
+    EXPECT_FALSE(UnitNameCheck(escapes({0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88})));
 }
 
 } // namespace

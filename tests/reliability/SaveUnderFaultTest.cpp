@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -417,6 +419,51 @@ TEST_P(SaveUnderFaultTest, WhereReplacingIsRefusedTheFileIsWrittenInPlace)
             EXPECT_EQ(readBytes(other), newBytes);
         chmodPath(work, 0777);
     }
+}
+
+TEST_P(SaveUnderFaultTest, ABindMountedFileIsWrittenInPlace)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "a bind mount needs root; runs when the tests run as root";
+    ASSERT_TRUE(QFile::setPermissions(work, OpenDir));
+    // The file the mount shows at target; the save must reach it through the mount.
+    const QString source = work + QStringLiteral("/mounted-source.dat");
+    writeBytes(source, oldBytes);
+    ASSERT_TRUE(chownPath(source, unprivilegedUid(), unprivilegedUid()));
+    const std::string from = QFile::encodeName(source).toStdString();
+    const std::string onto = QFile::encodeName(target).toStdString();
+    const ChildOutcome outcome = runInChild(
+        [&] {
+            const SaveResult result = GetParam().write(newTable, target);
+            return reportOf(result) + (result.inPlace ? "\tin place" : "");
+        },
+        [&] {
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(from.c_str(), onto.c_str(), nullptr, MS_BIND, nullptr) == 0 && becomeUnprivileged();
+        });
+    if (outcome.exited && outcome.exitCode == 99)
+        GTEST_SKIP() << "this machine allows no mount namespace";
+    ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal;
+    EXPECT_NE(outcome.output.find("\tin place"), std::string::npos) << outcome.output;
+    const std::string report = outcome.output.substr(0, outcome.output.find("\tin place"));
+    EXPECT_TRUE(parseReport(report).ok) << report;
+    EXPECT_EQ(readBytes(source), newBytes);
+    EXPECT_EQ(readBytes(target), oldBytes); // outside the child's mount namespace, target is its own file
+}
+
+TEST_P(SaveUnderFaultTest, ASaveThroughALinkRewritesTheFileItNamesAndTheLinkStays)
+{
+    ASSERT_TRUE(QFile::setPermissions(work, OpenDir));
+    const QString link = work + QStringLiteral("/link.dat");
+    ASSERT_TRUE(QFile::link(target, link));
+    const SaveResult result = GetParam().write(newTable, link);
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(result.path, link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(target), newBytes);
+    QStringList names = entries(work);
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Pelvarin.dat"), QStringLiteral("link.dat")}));
 }
 
 TEST_P(SaveUnderFaultTest, FileSizeLimitWhileWritingInPlaceKeepsTheOldBytes)

@@ -1,8 +1,11 @@
 // Loads one data file in a process of its own and prints the outcome with the time it took and the
 // process's peak memory, so a test can measure a hostile file without its own memory in the figure.
 //   reliability_load_probe FILE [RESAVED]
+//   reliability_load_probe --import FILE
 // prints: status line groups messages seconds peak_kib start_kib [resaved_ok]
+// (for an import: the import's status, 0, the groups that could be offered, messages, ...)
 #include "core/CommonFunction.h"
+#include "core/ImportFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,11 +34,24 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: reliability_load_probe FILE [RESAVED]\n");
+        std::fprintf(stderr, "usage: reliability_load_probe FILE [RESAVED] | --import FILE\n");
         return 2;
     }
     const long startKiB = statusKiB("VmHWM");
     int messages = 0;
+    if (std::strcmp(argv[1], "--import") == 0 && argc >= 3) {
+        QElapsedTimer timer;
+        timer.start();
+        const pelvarin::ImportRead read =
+            pelvarin::readImportFile(QString::fromLocal8Bit(argv[2]), [&messages](const QString&) { ++messages; });
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        const long peakKiB = statusKiB("VmHWM");
+        int offerable = 0;
+        for (const auto& group : read.groups)
+            offerable += group ? 1 : 0;
+        std::printf("%d 0 %d %d %.6f %ld %ld -1\n", int(read.status), offerable, messages, seconds, peakKiB, startKiB);
+        return 0;
+    }
     pelvarin::GroupTable table;
     QElapsedTimer timer;
     timer.start();

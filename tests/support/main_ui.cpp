@@ -1,5 +1,7 @@
 #include "ModalWatchdog.h"
 
+#include "ui/common/Accessibility.h"
+
 #include <QApplication>
 
 #include <clocale>
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "C");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    pelvarin::installAccessibleNames(); // as the program does at start
     pelvarin::test::ModalWatchdog watchdog;
     return RUN_ALL_TESTS();
 }

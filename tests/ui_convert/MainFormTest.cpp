@@ -86,9 +86,10 @@ TEST_F(MainFormTest, ValueThatIsNotANumberIsRefusedAndTheResultKept)
     choose(1, 0, 1);
     convert(QStringLiteral("2"));
     const QString before = result();
+    // Full-width digits are folded as they are typed (ViewMenuTest); a full-width letter is not.
     const QString values[] = {QStringLiteral("abc"), QString(),
                               QStringLiteral("   "), QStringLiteral("1,000"),
-                              QStringLiteral("２"),  QStringLiteral("1e")};
+                              QStringLiteral("２ｘ"), QStringLiteral("1e")};
     for (const QString& value : values) {
         prompter.clear();
         convert(value);
@@ -202,6 +203,11 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
         {"mnuFileMini", QStringLiteral("ミニウィンドウ(&M)"), QKeySequence(Qt::CTRL | Qt::Key_M)},
         {"mnuFileAppClose", QStringLiteral("終了(&Q)"), QKeySequence()},
         {"mnuHelpAbout", QStringLiteral("バージョン情報(&V)"), QKeySequence()},
+        {"mnuViewSwap", QStringLiteral("入れ替え(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"mnuViewCopy", QStringLiteral("結果をコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {"mnuViewSearch", QStringLiteral("単位の検索(&S)"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"mnuViewAllUnits", QStringLiteral("全単位の一覧(&L)"), QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"mnuViewCheck", QStringLiteral("データの整合性チェック(&K)"), QKeySequence()},
     };
     for (const Item& item : items) {
         const QAction* action = mainForm->findChild<QAction*>(QString::fromLatin1(item.name));
@@ -210,9 +216,15 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
     }
     const QList<QAction*> titles = mainForm->menuBar()->actions();
-    ASSERT_EQ(titles.size(), 2);
+    ASSERT_EQ(titles.size(), 3);
     EXPECT_EQ(titles[0]->text(), QStringLiteral("ファイル(&F)"));
-    EXPECT_EQ(titles[1]->text(), QStringLiteral("ヘルプ(&H)"));
+    EXPECT_EQ(titles[1]->text(), QStringLiteral("表示(&V)"));
+    EXPECT_EQ(titles[2]->text(), QStringLiteral("ヘルプ(&H)"));
+    QStringList viewItems;
+    for (const QAction* action : titles[1]->menu()->actions())
+        viewItems << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(viewItems, (QStringList{"mnuViewSwap", "mnuViewCopy", "mnuViewSearch", "mnuViewAllUnits", "-",
+                                      "mnuViewCheck"}));
 
     struct Placed
     {

@@ -1,35 +1,47 @@
 #pragma once
 
-#include "core/FileWrite.h"
+#include "core/Notify.h"
 
 #include <QElapsedTimer>
 
+#include <chrono>
+
 namespace pelvarin {
 
-// Shows the busy cursor while a long piece of work runs on the user-interface thread, from the moment it
-// has taken longer than half a second: a quick save or load shows nothing, a long one does not look like
-// a frozen window. The work calls tick() (or the progress() callback) now and then; the cursor is put
-// back when the object goes out of scope. No events are processed meanwhile, so nothing else can run in
-// the middle of the work.
+// Shows the wait cursor while a long load, import or save runs on the user-interface thread. The work
+// stays on that thread (there is no other); it calls tick() now and then, through the Progress it is
+// given, and once the work has taken longer than the delay the cursor turns to the wait cursor and the
+// windows are repainted between ticks, so the program looks busy rather than hung. User input waits
+// until the work is done. The cursor comes back when the object goes, or at restart().
 class BusyCursor
 {
 public:
-    static constexpr qint64 DelayMilliseconds = 500;
+    static constexpr std::chrono::milliseconds DefaultDelay{500};
 
-    BusyCursor();
+    explicit BusyCursor(std::chrono::milliseconds delay = DefaultDelay);
     ~BusyCursor();
+
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
     void tick();
+    // For the work's own callbacks.
     Progress progress()
     {
         return [this] { tick(); };
     }
+    // Gives the normal cursor back and starts the delay again: before a message box, which must not
+    // show the wait cursor while it waits for the user.
+    void restart();
+
     bool shown() const { return m_shown; }
 
 private:
-    QElapsedTimer m_started;
+    void hide();
+
+    std::chrono::milliseconds m_delay;
+    QElapsedTimer m_sinceStart;
+    QElapsedTimer m_sinceRepaint;
     bool m_shown = false;
 };
 

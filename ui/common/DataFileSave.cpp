@@ -15,6 +15,7 @@ DataFileSave saveDataFile(GroupTable& table, const QString& dataFilePath, Prompt
     if (outsideChangeOf(dataFilePath, table.dataFileSeen) != OutsideChange::None) {
         if (!mayAsk)
             return {DataFileSave::KeptOutsideChange, {}};
+        busy.restart(); // the question waits for the user, not for the work
         if (!prompter.ask(messages::dataFileChangedOutside(dataFilePath), false))
             return {DataFileSave::Declined, {}};
     }

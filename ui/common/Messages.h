@@ -79,4 +79,77 @@ inline QString dataFileChangedOutsideKeptLine(const QString& dataFilePath)
            shownPath(dataFilePath);
 }
 
+// The windows for daily use beside the main window.
+inline QString searchWindowTitle()
+{
+    return QStringLiteral("単位の検索");
+}
+
+inline QString searchLabel()
+{
+    return QStringLiteral("単位名・単位グループ名");
+}
+
+inline QString searchResultsName()
+{
+    return QStringLiteral("見つかった単位");
+}
+
+inline QString allUnitsWindowTitle()
+{
+    return QStringLiteral("全単位の一覧");
+}
+
+inline QString allUnitsTableName()
+{
+    return QStringLiteral("全単位の値");
+}
+
+inline QString unitColumn()
+{
+    return QStringLiteral("単位");
+}
+
+inline QString valueColumn()
+{
+    return QStringLiteral("値");
+}
+
+inline QString checkWindowTitle()
+{
+    return QStringLiteral("データの整合性チェック");
+}
+
+inline QString checkFindingsLabel()
+{
+    return QStringLiteral("矛盾する換算値 (グループ / 単位 / 比べた2つの値)");
+}
+
+inline QString noProblemsFound()
+{
+    return QStringLiteral("問題はありません。");
+}
+
+inline QString closeButton()
+{
+    return QStringLiteral("閉じる");
+}
+
+// Names a screen reader says for the mini window's controls, which have no label of their own: the
+// main window's captions for the same controls.
+inline QString groupListName()
+{
+    return QStringLiteral("単位グループ");
+}
+
+inline QString prevUnitListName()
+{
+    return QStringLiteral("変換前の単位");
+}
+
+inline QString afterUnitListName()
+{
+    return QStringLiteral("変換後の単位");
+}
+
 } // namespace pelvarin::messages

@@ -10,7 +10,7 @@ namespace pelvarin {
 // user-interface thread, between two events. The system's handler only records the request; everything
 // the program does about it happens in onRequest, where saving is safe. One object at a time; while it
 // lives the signals no longer end the program by themselves. Implemented once per platform
-// (TerminationSignalsPosix.cpp, TerminationSignalsWin32.cpp).
+// (TerminationSignals_posix.cpp, TerminationSignals_windows.cpp).
 class TerminationSignals
 {
 public:

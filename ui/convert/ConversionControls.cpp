@@ -3,6 +3,7 @@
 #include "core/ConvertResultText.h"
 #include "core/GroupTable.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/ValueInput.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,7 +19,11 @@ ConversionControls::ConversionControls(GroupTable& table, Prompter& prompter, QC
     , m_afterUnit(afterUnit)
     , m_value(value)
     , m_result(result)
-{}
+{
+    // Enter in the value box converts, as the button does.
+    QObject::connect(&m_value, &QLineEdit::returnPressed, &m_value, [this] { cmdConvert_Click(); });
+    foldFullWidthNumbersIn(m_value);
+}
 
 void ConversionControls::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
 {
@@ -50,7 +55,9 @@ void ConversionControls::cmdConvert_Click()
         ConvertResultText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text());
     switch (result.status) {
     case ConvertResult::Ok:
-        m_result.setText(result.text);
+        showResultLine(m_result, result.text);
+        m_lastNumberText =
+            ConvertNumberText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text()).text;
         break;
     case ConvertResult::NotNumeric:
         m_prompter.notify(QString::fromUtf8(NotNumericMessage));
@@ -62,6 +69,13 @@ void ConversionControls::cmdConvert_Click()
         // A list no longer matches the table (or has nothing chosen): there is nothing to convert.
         break;
     }
+}
+
+void ConversionControls::showResultLine(QLineEdit& box, const QString& line)
+{
+    box.setText(line);
+    box.setCursorPosition(0);
+    box.setToolTip(line);
 }
 
 Selection ConversionControls::selection() const

@@ -2,6 +2,8 @@
 
 #include "ui/common/MainFormFace.h"
 
+#include <QString>
+
 class QComboBox;
 class QLineEdit;
 
@@ -27,6 +29,12 @@ public:
     void cboUnitGroups_Click(int position);
     // Converts the value as typed and shows the result line, or says why it cannot.
     void cmdConvert_Click();
+    // The number text of the last conversion's product; empty before the first.
+    QString lastNumberText() const { return m_lastNumberText; }
+    void setLastNumberText(const QString& text) { m_lastNumberText = text; }
+    // Shows a result line from its start, the whole line in its tooltip (the box is narrower than a
+    // long line, and the typed value is at the start).
+    static void showResultLine(QLineEdit& box, const QString& line);
 
     // Positions + 1; 0 where a list has nothing chosen.
     Selection selection() const;
@@ -42,6 +50,7 @@ private:
     QComboBox& m_afterUnit;
     QLineEdit& m_value;
     QLineEdit& m_result;
+    QString m_lastNumberText;
 };
 
 } // namespace pelvarin

@@ -16,14 +16,6 @@ namespace pelvarin {
 
 namespace {
 
-// The offscreen and minimal platforms show nothing anyone could answer: a message box there would wait
-// for ever.
-bool hasDisplay()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform != u"offscreen" && platform != u"minimal";
-}
-
 void printLine(const QString& line)
 {
     std::fputs((line + u'\n').toUtf8().constData(), stderr);
@@ -46,10 +38,19 @@ void closeWindowsWithoutAsking()
 
 } // namespace
 
-ProgramEnd::ProgramEnd(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
+// The offscreen and minimal platforms show nothing anyone could answer: a message box there would wait
+// for ever.
+bool ProgramEnd::displayShown()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
+
+ProgramEnd::ProgramEnd(GroupTable& table, Prompter& prompter, const QString& dataFilePath, bool hasDisplay)
     : m_table(table)
     , m_prompter(prompter)
     , m_dataFilePath(dataFilePath)
+    , m_hasDisplay(hasDisplay)
     , m_signals([this] { endAtSignal(); })
 {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -87,7 +88,7 @@ void ProgramEnd::end(bool mayAsk, bool mayShow)
         break;
     case DataFileSave::Failed:
         // At a logout the notice waits for the session manager's leave; at a signal a desktop shows it.
-        if (mayShow && hasDisplay())
+        if (mayShow && m_hasDisplay)
             m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));
         else
             printLine(messages::dataFileNotWrittenLine(m_dataFilePath, save.result.reason));

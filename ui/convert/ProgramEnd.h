@@ -18,7 +18,10 @@ class Prompter;
 class ProgramEnd
 {
 public:
-    ProgramEnd(GroupTable& table, Prompter& prompter, const QString& dataFilePath);
+    // hasDisplay: whether a message box can reach anyone; false on the offscreen and minimal platforms.
+    ProgramEnd(GroupTable& table, Prompter& prompter, const QString& dataFilePath, bool hasDisplay = displayShown());
+
+    static bool displayShown();
 
     // Nobody is asked anything: a file another program changed is kept, and nothing is written. A failed
     // save is shown with OK only, or without a display told in one line on stderr.
@@ -34,6 +37,7 @@ private:
     GroupTable& m_table;
     Prompter& m_prompter;
     QString m_dataFilePath;
+    bool m_hasDisplay;
     bool m_ending = false;
     TerminationSignals m_signals;
     QObject m_context; // ends the session connection with this object

@@ -3,8 +3,10 @@
 #include "frmMainForm.h"
 
 #include "core/CommonFunction.h"
+#include "core/DataFileLocation.h"
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
 #include <QCoreApplication>
@@ -42,7 +44,20 @@ QString missingDataFileQuestion(const QString& dataFilePath)
 
 QString dataFileNotWrittenMessage(const QString& dataFilePath)
 {
-    return QStringLiteral("データファイルに書き込めませんでした。") + CrLf + shownPath(dataFilePath);
+    return messages::dataFileNotWritten(dataFilePath);
+}
+
+std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompter& prompter)
+{
+    if (!location.programFolderUsable) {
+        prompter.notify(programFolderUnusableMessage(location.folderShown, CrLf));
+        return std::nullopt;
+    }
+    if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
+        prompter.notify(dataFileNotWrittenMessage(location.path));
+        return std::nullopt;
+    }
+    return location.path;
 }
 
 bool lockDataFile(DataFileLock& lock, Prompter& prompter)

@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QCoreApplication;
 
 namespace pelvarin {
 
 class DataFileLock;
+struct DataFileLocation;
 class GroupTable;
 class Prompter;
 class frmMainForm;
@@ -17,6 +19,12 @@ class frmMainForm;
 // holds it, tells the user and returns false: that copy would write the whole table when it closes and
 // undo this one's changes. Where no lock can be made (a read-only directory) the program starts anyway.
 bool lockDataFile(DataFileLock& lock, Prompter& prompter);
+
+// The data file the window program uses at location, made ready before the lock is taken: an installed
+// copy's first start creates the per-user file, without asking. Empty when the program must end (the
+// program's folder has a name no path can hold, or the per-user file cannot be made); its message has
+// been shown by then.
+std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompter& prompter);
 
 // Fills table from the data file at dataFilePath before the main window exists. A missing file may be
 // created from the bundled data if the user agrees; a file that cannot be read, or breaks the format,

@@ -6,20 +6,30 @@
 
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
+#include "core/NumberText.h"
 #include "ui/about/frmAbout.h"
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
+#include "ui/view/frmAllUnits.h"
+#include "ui/view/frmConsistencyCheck.h"
+#include "ui/view/frmUnitSearch.h"
 
 #ifdef PELVARIN_HAVE_EDITOR
 #include "ui/editor/frmEditUnitFile.h"
 #endif
 
+#include <QApplication>
+#include <algorithm>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace pelvarin {
 
@@ -81,6 +91,22 @@ frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& d
     connect(ui->mnuFileMini, &QAction::triggered, this, &frmMainForm::mnuFileMini_Click);
     connect(ui->mnuFileAppClose, &QAction::triggered, this, &frmMainForm::mnuFileAppClose_Click);
     connect(ui->mnuHelpAbout, &QAction::triggered, this, &frmMainForm::mnuHelpAbout_Click);
+    connect(ui->mnuViewSwap, &QAction::triggered, this, &frmMainForm::mnuViewSwap_Click);
+    connect(ui->mnuViewCopy, &QAction::triggered, this, &frmMainForm::mnuViewCopy_Click);
+    connect(ui->mnuViewSearch, &QAction::triggered, this, &frmMainForm::mnuViewSearch_Click);
+    connect(ui->mnuViewAllUnits, &QAction::triggered, this, &frmMainForm::mnuViewAllUnits_Click);
+    connect(ui->mnuViewCheck, &QAction::triggered, this, &frmMainForm::mnuViewCheck_Click);
+
+    // The all-units window follows every change of group, source unit or value at once.
+    connect(ui->cboUnitGroups, &QComboBox::currentIndexChanged, this, &frmMainForm::redrawAllUnits);
+    connect(ui->cboPrevUnit, &QComboBox::currentIndexChanged, this, &frmMainForm::redrawAllUnits);
+    connect(ui->txtPrevUnitValue, &QLineEdit::textChanged, this, &frmMainForm::redrawAllUnits);
+
+    // The menu's shortcuts must win over a text box's own Ctrl bindings (Ctrl+E is end of line there).
+    for (QWidget* control : std::initializer_list<QWidget*>{ui->txtPrevUnitValue, ui->txtResult, ui->cboUnitGroups,
+                                                            ui->cboPrevUnit, ui->cboAfterUnit, ui->cmdConvert})
+        control->installEventFilter(this);
+    nameControlsAfterLabels(*this);
 
     if (m_table.UnitGroupNumber() > 0)
         MainForm_init(1, 1, 1);
@@ -128,7 +154,7 @@ QString frmMainForm::resultText() const
 
 void frmMainForm::setResultText(const QString& text)
 {
-    ui->txtResult->setText(text);
+    ConversionControls::showResultLine(*ui->txtResult, text);
 }
 
 frmMiniMainForm* frmMainForm::miniWindow() const
@@ -138,10 +164,16 @@ frmMiniMainForm* frmMainForm::miniWindow() const
 
 void frmMainForm::closeEvent(QCloseEvent* event)
 {
-    if (Form_Unload())
+    if (Form_Unload()) {
         event->accept();
-    else
+        // The windows beside this one live no longer than it does.
+        if (m_searchWindow)
+            m_searchWindow->close();
+        if (m_allUnitsWindow)
+            m_allUnitsWindow->close();
+    } else {
         event->ignore();
+    }
 }
 
 void frmMainForm::cboUnitGroups_Click(int position)
@@ -189,6 +221,10 @@ void frmMainForm::openEditor()
 #ifdef PELVARIN_HAVE_EDITOR
     frmEditUnitFile(m_table, m_prompter, *this, m_dataFilePath, this).exec();
 #endif
+    // The editor may have removed any group or unit the windows beside this one show.
+    if (m_searchWindow)
+        m_searchWindow->refresh();
+    redrawAllUnits();
 }
 
 // Writes the whole table back. A write that fails would lose every change of the session, so the user
@@ -199,6 +235,145 @@ bool frmMainForm::Form_Unload()
     if (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome != DataFileSave::Failed)
         return true;
     return m_prompter.ask(saveFailedQuestion(m_dataFilePath), false);
+}
+
+frmUnitSearch* frmMainForm::searchWindow() const
+{
+    return m_searchWindow;
+}
+
+frmAllUnits* frmMainForm::allUnitsWindow() const
+{
+    return m_allUnitsWindow;
+}
+
+Selection frmMainForm::currentSelection() const
+{
+    return m_controls->selection();
+}
+
+void frmMainForm::choosePrevUnit(int unit)
+{
+    ui->cboPrevUnit->setCurrentIndex(unit - 1);
+}
+
+void frmMainForm::chooseAfterUnit(int unit)
+{
+    ui->cboAfterUnit->setCurrentIndex(unit - 1);
+}
+
+QString frmMainForm::lastNumberText() const
+{
+    return m_controls->lastNumberText();
+}
+
+void frmMainForm::setLastNumberText(const QString& text)
+{
+    m_controls->setLastNumberText(text);
+}
+
+void frmMainForm::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous()) // minimised: the windows beside it stay
+        return;
+    m_searchWasVisible = m_searchWindow && m_searchWindow->isVisible();
+    m_allUnitsWasVisible = m_allUnitsWindow && m_allUnitsWindow->isVisible();
+    if (m_searchWasVisible)
+        m_searchWindow->hide();
+    if (m_allUnitsWasVisible)
+        m_allUnitsWindow->hide();
+}
+
+void frmMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_searchWasVisible && m_searchWindow)
+        m_searchWindow->show();
+    if (m_allUnitsWasVisible && m_allUnitsWindow) {
+        m_allUnitsWindow->redraw();
+        m_allUnitsWindow->show();
+    }
+    m_searchWasVisible = m_allUnitsWasVisible = false;
+}
+
+bool frmMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                // Left unaccepted, the key goes to the menu's shortcut instead of the control.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMainForm::mnuViewSwap_Click()
+{
+    const int prevUnit = ui->cboPrevUnit->currentIndex();
+    ui->cboPrevUnit->setCurrentIndex(ui->cboAfterUnit->currentIndex());
+    ui->cboAfterUnit->setCurrentIndex(prevUnit);
+    // A result on show is converted again for the swapped units; a value that no longer converts
+    // leaves it as it is rather than raising a message nobody asked for.
+    if (!ui->txtResult->text().isEmpty() && isNumericText(ui->txtPrevUnitValue->text()))
+        m_controls->cmdConvert_Click();
+}
+
+void frmMainForm::mnuViewCopy_Click()
+{
+    const QString number = m_controls->lastNumberText();
+    if (!number.isEmpty())
+        QApplication::clipboard()->setText(number);
+}
+
+void frmMainForm::mnuViewSearch_Click()
+{
+    if (!m_searchWindow) {
+        m_searchWindow = new frmUnitSearch(m_table, *this, this);
+        m_searchWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_searchWindow->show();
+    m_searchWindow->raise();
+    m_searchWindow->activateWindow();
+}
+
+void frmMainForm::mnuViewAllUnits_Click()
+{
+    if (!m_allUnitsWindow) {
+        m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
+        m_allUnitsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside this window, on its right, where the screen has room.
+        const QRect frame = frameGeometry();
+        QPoint place(frame.right() + 1, frame.top());
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (place.x() + m_allUnitsWindow->width() > room.right())
+                place.setX(std::max(room.left(), frame.left() - m_allUnitsWindow->frameGeometry().width()));
+        }
+        m_allUnitsWindow->move(place);
+    }
+    m_allUnitsWindow->redraw();
+    m_allUnitsWindow->show();
+    m_allUnitsWindow->raise();
+}
+
+void frmMainForm::mnuViewCheck_Click()
+{
+    frmConsistencyCheck(m_table, this).exec();
+    activateWindow();
+}
+
+void frmMainForm::redrawAllUnits()
+{
+    if (m_allUnitsWindow)
+        m_allUnitsWindow->redraw();
 }
 
 } // namespace pelvarin

@@ -2,6 +2,7 @@
 
 #include "ConversionControls.h"
 #include "ui/common/MainFormFace.h"
+#include "ui/view/ConversionFace.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,11 +19,13 @@ namespace pelvarin {
 class GroupTable;
 class Prompter;
 class frmMiniMainForm;
+class frmUnitSearch;
+class frmAllUnits;
 
 // The program's first window and its last: it converts within the shared group table, opens the
 // editor and the about box modally and the mini window in its place, and writes the table back to
 // the data file when it closes. The table is loaded before this window exists (Startup.h).
-class frmMainForm : public QMainWindow, public MainFormFace
+class frmMainForm : public QMainWindow, public MainFormFace, public ConversionFace
 {
     Q_OBJECT
 
@@ -45,8 +48,23 @@ public:
     // The mini window while it is open, else null.
     frmMiniMainForm* miniWindow() const;
 
+    // ConversionFace: what the search and all-units windows read and choose.
+    Selection currentSelection() const override;
+    QString currentValueText() const override { return valueText(); }
+    void choosePrevUnit(int unit) override;
+    void chooseAfterUnit(int unit) override;
+    // The number text of the last conversion (the mini window hands its own back).
+    QString lastNumberText() const;
+    void setLastNumberText(const QString& text);
+    // The search and all-units windows while they are open, else null.
+    frmUnitSearch* searchWindow() const;
+    frmAllUnits* allUnitsWindow() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void cboUnitGroups_Click(int position);
@@ -55,6 +73,12 @@ private:
     void mnuFileMini_Click();
     void mnuFileAppClose_Click();
     void mnuHelpAbout_Click();
+    void mnuViewSwap_Click();
+    void mnuViewCopy_Click();
+    void mnuViewSearch_Click();
+    void mnuViewAllUnits_Click();
+    void mnuViewCheck_Click();
+    void redrawAllUnits();
 
     void openEditor();
     bool Form_Unload();
@@ -65,6 +89,11 @@ private:
     QString m_dataFilePath;
     std::unique_ptr<ConversionControls> m_controls;
     QPointer<frmMiniMainForm> m_miniWindow;
+    QPointer<frmUnitSearch> m_searchWindow;
+    QPointer<frmAllUnits> m_allUnitsWindow;
+    // The view windows that were open when this window hid for the mini window, shown again with it.
+    bool m_searchWasVisible = false;
+    bool m_allUnitsWasVisible = false;
 };
 
 // The question shown when the data file cannot be written as the program ends.

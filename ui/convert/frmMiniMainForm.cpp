@@ -5,8 +5,10 @@
 #include "VirtualKey.h"
 #include "frmMainForm.h"
 
+#include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +41,13 @@ frmMiniMainForm::frmMiniMainForm(GroupTable& table, Prompter& prompter, frmMainF
     connect(ui->cmdConvert, &QPushButton::clicked, this, &frmMiniMainForm::cmdConvert_Click);
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmMiniMainForm::cmdClose_Click);
 
+    // The lists and the close button carry no caption a screen reader could say.
+    ui->cboUnitGroups->setAccessibleName(messages::groupListName());
+    ui->cboPrevUnit->setAccessibleName(messages::prevUnitListName());
+    ui->cboAfterUnit->setAccessibleName(messages::afterUnitListName());
+    ui->cmdClose->setAccessibleName(messages::closeButton());
+    nameControlsAfterLabels(*this);
+
     // Keys are looked at where they enter this window, before the focused control gets them.
     qApp->installEventFilter(this);
 
@@ -62,7 +71,8 @@ void frmMiniMainForm::Form_Load()
     const QString result = m_mainForm.resultText();
     MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
     ui->txtPrevUnitValue->setText(value);
-    ui->txtResult->setText(result);
+    ConversionControls::showResultLine(*ui->txtResult, result);
+    m_controls->setLastNumberText(m_mainForm.lastNumberText());
 }
 
 void frmMiniMainForm::Form_Unload()
@@ -74,6 +84,7 @@ void frmMiniMainForm::Form_Unload()
     m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
     m_mainForm.setValueText(value);
     m_mainForm.setResultText(result);
+    m_mainForm.setLastNumberText(m_controls->lastNumberText());
     m_mainForm.activateWindow();
 }
 
@@ -86,6 +97,12 @@ void frmMiniMainForm::closeEvent(QCloseEvent* event)
 bool frmMiniMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // Keys let go while another window has the focus never reach this one: a Ctrl released there
+    // would stay down here, and a later M alone would close the window.
+    if (type == QEvent::WindowDeactivate && watched == this) {
+        KeyState.fill(0);
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     // A key reaches this window's QWindow once, and before any control; a control that ignores a key

@@ -1,0 +1,247 @@
+#include "core/DataFileLocation.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <optional>
+
+namespace pelvarin::test {
+namespace {
+
+// One machine's layout for the data-file rule: a program in <root>/prefix/bin, perhaps beside a
+// Pelvarin.dat, perhaps with the installed copy <root>/prefix/share/pelvarin/Pelvarin.dat; a home in
+// <root>/home; XDG_DATA_HOME unset, absolute (<root>/xdg) or relative.
+struct LocationCase
+{
+    const char* name;
+    DataFileUser user = DataFileUser::WindowProgram;
+    bool installed = false;         // the installed copy exists
+    bool besideProgram = false;     // prefix/bin/Pelvarin.dat exists
+    bool linkBesideProgram = false; // prefix/bin/Pelvarin.dat is a link to a file not there yet
+    bool readOnlyProgramFolder = false;
+    const char* xdg = nullptr; // "{root}" stands for the temporary root
+    bool perUserExists = false;
+    const char* dataOption = nullptr;
+    bool programFolderOnly = false; // Windows
+    bool folderUnrepresentable = false;
+    // Expected:
+    const char* path; // "{root}" as above; empty for an unusable program folder
+    DataFileRule rule;
+};
+
+const QString Installed = QStringLiteral("{root}/prefix/share/pelvarin/Pelvarin.dat");
+
+// clang-format off
+const LocationCase Cases[] = {
+    {"a build folder: the file beside the program",
+     DataFileUser::WindowProgram, false, true, false, false, nullptr, false, nullptr, false, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"a portable folder without the file: still beside the program, created there after asking",
+     DataFileUser::WindowProgram, false, false, false, false, nullptr, false, nullptr, false, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"a read-only portable folder with the file keeps it",
+     DataFileUser::WindowProgram, false, true, false, true, nullptr, false, nullptr, false, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"a read-only portable folder without the file: the place stays, the save reports its failure",
+     DataFileUser::WindowProgram, false, false, false, true, nullptr, false, nullptr, false, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"an installed copy with a file beside it is used as a portable folder",
+     DataFileUser::WindowProgram, true, true, false, true, nullptr, false, nullptr, false, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"a link beside an installed program counts as the file, even before its target exists",
+     DataFileUser::WindowProgram, true, false, true, true, nullptr, false, nullptr, false, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"installed, XDG_DATA_HOME unset: ~/.local/share",
+     DataFileUser::WindowProgram, true, false, false, true, nullptr, false, nullptr, false, false,
+     "{root}/home/.local/share/Pelvarin/Pelvarin.dat", DataFileRule::PerUser},
+    {"installed, XDG_DATA_HOME absolute",
+     DataFileUser::WindowProgram, true, false, false, true, "{root}/xdg", false, nullptr, false, false,
+     "{root}/xdg/Pelvarin/Pelvarin.dat", DataFileRule::PerUser},
+    {"installed, XDG_DATA_HOME relative is ignored",
+     DataFileUser::WindowProgram, true, false, false, true, "xdg/relative", false, nullptr, false, false,
+     "{root}/home/.local/share/Pelvarin/Pelvarin.dat", DataFileRule::PerUser},
+    {"installed, per-user file already there",
+     DataFileUser::WindowProgram, true, false, false, true, "{root}/xdg", true, nullptr, false, false,
+     "{root}/xdg/Pelvarin/Pelvarin.dat", DataFileRule::PerUser},
+    {"the converter reads the per-user file when there is one",
+     DataFileUser::Converter, true, false, false, true, "{root}/xdg", true, nullptr, false, false,
+     "{root}/xdg/Pelvarin/Pelvarin.dat", DataFileRule::PerUser},
+    {"the converter reads the installed copy before the first start and creates nothing",
+     DataFileUser::Converter, true, false, false, true, "{root}/xdg", false, nullptr, false, false,
+     "{root}/prefix/share/pelvarin/Pelvarin.dat", DataFileRule::Installed},
+    {"the converter, XDG_DATA_HOME unset, per-user file there",
+     DataFileUser::Converter, true, false, false, true, nullptr, true, nullptr, false, false,
+     "{root}/home/.local/share/Pelvarin/Pelvarin.dat", DataFileRule::PerUser},
+    {"the converter in a build folder",
+     DataFileUser::Converter, false, true, false, false, "{root}/xdg", true, nullptr, false, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"--data wins over every other place",
+     DataFileUser::Converter, true, true, false, true, "{root}/xdg", true, "other.dat", false, false,
+     "other.dat", DataFileRule::DataOption},
+    {"--data needs no usable program folder",
+     DataFileUser::Converter, true, false, false, false, nullptr, false, "{root}/given.dat", false, true,
+     "{root}/given.dat", DataFileRule::DataOption},
+    {"where the package is portable (Windows) the program folder always holds the file",
+     DataFileUser::WindowProgram, true, false, false, true, "{root}/xdg", true, nullptr, true, false,
+     "{root}/prefix/bin/Pelvarin.dat", DataFileRule::ProgramFolder},
+    {"a program folder no path can name: no place at all, not even an installed one",
+     DataFileUser::WindowProgram, true, true, false, false, "{root}/xdg", true, nullptr, false, true,
+     "", DataFileRule::ProgramFolder},
+    {"the same for the converter",
+     DataFileUser::Converter, false, true, false, false, nullptr, false, nullptr, false, true,
+     "", DataFileRule::ProgramFolder},
+};
+// clang-format on
+
+class DataFileLocationTest : public TempDirTest
+{
+protected:
+    QString root() const { return QFileInfo(dir.path()).canonicalFilePath(); }
+};
+
+TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
+{
+    for (const LocationCase& c : Cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseDir(dir.filePath(QStringLiteral("case-XXXXXX")));
+        ASSERT_TRUE(caseDir.isValid());
+        const QString base = QFileInfo(caseDir.path()).canonicalFilePath();
+        auto at = [&base](const QString& relative) { return base + u'/' + relative; };
+        auto local = [&](const char* text) {
+            return text ? QString::fromUtf8(text).replace(QStringLiteral("{root}"), base) : QString();
+        };
+
+        const QString bin = at(QStringLiteral("prefix/bin"));
+        ASSERT_TRUE(QDir().mkpath(bin));
+        ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("home"))));
+        if (c.installed) {
+            ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("prefix/share/pelvarin"))));
+            writeBytes(at(QStringLiteral("prefix/share/pelvarin/Pelvarin.dat")), bundledDataFile());
+        }
+        if (c.besideProgram)
+            writeBytes(bin + QStringLiteral("/Pelvarin.dat"), bundledDataFile());
+        if (c.linkBesideProgram)
+            ASSERT_TRUE(
+                QFile::link(at(QStringLiteral("elsewhere/Pelvarin.dat")), bin + QStringLiteral("/Pelvarin.dat")));
+        if (c.perUserExists) {
+            const QString perUser = perUserDataFilePath(local(c.xdg), at(QStringLiteral("home")));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(perUser).absolutePath()));
+            writeBytes(perUser, bundledDataFile());
+        }
+        if (c.readOnlyProgramFolder)
+            ASSERT_EQ(::chmod(QFile::encodeName(bin).constData(), 0555), 0);
+
+        DataFileFacts facts;
+        if (c.dataOption)
+            facts.dataOption = local(c.dataOption);
+        facts.programFolder = {bin, bin, true};
+        if (c.folderUnrepresentable)
+            facts.programFolder = {QString(), bin + QStringLiteral("/caf\uFFFD"), false};
+        facts.xdgDataHome = local(c.xdg);
+        facts.home = at(QStringLiteral("home"));
+        facts.programFolderOnly = c.programFolderOnly;
+
+        const DataFileLocation got = chooseDataFile(facts, c.user);
+        EXPECT_EQ(got.path.toStdString(), local(c.path).toStdString());
+        EXPECT_EQ(got.programFolderUsable, !c.folderUnrepresentable || c.dataOption);
+        if (got.programFolderUsable)
+            EXPECT_EQ(dataFileRuleName(got.rule).toStdString(), dataFileRuleName(c.rule).toStdString());
+        else
+            EXPECT_EQ(got.folderShown, facts.programFolder.shown);
+        if (got.rule == DataFileRule::PerUser)
+            EXPECT_EQ(got.installedCopy.toStdString(), local(Installed.toUtf8().constData()).toStdString());
+
+        // Choosing reads the layout and changes nothing in it.
+        EXPECT_EQ(QFileInfo::exists(perUserDataFilePath(local(c.xdg), at(QStringLiteral("home")))), c.perUserExists);
+        ::chmod(QFile::encodeName(bin).constData(), 0755);
+    }
+}
+
+TEST_F(DataFileLocationTest, RuleNamesAreThoseTheConverterPrints)
+{
+    EXPECT_EQ(dataFileRuleName(DataFileRule::DataOption), QStringLiteral("data-option"));
+    EXPECT_EQ(dataFileRuleName(DataFileRule::ProgramFolder), QStringLiteral("program-folder"));
+    EXPECT_EQ(dataFileRuleName(DataFileRule::PerUser), QStringLiteral("per-user"));
+    EXPECT_EQ(dataFileRuleName(DataFileRule::Installed), QStringLiteral("installed"));
+}
+
+class PerUserFileTest : public TempDirTest
+{
+protected:
+    DataFileLocation location;
+    QByteArray installedBytes;
+
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        // A copy that differs from the built-in data, so that the test sees which one was taken.
+        installedBytes = crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("圧力,2,kPa,Pa"),
+                                    QStringLiteral("1,1000"), QStringLiteral("0.001,1")},
+                                   true);
+        writeBytes(path(QStringLiteral("installed.dat")), installedBytes);
+        location.rule = DataFileRule::PerUser;
+        location.path = path(QStringLiteral("data/home/Pelvarin/Pelvarin.dat"));
+        location.installedCopy = path(QStringLiteral("installed.dat"));
+    }
+};
+
+TEST_F(PerUserFileTest, FirstStartCopiesTheInstalledFileIntoANewFolder)
+{
+    const SaveResult made = createPerUserDataFile(location);
+    ASSERT_TRUE(made.ok) << made.reason.toStdString();
+    EXPECT_EQ(readBytes(location.path), installedBytes);
+    EXPECT_EQ(readBytes(location.installedCopy), installedBytes);
+}
+
+TEST_F(PerUserFileTest, WithoutAReadableInstalledCopyTheBuiltInDataIsUsed)
+{
+    location.installedCopy = path(QStringLiteral("gone.dat"));
+    ASSERT_TRUE(createPerUserDataFile(location).ok);
+    EXPECT_EQ(readBytes(location.path), bundledDataFile());
+
+    QFile::remove(location.path);
+    writeBytes(location.installedCopy, QByteArray());
+    ASSERT_TRUE(createPerUserDataFile(location).ok);
+    EXPECT_EQ(readBytes(location.path), bundledDataFile());
+}
+
+TEST_F(PerUserFileTest, AnExistingFileIsLeftAsItIs)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(location.path).absolutePath()));
+    writeBytes(location.path, "the user's own");
+    ASSERT_TRUE(createPerUserDataFile(location).ok);
+    EXPECT_EQ(readBytes(location.path), QByteArray("the user's own"));
+}
+
+TEST_F(PerUserFileTest, AFolderThatCannotBeMadeIsAFailureNamingThePath)
+{
+    writeBytes(path(QStringLiteral("data")), "a file where the folder should be");
+    const SaveResult made = createPerUserDataFile(location);
+    EXPECT_FALSE(made.ok);
+    EXPECT_EQ(made.path, location.path);
+    EXPECT_EQ(readBytes(path(QStringLiteral("data"))), QByteArray("a file where the folder should be"));
+}
+
+TEST_F(DataFileLocationTest, FileBehindLinks)
+{
+    const QString r = root();
+    writeBytes(r + QStringLiteral("/target.dat"), "x");
+    ASSERT_TRUE(QFile::link(r + QStringLiteral("/target.dat"), r + QStringLiteral("/one.dat")));
+    ASSERT_TRUE(QFile::link(r + QStringLiteral("/one.dat"), r + QStringLiteral("/two.dat")));
+    ASSERT_TRUE(QFile::link(r + QStringLiteral("/later/new.dat"), r + QStringLiteral("/dangling.dat")));
+    ASSERT_TRUE(QFile::link(r + QStringLiteral("/loop-b"), r + QStringLiteral("/loop-a")));
+    ASSERT_TRUE(QFile::link(r + QStringLiteral("/loop-a"), r + QStringLiteral("/loop-b")));
+
+    EXPECT_EQ(fileBehindLinks(r + QStringLiteral("/target.dat")), r + QStringLiteral("/target.dat"));
+    EXPECT_EQ(fileBehindLinks(r + QStringLiteral("/two.dat")), r + QStringLiteral("/target.dat"));
+    EXPECT_EQ(fileBehindLinks(r + QStringLiteral("/dangling.dat")), r + QStringLiteral("/later/new.dat"));
+    EXPECT_EQ(fileBehindLinks(r + QStringLiteral("/none.dat")), r + QStringLiteral("/none.dat"));
+    EXPECT_FALSE(fileBehindLinks(r + QStringLiteral("/loop-a")).isEmpty());
+}
+
+} // namespace
+} // namespace pelvarin::test

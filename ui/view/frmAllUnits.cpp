@@ -1,0 +1,132 @@
+#include "frmAllUnits.h"
+
+#include "ConversionFace.h"
+
+#include "core/ConvertResultText.h"
+#include "core/GroupTable.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace pelvarin {
+
+namespace {
+
+constexpr int UnitColumn = 0;
+constexpr int ValueColumn = 1;
+
+} // namespace
+
+frmAllUnits::frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_table(table)
+    , m_mainForm(mainForm)
+{
+    setObjectName(QStringLiteral("frmAllUnits"));
+    setWindowTitle(messages::allUnitsWindowTitle());
+    setWindowIcon(applicationIcon());
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    grdValues = new QTableWidget(0, 2, this);
+    grdValues->setObjectName(QStringLiteral("grdValues"));
+    grdValues->setAccessibleName(messages::allUnitsTableName());
+    grdValues->setHorizontalHeaderLabels({messages::unitColumn(), messages::valueColumn()});
+    grdValues->verticalHeader()->hide();
+    grdValues->horizontalHeader()->setStretchLastSection(true);
+    grdValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdValues->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdValues->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdValues->setWordWrap(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblMessage);
+    layout->addWidget(grdValues);
+    applyJapaneseFonts(this);
+    resize(320, 420);
+
+    connect(grdValues, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= 0 && row < grdValues->rowCount())
+            m_mainForm.chooseAfterUnit(row + 1);
+    });
+    grdValues->installEventFilter(this);
+    redraw();
+}
+
+void frmAllUnits::redraw()
+{
+    const Selection chosen = m_mainForm.currentSelection();
+    const QString value = m_mainForm.currentValueText();
+    const bool groupValid = chosen.group >= 1 && chosen.group <= m_table.UnitGroupNumber();
+    const int units = groupValid ? m_table.UnitGroup(chosen.group).UnitNumber : 0;
+
+    grdValues->setUpdatesEnabled(false);
+    grdValues->setRowCount(units);
+    QString message;
+    for (int t = 1; t <= units; ++t) {
+        const ConvertResult result = ConvertNumberText(m_table, chosen.group, chosen.prevUnit, t, value);
+        QString shown;
+        switch (result.status) {
+        case ConvertResult::Ok:
+            shown = result.text;
+            break;
+        case ConvertResult::NotNumeric:
+            message = QString::fromUtf8(NotNumericMessage);
+            break;
+        case ConvertResult::OutOfRange:
+            message = QString::fromUtf8(OutOfRangeMessage);
+            break;
+        case ConvertResult::BadIndex: // no source unit chosen: nothing to convert from
+            break;
+        }
+        const QString unit = m_table.UnitGroup(chosen.group).Get_UnitName(t);
+        for (const auto& [column, text] : {std::pair{UnitColumn, unit}, std::pair{ValueColumn, shown}}) {
+            QTableWidgetItem* item = grdValues->item(t - 1, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grdValues->setItem(t - 1, column, item);
+            }
+            item->setText(text);
+            item->setToolTip(text);
+        }
+        grdValues->item(t - 1, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lblMessage->setText(message);
+    lblMessage->setVisible(!message.isEmpty());
+    grdValues->setUpdatesEnabled(true);
+}
+
+QString frmAllUnits::selectedRowsText() const
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : grdValues->selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    QString text;
+    for (const int row : rows)
+        text += grdValues->item(row, ValueColumn)->text() + u'\t' + grdValues->item(row, UnitColumn)->text() + u'\n';
+    return text;
+}
+
+bool frmAllUnits::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdValues && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const QString text = selectedRowsText();
+        if (!text.isEmpty())
+            QApplication::clipboard()->setText(text);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace pelvarin

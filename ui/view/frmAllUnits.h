@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+namespace pelvarin {
+
+class ConversionFace;
+class GroupTable;
+
+// The main window's value converted into every unit of its group, redrawn whenever the group, the
+// source unit or the value changes there. A double click makes a row's unit the target unit; Ctrl+C
+// copies the selected rows as value TAB unit.
+class frmAllUnits : public QWidget
+{
+    Q_OBJECT
+
+public:
+    frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWidget* parent = nullptr);
+
+    // Reads the main window's choices and value and the table as they are now.
+    void redraw();
+    // The selected rows as the clipboard gets them.
+    QString selectedRowsText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const GroupTable& m_table;
+    ConversionFace& m_mainForm;
+    QLabel* lblMessage;
+    QTableWidget* grdValues;
+};
+
+} // namespace pelvarin
