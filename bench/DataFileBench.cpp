@@ -36,20 +36,16 @@ GroupTable largestTable()
     std::uniform_real_distribution<double> exponent(-9, 9);
     GroupTable table;
     for (int k = 1; k <= Groups; ++k) {
-        clsUnitGroup group;
-        group.GroupName = QStringLiteral("単位グループ%1番").arg(k);
-        group.UnitNumber = Units;
-        group.Redim_UnitName(Units);
-        group.Redim_UnitConvVal(Units, Units);
+        QStringList names;
         std::vector<double> size(Units);
         for (int i = 1; i <= Units; ++i) {
-            group.Input_UnitName(i, QStringLiteral("単位%1").arg(i));
+            names << QStringLiteral("単位%1").arg(i);
             size[std::size_t(i - 1)] = std::pow(10.0, exponent(random));
         }
-        for (int i = 1; i <= Units; ++i)
-            for (int j = 1; j <= Units; ++j)
-                group.Input_UnitConvVal(i, j, i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)]);
-        table.append(group);
+        table.append(
+            clsUnitGroup::fromNamesAndFactors(QStringLiteral("単位グループ%1番").arg(k), names, [&](int i, int j) {
+                return i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)];
+            }));
     }
     table.encoding = TextEncoding::Cp932;
     return table;

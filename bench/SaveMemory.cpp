@@ -37,23 +37,21 @@ void resetPeak()
         clear.write("5");
 }
 
+pelvarin::clsUnitGroup clsUnitGroupFor(int k, const QStringList& names)
+{
+    return pelvarin::clsUnitGroup::fromNamesAndFactors(QStringLiteral("群%1").arg(k % 100000), names,
+                                                       [](int, int) { return 1.0; });
+}
+
 pelvarin::GroupTable hugeTable(int groups)
 {
     pelvarin::GroupTable table;
     constexpr int Units = 50;
-    for (int k = 1; k <= groups; ++k) {
-        auto group = std::make_unique<pelvarin::clsUnitGroup>();
-        group->GroupName = QStringLiteral("群%1").arg(k % 100000);
-        group->UnitNumber = Units;
-        group->Redim_UnitName(Units);
-        group->Redim_UnitConvVal(Units, Units);
-        for (int i = 1; i <= Units; ++i) {
-            group->Input_UnitName(i, QStringLiteral("u%1").arg(i));
-            for (int j = 1; j <= Units; ++j)
-                group->Input_UnitConvVal(i, j, 1.0);
-        }
-        table.append(std::move(group));
-    }
+    QStringList names;
+    for (int i = 1; i <= Units; ++i)
+        names << QStringLiteral("u%1").arg(i);
+    for (int k = 1; k <= groups; ++k)
+        table.append(clsUnitGroupFor(k, names));
     return table;
 }
 

@@ -7,6 +7,8 @@
 #include "core/ConvertResultText.h"
 #include "core/DataFileLocation.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
+#include "core/Texts.h"
 #include "core/Version.h"
 
 #include <QDir>
@@ -100,7 +102,7 @@ bool argumentCountFits(const Arguments& parsed)
 
 QString readErrorLine(const QString& path, const QString& detail)
 {
-    return QStringLiteral("読み込みエラーが発生しました: ") + path + QStringLiteral(" (") + detail + u')';
+    return texts::readError() + QStringLiteral(": ") + path + QStringLiteral(" (") + detail + u')';
 }
 
 // Loads the data file; on failure, says why on err (after the reader's own "ここでエラー3").
@@ -153,13 +155,13 @@ QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k
             return lines;
         }
     }
-    return table.UnitGroup(k).EditForWriteOnFile().split(QStringLiteral("\r\n"));
+    return table.UnitGroup(k).EditForWriteOnFile().split(texts::CrLf);
 }
 
 // --where: the data file this run would read, and which rule chose it.
 void printWhere(const DataFileLocation& location, CommandOutput& output)
 {
-    output.out += QDir::toNativeSeparators(location.path) + u'\t' + dataFileRuleName(location.rule) + u'\n';
+    output.fields({QDir::toNativeSeparators(location.path), dataFileRuleName(location.rule)});
 }
 
 void listGroups(const GroupTable& table, CommandOutput& output)
@@ -185,12 +187,11 @@ void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& ou
     if (parsed.group) {
         g = findGroup(table, *parsed.group);
         if (g == 0)
-            return fail(output, QStringLiteral("単位グループが見つかりません: ") + *parsed.group);
+            return fail(output, texts::noSuchGroup(*parsed.group));
         const clsUnitGroup& group = table.UnitGroup(g);
         for (const QString& unit : {from, to}) {
             if (findUnit(group, unit) == 0)
-                return fail(output, QStringLiteral("単位グループ ") + *parsed.group + QStringLiteral(" に単位 ") +
-                                        unit + QStringLiteral(" がありません"));
+                return fail(output, texts::groupLacksUnit(*parsed.group, unit));
         }
         s = findUnit(group, from);
         t = findUnit(group, to);
@@ -214,11 +215,11 @@ void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& ou
         output.line(result.text);
         return;
     case ConvertResult::NotNumeric:
-        return fail(output, QString::fromUtf8(NotNumericMessage));
+        return fail(output, texts::valueNotNumeric());
     case ConvertResult::OutOfRange:
-        return fail(output, QString::fromUtf8(OutOfRangeMessage));
+        return fail(output, texts::resultOutOfRange());
     case ConvertResult::BadIndex: // the indices come from the table itself
-        return fail(output, QString::fromUtf8(NotNumericMessage));
+        return fail(output, texts::valueNotNumeric());
     }
 }
 
@@ -263,20 +264,25 @@ QString usageText()
         "\n"
         "終了コード:\n"
         "  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)\n"
-        "  1  データファイルがない・読めない・不正、または出力に書き込めなかった\n"
+        "  1  データファイルがない・読めない・不正、出力に書き込めなかった、\n"
+        "     またはプログラムのフォルダ名を扱えない\n"
         "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
         "     --search で一致する単位がない\n"
         "  3  --check で矛盾が見つかった\n");
 }
 
+// Every line goes out as the user should see it: bytes of the data file that did not decode as U+FFFD,
+// and on a terminal control codes spelled out.
 void CommandOutput::line(const QString& text)
 {
-    out += (target.outIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    out += (target.outIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::error(const QString& text)
 {
-    err += (target.errIsTerminal ? terminalSafe(text) : text) + u'\n';
+    const QString shown = displayText(text);
+    err += (target.errIsTerminal ? terminalSafe(shown) : shown) + u'\n';
 }
 
 void CommandOutput::fields(const QStringList& texts)
@@ -284,7 +290,8 @@ void CommandOutput::fields(const QStringList& texts)
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0)
             out += u'\t';
-        out += target.outIsTerminal ? terminalSafe(texts[i]) : texts[i];
+        const QString shown = displayText(texts[i]);
+        out += target.outIsTerminal ? terminalSafe(shown) : shown;
     }
     out += u'\n';
 }
@@ -344,7 +351,9 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         location.rule = DataFileRule::DataOption;
     } else if (!location.programFolderUsable) {
         // Any path made from the folder's name would be another file: read nothing at all.
-        output.err += programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")) + u'\n';
+        for (const QString& line :
+             programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")).split(u'\n'))
+            output.error(line);
         output.exitCode = ExitDataFile;
         return output;
     }
@@ -371,7 +380,7 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         const QString& name = parsed->positional[0];
         const int k = findGroup(table, name);
         if (k == 0) {
-            fail(output, QStringLiteral("単位グループが見つかりません: ") + name);
+            fail(output, texts::noSuchGroup(name));
         } else {
             for (const QString& line : fileLinesOfGroup(parsed->dataPath, table, k))
                 output.line(line);

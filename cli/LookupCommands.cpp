@@ -4,6 +4,7 @@
 #include "core/ConvertResultText.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "core/Texts.h"
 #include "core/UnitSearch.h"
 
 #include <cmath>
@@ -40,11 +41,10 @@ void convertToAllUnits(const GroupTable& table, const std::optional<QString>& gr
     if (groupName) {
         g = findGroup(table, *groupName);
         if (g == 0)
-            return fail(output, QStringLiteral("単位グループが見つかりません: ") + *groupName);
+            return fail(output, texts::noSuchGroup(*groupName));
         s = findUnit(table.UnitGroup(g), unit);
         if (s == 0)
-            return fail(output, QStringLiteral("単位グループ ") + *groupName + QStringLiteral(" に単位 ") + unit +
-                                    QStringLiteral(" がありません"));
+            return fail(output, texts::groupLacksUnit(*groupName, unit));
     } else {
         for (int k = 1; k <= table.UnitGroupNumber() && g == 0; ++k) {
             if (const int found = findUnit(table.UnitGroup(k), unit)) {
@@ -66,9 +66,9 @@ void convertToAllUnits(const GroupTable& table, const std::optional<QString>& gr
             break;
         case ConvertResult::NotNumeric:
         case ConvertResult::BadIndex: // the indices come from the table itself
-            return fail(output, QString::fromUtf8(NotNumericMessage));
+            return fail(output, texts::valueNotNumeric());
         case ConvertResult::OutOfRange:
-            return fail(output, QString::fromUtf8(OutOfRangeMessage));
+            return fail(output, texts::resultOutOfRange());
         }
     }
     for (const QString& line : lines)

@@ -1,3 +1,4 @@
+#include "cli/ConsoleText.h"
 #include "cli/ConvertCommand.h"
 #include "cli/StandardStreams.h"
 #include "core/DataFileLocation.h"
@@ -5,26 +6,12 @@
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-namespace {
-
-// Writes all of text and flushes it; on failure returns the system's reason (errno) for it.
-int writeUtf8(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    errno = 0;
-    const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    if (written != std::size_t(bytes.size()) || std::fflush(stream) != 0 || std::ferror(stream))
-        return errno != 0 ? errno : EIO;
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
+    using pelvarin::cli::StandardStream;
+    using pelvarin::cli::writeConsoleText;
     const pelvarin::cli::ClosedStreams closed = pelvarin::cli::guardClosedStandardStreams();
     // Needed for the program's folder, from which the data-file rule starts.
     QCoreApplication app(argc, argv);
@@ -35,13 +22,13 @@ int main(int argc, char** argv)
         pelvarin::cli::runConvertCommand(args, pelvarin::locateDataFile(pelvarin::DataFileUser::Converter), target);
     // A result that never reached its reader (a full disk, a closed stdout) is a failure, whatever the
     // command itself gave.
-    const int failure = closed.out && !output.out.isEmpty() ? EBADF : writeUtf8(stdout, output.out);
+    const int failure = closed.out && !output.out.isEmpty() ? EBADF : writeConsoleText(StandardStream::Out, output.out);
     if (failure != 0) {
-        writeUtf8(stderr, output.err);
-        writeUtf8(stderr, QStringLiteral("出力に書き込めませんでした: ") +
-                              QString::fromLocal8Bit(std::strerror(failure)) + u'\n');
+        writeConsoleText(StandardStream::Err, output.err);
+        writeConsoleText(StandardStream::Err, QStringLiteral("出力に書き込めませんでした: ") +
+                                                  QString::fromLocal8Bit(std::strerror(failure)) + u'\n');
         return pelvarin::cli::ExitOutputFailed;
     }
-    writeUtf8(stderr, output.err);
+    writeConsoleText(StandardStream::Err, output.err);
     return output.exitCode;
 }

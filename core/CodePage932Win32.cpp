@@ -2,8 +2,12 @@
 // this file or CodePage932Icu.cpp. Needs neither Qt nor ICU.
 #include "CodePage932Backend.h"
 
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace pelvarin::cp932::backend {

@@ -1,5 +1,7 @@
 #include "CommonFunction.h"
 
+#include "Texts.h"
+
 #include "DataFileLocation.h"
 #include "NumberText.h"
 
@@ -17,7 +19,7 @@ namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using texts::CrLf;
 
 bool needsCodePage932Converter(const DecodedText& decoded, const QByteArray& bytes)
 {
@@ -144,24 +146,19 @@ QString dataFileText(const GroupTable& table)
 ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted)
 {
     return [&table, groups = std::move(groups), wanted](const ByteSink& sink) {
-        // Only names can hold what code page 932 cannot (number texts are ASCII), so looking at the names
-        // decides the encoding before the first byte is written.
-        TextEncoding used = wanted;
-        for (std::size_t g = 0; g < groups.size() && used == wanted; ++g) {
-            const clsUnitGroup& group = table.UnitGroup(groups[g]);
-            QString names = group.GroupName;
-            for (int i = 1; i <= group.UnitNumber; ++i)
-                names += u',' + group.Get_UnitName(i);
-            encodeDataText(names, wanted, &used);
+        // The encoding is chosen for the whole text at once (the bytes must read back as this very text,
+        // and how bytes read depends on all of them), so the text is encoded whole; the bytes are then
+        // handed on in slices, so the writer can show progress.
+        QByteArray bytes;
+        {
+            QString text = u' ' + QString::number(groups.size()) + u' ' + CrLf;
+            for (const int k : groups)
+                text += CrLf + table.UnitGroup(k).EditForWriteOnFile() + CrLf;
+            bytes = encodeDataText(text, wanted);
         }
-        // The byte order mark goes in front of the file once; every piece after it is plain UTF-8.
-        const TextEncoding pieces = used == TextEncoding::Utf8Bom ? TextEncoding::Utf8 : used;
-        if (used == TextEncoding::Utf8Bom && !sink(QByteArrayView("\xEF\xBB\xBF", 3)))
-            return false;
-        if (!sink(encodeDataText(u' ' + QString::number(groups.size()) + u' ' + CrLf, pieces)))
-            return false;
-        for (const int k : groups)
-            if (!sink(encodeDataText(CrLf + table.UnitGroup(k).EditForWriteOnFile() + CrLf, pieces)))
+        constexpr qsizetype Slice = 1 << 20;
+        for (qsizetype at = 0; at < bytes.size(); at += Slice)
+            if (!sink(QByteArrayView(bytes).sliced(at, std::min(Slice, bytes.size() - at))))
                 return false;
         return true;
     };

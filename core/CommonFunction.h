@@ -56,9 +56,8 @@ inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
 // text and a line end. Lines end in CR LF.
 QString dataFileText(const GroupTable& table);
 
-// The bytes of the whole table as the data file holds them, in the table's encoding (see encodeDataText),
-// handed out a group at a time. The encoding is decided before the first byte: text bound for code page
-// 932 that it cannot hold makes the whole file UTF-8 with a byte order mark.
+// The bytes of the whole table as the data file holds them, in the table's encoding (see encodeDataText,
+// which decides for the whole text), handed to the writer in slices.
 ByteSource dataFileSource(const GroupTable& table, TextEncoding wanted);
 // The same for a file of chosen groups (1-based, in the order given) under a count line of their number,
 // as an export holds them. table must outlive the source.

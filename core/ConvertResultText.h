@@ -18,9 +18,6 @@ struct ConvertResult
     QString text;
 };
 
-inline constexpr char NotNumericMessage[] = "変換前の数値には数値を入れてください。";
-inline constexpr char OutOfRangeMessage[] = "変換結果が数値の範囲を超えました。";
-
 // Converts value text v from unit s to unit t of group g (all 1-based):
 // " " v " [" unit s "] = " number text of the product " [" unit t "]". Reads the table only.
 ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v);

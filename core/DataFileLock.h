@@ -16,7 +16,7 @@ class DataFileLock
 public:
     enum class Outcome {
         Locked,        // this copy holds the lock
-        HeldByAnother, // a running copy holds it: show AlreadyRunningMessage and end without writing
+        HeldByAnother, // a running copy holds it: show texts::alreadyRunning() and end without writing
         CannotLock     // no lock can be made (for instance a read-only directory): start anyway
     };
 
@@ -45,7 +45,5 @@ private:
     QString m_lockFilePath;
     QLockFile m_lock;
 };
-
-inline constexpr char AlreadyRunningMessage[] = "Pelvarin は既に起動しています。";
 
 } // namespace pelvarin

@@ -1,6 +1,7 @@
 #include "ErrorCheckFunction.h"
 
 #include "NumberText.h"
+#include "clsUnitGroup.h"
 
 namespace pelvarin {
 
@@ -18,12 +19,12 @@ bool nameCheck(const QString& value, int maxLength)
 
 bool GroupNameCheck(const QString& value)
 {
-    return nameCheck(value, GroupNameMaxLength);
+    return nameCheck(value, clsUnitGroup::GroupNameMaxLength);
 }
 
 bool UnitNameCheck(const QString& value)
 {
-    return nameCheck(value, UnitNameMaxLength);
+    return nameCheck(value, clsUnitGroup::UnitNameMaxLength);
 }
 
 bool ConvValCheck(const QString& value)

@@ -20,8 +20,8 @@ struct ImportRead
         Read,      // groups holds one entry per announced group
         Silent,    // no line at all, a count below 1 that is not 0, or the file ended before the groups
                    // it announced: the import ends without a word and offers nothing
-        BadFormat, // the count line is empty, not numeric, or 0: ImportFormatMessage
-        Unreadable // the file could not be opened or read: ImportUnreadableMessage
+        BadFormat, // the count line is empty, not numeric, or 0: texts::importFormatBad()
+        Unreadable // the file could not be opened or read: texts::fileCouldNotBeOpened()
     };
     Status status = Silent;
     // File order; an entry is null where the reader rejected the group, so only groups that can be
@@ -29,9 +29,6 @@ struct ImportRead
     std::vector<std::unique_ptr<clsUnitGroup>> groups;
     QString reason; // the system's reason (Unreadable)
 };
-
-inline constexpr char ImportFormatMessage[] = "ファイルのフォーマットが不正です";
-inline constexpr char ImportUnreadableMessage[] = "ファイルを開けませんでした。";
 
 // Reads an import file's bytes (code page 932 or UTF-8, as the data file). The group reader's own
 // messages go through notify, each text at most once per call: a file of many bad groups shows

@@ -285,18 +285,21 @@ DecodedText decodeDataText(QByteArrayView bytes)
 
 QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding)
 {
-    TextEncoding used = wanted;
+    // The encoding asked for, as long as its bytes read back as the same text. Code page 932 lacks many
+    // characters; and kept bytes that did not decode, once what surrounded them changed (the skipped line,
+    // ignored fields and groups beyond the count are dropped, groups are imported from files of the other
+    // encoding), can read otherwise or tip the choice of encoding. UTF-8 with a byte order mark holds every
+    // character and is never taken for code page 932, so it is the fallback.
     QByteArray bytes;
-    if (!encodeText(text, wanted, bytes)) {
-        used = TextEncoding::Utf8Bom; // rather than lose the characters code page 932 cannot hold
-        bytes.clear();
-        encodeText(text, used, bytes);
+    TextEncoding used = wanted;
+    for (const TextEncoding candidate : {wanted, TextEncoding::Utf8Bom}) {
+        used = candidate;
+        bytes = byteOrderMark(candidate).toByteArray();
+        if (encodeText(text, candidate, bytes) && decodeDataText(bytes).text == text)
+            break;
     }
     if (usedEncoding)
         *usedEncoding = used;
-    const QByteArrayView mark = byteOrderMark(used);
-    if (!mark.isEmpty())
-        bytes.prepend(mark);
     return bytes;
 }
 

@@ -72,9 +72,10 @@ struct DecodedText
 };
 DecodedText decodeDataText(QByteArrayView bytes);
 
-// The whole of a file's text as bytes in the encoding asked for, the byte order mark included. Text bound
-// for code page 932 that it cannot hold is written as UTF-8 with a byte order mark instead, so no character
-// is lost; usedEncoding (when given) tells which encoding was written.
+// The whole of a file's text as bytes in the encoding asked for, the byte order mark included, as long as
+// they read back as the same text; otherwise (code page 932 cannot hold a character, or kept bytes would
+// read back as something else) UTF-8 with a byte order mark, so no character is lost. usedEncoding (when
+// given) tells which encoding was written.
 QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding = nullptr);
 
 // True when code page 932 holds every character of text (escapes included: they are bytes).

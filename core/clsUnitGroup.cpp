@@ -2,14 +2,17 @@
 
 #include "ErrorCheckFunction.h"
 #include "NumberText.h"
+#include "Texts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
+using texts::CrLf;
 
 // The first maxFields comma-separated fields of line; later fields are never looked at, so a huge
 // line with many commas costs no more than one pass over it.
@@ -38,26 +41,45 @@ QStringView fieldAt(const std::vector<QStringView>& fields, std::size_t index)
     return index < fields.size() ? fields[index] : QStringView();
 }
 
-constexpr int MaxUnits = 50;
-
 } // namespace
+
+clsUnitGroup clsUnitGroup::fromNamesAndFactors(const QString& groupName, const QStringList& unitNames,
+                                               const FactorOf& factor)
+{
+    clsUnitGroup group;
+    group.GroupName = groupName;
+    const int n = int(unitNames.size());
+    group.Redim_UnitNameAndUnitConvVal(n);
+    for (int i = 1; i <= n; ++i) {
+        group.Input_UnitName(i, unitNames[i - 1]);
+        for (int j = 1; j <= n; ++j)
+            group.Input_UnitConvVal(i, j, factor(i, j));
+    }
+    return group;
+}
+
+clsUnitGroup clsUnitGroup::fromTwoUnits(const QString& groupName, const QString& first, const QString& second,
+                                        double factor)
+{
+    const double reciprocal = 1.0 / factor;
+    return fromNamesAndFactors(groupName, {first, second}, [&](int i, int j) {
+        if (i == j)
+            return 1.0;
+        return i == 1 ? factor : reciprocal;
+    });
+}
 
 void clsUnitGroup::Redim_UnitNameAndUnitConvVal(int Index)
 {
-    Redim_UnitName(Index);
-    Redim_UnitConvVal(Index, Index);
+    const int n = std::clamp(Index, 0, int(std::numeric_limits<qint16>::max()));
+    UnitNumber = n;
+    m_unitName.assign(std::size_t(n), QString());
+    m_unitConvVal.assign(std::size_t(n) * std::size_t(n), 0.0);
 }
 
-void clsUnitGroup::Redim_UnitName(int Index)
+std::size_t clsUnitGroup::cell(int i, int j) const
 {
-    m_unitName.assign(std::size_t(std::max(Index, 0)), QString());
-}
-
-void clsUnitGroup::Redim_UnitConvVal(int Index1, int Index2)
-{
-    const int rows = std::max(Index1, 0);
-    m_columns = std::max(Index2, 0);
-    m_unitConvVal.assign(std::size_t(rows) * std::size_t(m_columns), 0.0);
+    return std::size_t(i - 1) * std::size_t(UnitNumber) + std::size_t(j - 1);
 }
 
 void clsUnitGroup::Input_UnitName(int Index, const QString& Name)
@@ -67,7 +89,7 @@ void clsUnitGroup::Input_UnitName(int Index, const QString& Name)
 
 void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, double Value)
 {
-    m_unitConvVal[std::size_t(Index1 - 1) * std::size_t(m_columns) + std::size_t(Index2 - 1)] = Value;
+    m_unitConvVal[cell(Index1, Index2)] = Value;
 }
 
 void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, const QString& Value)
@@ -82,7 +104,7 @@ QString clsUnitGroup::Get_UnitName(int Index) const
 
 double clsUnitGroup::Get_UnitConvVal(int Index1, int Index2) const
 {
-    return m_unitConvVal[std::size_t(Index1 - 1) * std::size_t(m_columns) + std::size_t(Index2 - 1)];
+    return m_unitConvVal[cell(Index1, Index2)];
 }
 
 bool clsUnitGroup::CanUnitAdd(double ConvVal, int ExistUnit) const
@@ -102,17 +124,13 @@ bool clsUnitGroup::UnitAdd(const QString& NewUnitName, double ConvVal, int Exist
 
     const int n = UnitNumber;
     const int m = n + 1;
-    const std::vector<QString> oldNames = m_unitName;
-    const std::vector<double> oldFactors = m_unitConvVal;
-    const int oldColumns = m_columns;
+    const clsUnitGroup old = *this;
 
-    UnitNumber = qint16(m);
-    Redim_UnitName(m);
-    Redim_UnitConvVal(m, m);
+    Redim_UnitNameAndUnitConvVal(m);
     for (int i = 1; i <= n; ++i) {
-        Input_UnitName(i, oldNames[std::size_t(i - 1)]);
+        Input_UnitName(i, old.Get_UnitName(i));
         for (int j = 1; j <= n; ++j)
-            Input_UnitConvVal(i, j, oldFactors[std::size_t(i - 1) * std::size_t(oldColumns) + std::size_t(j - 1)]);
+            Input_UnitConvVal(i, j, old.Get_UnitConvVal(i, j));
     }
     Input_UnitName(m, NewUnitName);
     // Row m from row ExistUnit, column m as its reciprocals, in increasing j: for j = m the product
@@ -136,26 +154,22 @@ bool clsUnitGroup::UnitAdd(const QString& NewUnitName, const QString& ConvVal, i
 bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 {
     const int n = UnitNumber;
-    if (n <= 2) {
+    if (n <= MinUnits) {
         if (notify)
-            notify(QStringLiteral("これ以上単位は削除できません"));
+            notify(texts::noMoreUnitsCanBeDeleted());
         return false;
     }
     const int d = DelUnitNumber;
     const int m = n - 1;
-    const std::vector<QString> oldNames = m_unitName;
-    const std::vector<double> oldFactors = m_unitConvVal;
-    const int oldColumns = m_columns;
+    const clsUnitGroup old = *this;
 
-    UnitNumber = qint16(m);
-    Redim_UnitName(m);
-    Redim_UnitConvVal(m, m);
+    Redim_UnitNameAndUnitConvVal(m);
     for (int i = 1; i <= m; ++i) {
         const int r = i < d ? i : i + 1;
-        Input_UnitName(i, oldNames[std::size_t(r - 1)]);
+        Input_UnitName(i, old.Get_UnitName(r));
         for (int j = 1; j <= m; ++j) {
             const int s = j < d ? j : j + 1;
-            Input_UnitConvVal(i, j, oldFactors[std::size_t(r - 1) * std::size_t(oldColumns) + std::size_t(s - 1)]);
+            Input_UnitConvVal(i, j, old.Get_UnitConvVal(r, s));
         }
     }
     return true;
@@ -163,7 +177,7 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 
 QString clsUnitGroup::ShowText() const
 {
-    QString text = QStringLiteral("GroupName is ") + GroupName + CrLf;
+    QString text = texts::groupNameIs() + GroupName + CrLf;
     for (int i = 1; i <= UnitNumber; ++i) {
         text += Get_UnitName(i) + u',';
         for (int j = 1; j <= UnitNumber; ++j)
@@ -188,13 +202,10 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
     const std::optional<double> count = readNumericText(fieldAt(fields, 1));
     // Rounded to the nearest whole number, halves to even (the default rounding mode).
     const double rounded = count ? std::nearbyint(*count) : 0.0;
-    if (!GroupNameCheck(GroupName) || !count || rounded < 2 || rounded > MaxUnits)
+    if (!GroupNameCheck(GroupName) || !count || rounded < MinUnits || rounded > MaxUnits)
         return GroupReadResult::Bad;
     const int n = int(rounded);
-    UnitNumber = qint16(n);
-
-    Redim_UnitName(n);
-    Redim_UnitConvVal(n, n);
+    Redim_UnitNameAndUnitConvVal(n);
     for (int i = 1; i <= n; ++i) {
         const QString name = fieldAt(fields, std::size_t(i + 1)).toString();
         if (!UnitNameCheck(name))
@@ -211,7 +222,7 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
             const std::optional<double> value = readNumericText(fieldAt(factors, std::size_t(j - 1)));
             if (!value || *value == 0) {
                 if (notify)
-                    notify(QStringLiteral("ここでエラー3"));
+                    notify(texts::errorHere3());
                 return GroupReadResult::Bad;
             }
             Input_UnitConvVal(i, j, *value);

@@ -4,7 +4,9 @@
 #include "Notify.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace pelvarin {
@@ -20,15 +22,51 @@ enum class GroupReadResult {
 // Factor (i, j) is the number of units j that make one unit i, so q in unit i is
 // q * factor(i, j) in unit j. All indices are 1-based and are not checked: passing an index
 // outside the sized range is the caller's fault.
+//
+// The count and the storage are always in step: the count is readable by anyone but changes only
+// with the one resize, Redim_UnitNameAndUnitConvVal, so no caller can make them disagree.
 class clsUnitGroup
 {
 public:
-    QString GroupName;
-    qint16 UnitNumber = 0; // setting it does not resize the arrays
+    // The limits of a complete group: what the reader accepts, the dialogs enforce and the writer
+    // can rely on.
+    static constexpr int MinUnits = 2;
+    static constexpr int MaxUnits = 50;
+    static constexpr int GroupNameMaxLength = 14; // characters (code points), not UTF-16 units
+    static constexpr int UnitNameMaxLength = 8;
 
+    // The factor of cell (i, j) of a group being built, both 1-based.
+    using FactorOf = std::function<double(int i, int j)>;
+
+    // A whole group: the names in order and every factor from factor(i, j).
+    static clsUnitGroup fromNamesAndFactors(const QString& groupName, const QStringList& unitNames,
+                                            const FactorOf& factor);
+    // A group of two units where one unit first is factor units second: the diagonal 1, factor
+    // (1, 2) = factor and factor (2, 1) its reciprocal.
+    static clsUnitGroup fromTwoUnits(const QString& groupName, const QString& first, const QString& second,
+                                     double factor);
+
+    // The number of units: reads as a qint16, set only by the group's own resize.
+    class Count
+    {
+    public:
+        operator qint16() const { return m_value; }
+
+    private:
+        friend class clsUnitGroup;
+        Count& operator=(int value)
+        {
+            m_value = qint16(value);
+            return *this;
+        }
+        qint16 m_value = 0;
+    };
+
+    QString GroupName;
+    Count UnitNumber;
+
+    // Sets UnitNumber to Index and sizes both arrays to it: all names empty, all factors 0.
     void Redim_UnitNameAndUnitConvVal(int Index);
-    void Redim_UnitName(int Index);                 // all names empty
-    void Redim_UnitConvVal(int Index1, int Index2); // all factors 0
 
     void Input_UnitName(int Index, const QString& Name);
     void Input_UnitConvVal(int Index1, int Index2, double Value);
@@ -66,9 +104,11 @@ public:
     QString EditForWriteOnFile() const;
 
 private:
+    // The one place that turns 1-based cell (i, j) into its position in m_unitConvVal.
+    std::size_t cell(int i, int j) const;
+
     std::vector<QString> m_unitName;   // index k-1 holds UnitName(k)
-    std::vector<double> m_unitConvVal; // row-major, (i, j) at (i-1) * m_columns + (j-1)
-    int m_columns = 0;
+    std::vector<double> m_unitConvVal; // row-major, UnitNumber x UnitNumber
 };
 
 } // namespace pelvarin

@@ -6,6 +6,8 @@
 #                             then each fuzz target for 30 s (clang build of the core in build-fuzz/)
 #   tools/bootstrap.sh deb    install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
 #                             and check it with lintian
+#   tools/bootstrap.sh windows install what is missing, build or reuse the cross-built Qt for Windows, build
+#                             in build-windows/, run the Windows tests under Wine, make the ZIP package
 #
 # Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
 # number of parallel build and test jobs.
@@ -16,23 +18,27 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev python3
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xvfb xauth imagemagick hyperfine
-    dpkg-dev file lintian desktop-file-utils appstream
+    dpkg-dev file lintian desktop-file-utils appstream xdotool
 )
+# The Windows build: the cross compiler, Qt's sources through apt-get source, and Wine to run the results.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)
 
 say() { printf '\n==> %s\n' "$*"; }
 die() { printf 'bootstrap: %s\n' "$*" >&2; exit 1; }
 
 usage() {
-    sed -n '4,8s/^# //p' "${BASH_SOURCE[0]}" >&2
+    sed -n '4,10s/^# //p' "${BASH_SOURCE[0]}" >&2
     exit 2
 }
 
+# install_missing [package...]   (default: PACKAGES)
 install_missing() {
     local missing=() p
-    for p in "${PACKAGES[@]}"; do
+    [ $# -gt 0 ] || set -- "${PACKAGES[@]}"
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$p")
         fi
@@ -96,6 +102,23 @@ run_fuzz_smoke() {
     ctest --test-dir "$dir" --output-on-failure -L fuzz -j "$JOBS"
 }
 
+# Builds Pelvarin for Windows with the cached cross-built Qt, runs its tests under Wine and packages it.
+run_windows() {
+    local dir=$ROOT/build-windows qt
+    say "Building or reusing Qt for Windows"
+    "$ROOT/tools/windows/build-qt.sh"
+    qt=$("$ROOT/tools/windows/build-qt.sh" --prefix)
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw64.cmake"
+    say "Running the Windows tests under Wine"
+    ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS"
+    say "Packaging"
+    rm -f "$dir"/Pelvarin-*-windows-x64.zip
+    (cd "$dir" && cpack -G ZIP >/dev/null)
+    say "The package: $(ls "$dir"/Pelvarin-*-windows-x64.zip)"
+}
+
 # A Release build for /usr with Debian's hardening flags, packaged by CPack (packaging/CMakeLists.txt).
 build_deb() {
     local dir=$ROOT/build-deb
@@ -126,6 +149,10 @@ run)
 test)
     install_missing
     run_tests
+    ;;
+windows)
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    run_windows
     ;;
 deb)
     install_missing

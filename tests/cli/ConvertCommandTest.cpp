@@ -1,4 +1,5 @@
 #include "cli/ConvertCommand.h"
+#include "core/DataFileLocation.h"
 
 #include "CliFixture.h"
 
@@ -248,6 +249,19 @@ TEST(TerminalSafeTest, OnlyATerminalGetsEscapedNamesAndTheProgramsOwnTabsStay)
     EXPECT_EQ(error.err, QStringLiteral("単位 a\\x1B と c を両方含む単位グループがありません\n"));
 }
 
+// Bytes of the data file that did not decode reach the output as U+FFFD, in every kind of line.
+const QString AllUnitsOutput = QStringLiteral(" 2 [Pa] = 0.002 [k\uFFFD]\n 2 [Pa] = 2 [Pa]\n");
+
+TEST(UndecodableBytesTest, AreShownAsReplacementCharacters)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Pelvarin.dat"));
+    writeBytes(file, QByteArray(" 1 \r\n\r\n\x88\xB3\xA0,2,k\xFD,Pa\r\n1,1000\r\n0.001,1\r\n"));
+    EXPECT_EQ(runConvertCommand({"--list"}, file).out, QStringLiteral("圧\uFFFD\tk\uFFFD\tPa\n"));
+    EXPECT_EQ(runConvertCommand({"--all", "2", "Pa"}, file).out, AllUnitsOutput);
+    EXPECT_EQ(runConvertCommand({"--all", "2", "Pa"}, file, {true, true}).out, AllUnitsOutput);
+}
+
 class DataFileErrorTest : public test::TempDirTest
 {
 };
@@ -305,6 +319,68 @@ TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)
     const CommandOutput output = runConvertCommand({"--bogus"}, path(QStringLiteral("none.dat")));
     EXPECT_EQ(output.exitCode, ExitUsage);
     EXPECT_EQ(output.err, usageText());
+}
+
+} // namespace
+} // namespace pelvarin::cli
+
+namespace pelvarin::cli {
+namespace {
+
+// --where prints the data file the rule chose and the rule's name, reads nothing, and --data wins.
+TEST(ConvertWhereTest, PrintsThePathAndTheRule)
+{
+    const struct
+    {
+        const char* why;
+        QStringList args;
+        DataFileRule rule;
+        int exitCode;
+        QString out;
+    } cases[] = {
+        {"beside the program", {"--where"}, DataFileRule::ProgramFolder, 0, "/p/bin/Pelvarin.dat\tprogram-folder\n"},
+        {"per user", {"--where"}, DataFileRule::PerUser, 0, "/p/bin/Pelvarin.dat\tper-user\n"},
+        {"the installed copy", {"--where"}, DataFileRule::Installed, 0, "/p/bin/Pelvarin.dat\tinstalled\n"},
+        {"--data before", {"--data", "other.dat", "--where"}, DataFileRule::PerUser, 0, "other.dat\tdata-option\n"},
+        {"--data after", {"--where", "--data", "/x/y.dat"}, DataFileRule::Installed, 0, "/x/y.dat\tdata-option\n"},
+    };
+    for (const auto& c : cases) {
+        DataFileLocation location;
+        location.path = QStringLiteral("/p/bin/Pelvarin.dat"); // not there: --where reads nothing
+        location.rule = c.rule;
+        const CommandOutput output = runConvertCommand(c.args, location);
+        EXPECT_EQ(output.exitCode, c.exitCode) << c.why;
+        EXPECT_EQ(output.out, c.out) << c.why;
+        EXPECT_EQ(output.err, QString()) << c.why;
+    }
+}
+
+TEST(ConvertWhereTest, TakesNothingElse)
+{
+    for (const QStringList& args : {QStringList{"--where", "1", "m", "cm"}, QStringList{"--where", "--list"},
+                                    QStringList{"--group", "長さ", "--where"}, QStringList{"--where", "x"}}) {
+        const CommandOutput output = runConvertCommand(args, QStringLiteral("/p/bin/Pelvarin.dat"));
+        EXPECT_EQ(output.exitCode, ExitUsage) << args.join(u' ').toStdString();
+        EXPECT_EQ(output.err, usageText());
+    }
+}
+
+// A program folder that no path can name stops every run that needs it, before anything is read.
+TEST(ConvertWhereTest, AnUnusableProgramFolderStopsTheRunUnlessDataIsGiven)
+{
+    DataFileLocation location;
+    location.programFolderUsable = false;
+    location.folderShown = QStringLiteral("/opt/caf\uFFFD");
+    const QString message = QStringLiteral("プログラムのフォルダ名を扱えません。\n/opt/caf\uFFFD\n");
+    for (const QStringList& args : {QStringList{"--where"}, QStringList{"1", "m", "cm"}, QStringList{"--list"}}) {
+        const CommandOutput output = runConvertCommand(args, location);
+        EXPECT_EQ(output.exitCode, ExitDataFile);
+        EXPECT_EQ(output.out, QString());
+        EXPECT_EQ(output.err, message);
+    }
+    EXPECT_EQ(runConvertCommand({"--version"}, location).exitCode, ExitOk);
+    const CommandOutput given = runConvertCommand({"--data", "/x/y.dat", "--where"}, location);
+    EXPECT_EQ(given.out, QStringLiteral("/x/y.dat\tdata-option\n"));
 }
 
 } // namespace

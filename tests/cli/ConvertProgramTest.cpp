@@ -72,6 +72,14 @@ TEST_F(ConvertProgramTest, ConvertsWithTheDataFileBesideIt)
     EXPECT_EQ(result.err, QString());
 }
 
+TEST_F(ConvertProgramTest, WhereNamesTheFileBesideItInAFolderThatIsNoInstalledCopy)
+{
+    const ProgramRun result = run({"--where"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QDir::toNativeSeparators(dataFile) + QStringLiteral("\tprogram-folder\n"));
+    EXPECT_EQ(result.err, QString());
+}
+
 TEST_F(ConvertProgramTest, Utf8ArgumentsAndOutput)
 {
     ProgramRun result = run({"--group", "圧力", "-1e3", "kPa", "Pa"});

@@ -40,6 +40,11 @@ constexpr char16_t esc(unsigned char b)
     return escapeOf(b);
 }
 
+// Fingerprints of the whole code page as the ICU back end converts it (see BothBackEndsAgreeEverywhere).
+constexpr unsigned long long DecodeFingerprint = 15397682006767126077ULL;
+constexpr unsigned long long EncodeFingerprint = 3876278178227980848ULL;
+constexpr int HeldCharacters = 9526;
+
 struct DecodeCase
 {
     const char* what;
@@ -210,6 +215,52 @@ TEST(CodePage932, LongRunsOfUnassignedPairs)
     std::string written;
     ASSERT_TRUE(cp932::encode(text, written));
     EXPECT_EQ(written, bytes);
+}
+
+// FNV-1a over a sequence of 16-bit values, for the fingerprints below.
+struct Fingerprint
+{
+    unsigned long long value = 1469598103934665603ULL;
+    void add(unsigned v)
+    {
+        for (int k = 0; k < 2; ++k) {
+            value ^= (v >> (8 * k)) & 0xFF;
+            value *= 1099511628211ULL;
+        }
+    }
+};
+
+// Both back ends give the same text for every single byte and every pair of bytes, and the same bytes for
+// every character of the BMP: the fingerprints are those of the ICU back end, checked on Windows against
+// the Win32 one.
+TEST(CodePage932, BothBackEndsAgreeEverywhere)
+{
+    Fingerprint decoded;
+    for (int lead = 0x00; lead <= 0xFF; ++lead) {
+        for (int trail = -1; trail <= 0xFF; ++trail) {
+            std::string bytes(1, char(lead));
+            if (trail >= 0)
+                bytes += char(trail);
+            for (char16_t u : cp932::decode(bytes))
+                decoded.add(u);
+            decoded.add(0xFFFF); // between inputs
+        }
+    }
+    Fingerprint encoded;
+    int held = 0;
+    for (unsigned c = 0; c <= 0xFFFF; ++c) {
+        std::string bytes;
+        if (cp932::encode(std::u16string(1, char16_t(c)), bytes)) {
+            ++held;
+            for (unsigned char b : bytes)
+                encoded.add(b);
+        } else {
+            encoded.add(0xFFFF);
+        }
+    }
+    EXPECT_EQ(decoded.value, DecodeFingerprint);
+    EXPECT_EQ(encoded.value, EncodeFingerprint);
+    EXPECT_EQ(held, HeldCharacters);
 }
 
 } // namespace

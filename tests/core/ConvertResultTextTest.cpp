@@ -1,5 +1,6 @@
 #include "core/ConvertResultText.h"
 #include "core/CommonFunction.h"
+#include "core/Texts.h"
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"
@@ -73,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConvertResultText, MessagesForTheCaller)
 {
-    EXPECT_EQ(QString::fromUtf8(NotNumericMessage), QStringLiteral("変換前の数値には数値を入れてください。"));
-    EXPECT_EQ(QString::fromUtf8(OutOfRangeMessage), QStringLiteral("変換結果が数値の範囲を超えました。"));
+    EXPECT_EQ(texts::valueNotNumeric(), QStringLiteral("変換前の数値には数値を入れてください。"));
+    EXPECT_EQ(texts::resultOutOfRange(), QStringLiteral("変換結果が数値の範囲を超えました。"));
 }
 
 } // namespace

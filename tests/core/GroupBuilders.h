@@ -9,26 +9,13 @@
 
 namespace pelvarin::test {
 
-// A complete group built the way the new-group dialog builds one: name, count, sized arrays, every
-// name and every factor filled. factors holds the rows of the matrix.
+// A complete group whose factors are given as the rows of the matrix.
 inline clsUnitGroup makeGroup(const QString& name, const QStringList& units,
                               std::initializer_list<std::initializer_list<double>> factors)
 {
-    clsUnitGroup group;
-    group.GroupName = name;
-    group.UnitNumber = qint16(units.size());
-    group.Redim_UnitName(int(units.size()));
-    group.Redim_UnitConvVal(int(units.size()), int(units.size()));
-    for (int i = 1; i <= units.size(); ++i)
-        group.Input_UnitName(i, units[i - 1]);
-    int i = 1;
-    for (const auto& row : factors) {
-        int j = 1;
-        for (double factor : row)
-            group.Input_UnitConvVal(i, j++, factor);
-        ++i;
-    }
-    return group;
+    const std::vector<std::vector<double>> rows(factors.begin(), factors.end());
+    return clsUnitGroup::fromNamesAndFactors(
+        name, units, [&](int i, int j) { return rows[std::size_t(i - 1)][std::size_t(j - 1)]; });
 }
 
 // The group of the data file's worked example: 圧力 with kPa and Pa.

@@ -37,16 +37,63 @@ TEST(UnitGroup, FreshGroupIsEmpty)
 TEST(UnitGroup, SizingClearsEveryEntry)
 {
     clsUnitGroup group = abcGroup();
-    group.Redim_UnitName(3);
-    group.Redim_UnitConvVal(3, 3);
+    group.Redim_UnitNameAndUnitConvVal(3);
     EXPECT_EQ(namesOf(group), QStringList({QString(), QString(), QString()}));
     EXPECT_EQ(factorsOf(group), (std::vector<std::vector<double>>{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
-    EXPECT_EQ(group.UnitNumber, 3); // sizing leaves the count alone
+    EXPECT_EQ(group.UnitNumber, 3);
 
-    group.UnitNumber = 2;
+    // The count follows the size, so the two can never disagree.
     group.Redim_UnitNameAndUnitConvVal(2);
+    EXPECT_EQ(group.UnitNumber, 2);
     EXPECT_EQ(namesOf(group), QStringList({QString(), QString()}));
     EXPECT_EQ(factorsOf(group), (std::vector<std::vector<double>>{{0, 0}, {0, 0}}));
+}
+
+struct BuildCase
+{
+    int units;
+    double factor; // one unit k is factor units k + 1
+};
+
+// A group built whole: the count equals what is stored, the diagonal is 1 and each pair of cells
+// across it are reciprocals, for the smallest, a middling and the largest group and for factors near
+// both ends of the range.
+TEST(UnitGroup, BuiltWhole)
+{
+    const BuildCase cases[] = {{2, 1000},    {3, 1000},  {50, 1000}, {2, 1e-300}, {3, 1e-300},
+                               {50, 1e-300}, {2, 1e300}, {3, 1e300}, {50, 1e300}};
+    for (const BuildCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.units << " units, factor " << c.factor);
+        QStringList names;
+        for (int k = 1; k <= c.units; ++k)
+            names << QStringLiteral("u%1").arg(k);
+        // Powers of the factor leave the double range within a few steps; only neighbours are related
+        // by the factor itself, the rest keep exact powers of two.
+        const auto factor = [&](int i, int j) {
+            if (j == i + 1)
+                return c.factor;
+            if (i == j + 1)
+                return 1.0 / c.factor;
+            return std::ldexp(1.0, j - i);
+        };
+        const clsUnitGroup group = clsUnitGroup::fromNamesAndFactors(QStringLiteral("g"), names, factor);
+        EXPECT_EQ(group.UnitNumber, c.units);
+        EXPECT_EQ(namesOf(group), names);
+        EXPECT_EQ(group.EditForWriteOnFile().count(QStringLiteral("\r\n")), c.units); // one line per row
+        for (int i = 1; i <= c.units; ++i) {
+            EXPECT_EQ(group.Get_UnitConvVal(i, i), 1.0) << i;
+            if (i < c.units)
+                EXPECT_EQ(group.Get_UnitConvVal(i + 1, i), 1.0 / group.Get_UnitConvVal(i, i + 1)) << i;
+            for (int j = 1; j <= c.units; ++j)
+                EXPECT_EQ(group.Get_UnitConvVal(i, j), factor(i, j)) << i << "," << j;
+        }
+        if (c.units == 2) {
+            const clsUnitGroup pair = clsUnitGroup::fromTwoUnits(QStringLiteral("g"), names[0], names[1], c.factor);
+            EXPECT_EQ(pair.UnitNumber, 2);
+            EXPECT_EQ(factorsOf(pair), factorsOf(group));
+            EXPECT_EQ(pair.EditForWriteOnFile(), group.EditForWriteOnFile());
+        }
+    }
 }
 
 TEST(UnitGroup, FactorsFromNumericText)

@@ -1,6 +1,7 @@
 // The data file's reader at start-up, fed any bytes. Beyond not crashing, a file that loads must
-// hold only complete groups, and what the writer makes of it must load again and be written back
-// byte for byte: the reader accepts everything the writer writes.
+// hold only complete groups, and what the writer makes of it must load again as the same names (no byte
+// is lost, none that did not decode reads back as something else) and be written back byte for byte:
+// the reader accepts everything the writer writes.
 #include "FuzzCheck.h"
 
 #include "core/CommonFunction.h"
@@ -36,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadResult second = readDataBytes(saved, again, {});
     fuzz::check(second.ok(), "the writer's bytes do not load", QString::fromUtf8(saved.left(200)));
     fuzz::check(again.UnitGroupNumber() == table.UnitGroupNumber(), "the group count changed on a round trip");
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
+        const clsUnitGroup& before = table.UnitGroup(k);
+        const clsUnitGroup& after = again.UnitGroup(k);
+        fuzz::check(after.GroupName == before.GroupName, "a group name changed on a round trip", before.GroupName);
+        for (int i = 1; i <= before.UnitNumber; ++i)
+            fuzz::check(after.Get_UnitName(i) == before.Get_UnitName(i), "a unit name changed on a round trip",
+                        before.Get_UnitName(i));
+    }
     fuzz::check(dataFileBytes(again) == saved, "a second save differs from the first");
     return 0;
 }

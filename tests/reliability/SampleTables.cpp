@@ -4,33 +4,13 @@
 
 namespace pelvarin::test {
 
-namespace {
-
-clsUnitGroup twoUnitGroup(const QString& name, const QString& first, const QString& second, double factor)
-{
-    clsUnitGroup group;
-    group.GroupName = name;
-    group.UnitNumber = 2;
-    group.Redim_UnitName(2);
-    group.Redim_UnitConvVal(2, 2);
-    group.Input_UnitName(1, first);
-    group.Input_UnitName(2, second);
-    group.Input_UnitConvVal(1, 1, 1.0);
-    group.Input_UnitConvVal(1, 2, factor);
-    group.Input_UnitConvVal(2, 1, 1.0 / factor);
-    group.Input_UnitConvVal(2, 2, 1.0);
-    return group;
-}
-
-} // namespace
-
 GroupTable largestTable()
 {
     GroupTable table;
     table.encoding = TextEncoding::Cp932;
     for (int k = 1; k <= GroupTable::MaxGroups; ++k) {
-        clsUnitGroup group = twoUnitGroup(QStringLiteral("グループ%1").arg(k), QStringLiteral("単位1"),
-                                          QStringLiteral("単位2"), 1.0 + k / 7.0);
+        clsUnitGroup group = clsUnitGroup::fromTwoUnits(QStringLiteral("グループ%1").arg(k), QStringLiteral("単位1"),
+                                                        QStringLiteral("単位2"), 1.0 + k / 7.0);
         for (int u = 3; u <= 50; ++u)
             EXPECT_TRUE(group.UnitAdd(QStringLiteral("単位%1").arg(u), 1.0 + u / 13.0, u - 1));
         table.append(group);
@@ -42,8 +22,8 @@ GroupTable smallTable()
 {
     GroupTable table;
     table.encoding = TextEncoding::Cp932;
-    table.append(twoUnitGroup(QStringLiteral("圧力"), QStringLiteral("kPa"), QStringLiteral("Pa"), 1000));
-    table.append(twoUnitGroup(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
+    table.append(clsUnitGroup::fromTwoUnits(QStringLiteral("圧力"), QStringLiteral("kPa"), QStringLiteral("Pa"), 1000));
+    table.append(clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
     return table;
 }
 

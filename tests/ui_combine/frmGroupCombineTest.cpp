@@ -1,9 +1,9 @@
+#include "ui/combine/frmGroupCombine.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
-#include "ui/combine/frmGroupCombine.h"
 #include "ui/common/EditorFace.h"
 
 #include <QApplication>
@@ -33,48 +33,30 @@ const QString UnitLimitNotice =
     QStringLiteral("両グループに登録されている単位の合計が50個を超えるので\r\n単位グループBの単位は一部登録されません");
 const QString OutOfRangeMessage = QStringLiteral("換算値が数値の範囲を超えるため登録できません。");
 
-clsUnitGroup makeGroup(const QString& name, const QStringList& units, const std::function<double(int, int)>& factor)
-{
-    const int n = int(units.size());
-    clsUnitGroup group;
-    group.GroupName = name;
-    group.UnitNumber = qint16(n);
-    group.Redim_UnitName(n);
-    group.Redim_UnitConvVal(n, n);
-    for (int i = 1; i <= n; ++i) {
-        group.Input_UnitName(i, units[i - 1]);
-        for (int j = 1; j <= n; ++j)
-            group.Input_UnitConvVal(i, j, factor(i, j));
-    }
-    return group;
-}
-
 // Units prefix1..prefixN where one unit i is 2^(j - i) units j: every product of them is exact.
 clsUnitGroup powersOfTwo(const QString& name, int n, const QString& prefix)
 {
     QStringList units;
     for (int k = 1; k <= n; ++k)
         units << prefix + QString::number(k);
-    return makeGroup(name, units, [](int i, int j) { return std::ldexp(1.0, j - i); });
+    return clsUnitGroup::fromNamesAndFactors(name, units, [](int i, int j) { return std::ldexp(1.0, j - i); });
 }
 
 clsUnitGroup metreGroup()
 {
-    return makeGroup(QStringLiteral("メートル"), {QStringLiteral("m"), QStringLiteral("cm")},
-                     [](int i, int j) { return i == j ? 1.0 : (i == 1 ? 100.0 : 0.01); });
+    return clsUnitGroup::fromTwoUnits(QStringLiteral("メートル"), QStringLiteral("m"), QStringLiteral("cm"), 100.0);
 }
 
 clsUnitGroup inchGroup()
 {
-    return makeGroup(QStringLiteral("インチ"), {QStringLiteral("in"), QStringLiteral("ft")},
-                     [](int i, int j) { return i == j ? 1.0 : (i == 1 ? 1.0 / 12 : 12.0); });
+    return clsUnitGroup::fromNamesAndFactors(QStringLiteral("インチ"), {QStringLiteral("in"), QStringLiteral("ft")},
+                                             [](int i, int j) { return i == j ? 1.0 : (i == 1 ? 1.0 / 12 : 12.0); });
 }
 
 // Two units where one u1 is f u2.
 clsUnitGroup pairGroup(double f)
 {
-    return makeGroup(QStringLiteral("極端"), {QStringLiteral("u1"), QStringLiteral("u2")},
-                     [f](int i, int j) { return i == j ? 1.0 : (i == 1 ? f : 1.0 / f); });
+    return clsUnitGroup::fromTwoUnits(QStringLiteral("極端"), QStringLiteral("u1"), QStringLiteral("u2"), f);
 }
 
 // Everything a group holds, factors to the last bit.
@@ -488,9 +470,9 @@ TEST_F(GroupCombineTest, SameGroupAsAAndBHoldsEveryUnitTwice)
     const double f[4][4] = {
         {1, 100, 1000, 0.001}, {0.01, 1, 10, 0.00001}, {0.001, 0.1, 1, 0.000001}, {1000, 100000, 1000000, 1}};
     table.append(inchGroup());
-    table.append(makeGroup(QStringLiteral("長さ"),
-                           {QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km")},
-                           [&](int i, int j) { return f[i - 1][j - 1]; }));
+    table.append(clsUnitGroup::fromNamesAndFactors(
+        QStringLiteral("長さ"), {QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km")},
+        [&](int i, int j) { return f[i - 1][j - 1]; }));
     const Snapshot before = snapshot(table);
     open();
     // a = cm, b = mm: one cm is 10 mm.

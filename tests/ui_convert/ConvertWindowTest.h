@@ -44,6 +44,15 @@ inline QStringList sampleLines()
             QStringLiteral("1E-300,1")};
 }
 
+// Types text into widget key by key, each key carrying its character, as a keyboard or an input
+// method without composition delivers it; unlike QTest::keyClicks it takes any character, kana and
+// full-width forms included.
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 inline QStringList comboTexts(const QComboBox* combo)
 {
     QStringList texts;

@@ -87,8 +87,8 @@ TEST_F(MainFormTest, ValueThatIsNotANumberIsRefusedAndTheResultKept)
     convert(QStringLiteral("2"));
     const QString before = result();
     // Full-width digits are folded as they are typed (ViewMenuTest); a full-width letter is not.
-    const QString values[] = {QStringLiteral("abc"), QString(),
-                              QStringLiteral("   "), QStringLiteral("1,000"),
+    const QString values[] = {QStringLiteral("abc"),  QString(),
+                              QStringLiteral("   "),  QStringLiteral("1,000"),
                               QStringLiteral("２ｘ"), QStringLiteral("1e")};
     for (const QString& value : values) {
         prompter.clear();
@@ -223,8 +223,8 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
     QStringList viewItems;
     for (const QAction* action : titles[1]->menu()->actions())
         viewItems << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    EXPECT_EQ(viewItems, (QStringList{"mnuViewSwap", "mnuViewCopy", "mnuViewSearch", "mnuViewAllUnits", "-",
-                                      "mnuViewCheck"}));
+    EXPECT_EQ(viewItems,
+              (QStringList{"mnuViewSwap", "mnuViewCopy", "mnuViewSearch", "mnuViewAllUnits", "-", "mnuViewCheck"}));
 
     struct Placed
     {
@@ -402,7 +402,6 @@ TEST_F(MainFormTest, AboutBoxIsModalAndTheWindowTakesInputAgainHoweverItCloses)
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-#ifdef PELVARIN_HAVE_EDITOR
 TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
 {
     openMainForm();
@@ -419,7 +418,6 @@ TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(mainForm->isEnabled());
 }
-#endif
 
 } // namespace
 } // namespace pelvarin::test

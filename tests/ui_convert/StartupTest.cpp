@@ -1,5 +1,6 @@
 #include "ui/convert/Startup.h"
 #include "core/CommonFunction.h"
+#include "core/DataFileLocation.h"
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -106,6 +107,53 @@ TEST_F(StartupTest, MissingFileThatCannotBeCreatedIsReported)
               (QStringList{missingQuestion(unreachable), QStringLiteral("データファイルに書き込めませんでした。\r\n") +
                                                              QDir::toNativeSeparators(unreachable)}));
     EXPECT_FALSE(QFileInfo::exists(unreachable));
+}
+
+TEST_F(StartupTest, AnInstalledCopysFirstStartMakesThePerUserFileWithoutAsking)
+{
+    const QByteArray installed = crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("圧力,2,kPa,Pa"),
+                                            QStringLiteral("1,1000"), QStringLiteral("0.001,1")});
+    writeBytes(path(QStringLiteral("installed.dat")), installed);
+    DataFileLocation location;
+    location.rule = DataFileRule::PerUser;
+    location.path = path(QStringLiteral("home/.local/share/Pelvarin/Pelvarin.dat"));
+    location.installedCopy = path(QStringLiteral("installed.dat"));
+
+    EXPECT_EQ(prepareDataFile(location, prompter), std::optional<QString>(location.path));
+    EXPECT_TRUE(prompter.shown().empty());
+    EXPECT_EQ(readBytes(location.path), installed);
+    ASSERT_TRUE(loadDataForStartup(table, prompter, location.path));
+    EXPECT_EQ(table.UnitGroupNumber(), 1);
+}
+
+TEST_F(StartupTest, APerUserFileThatCannotBeMadeEndsTheProgramNamingIt)
+{
+    writeBytes(path(QStringLiteral("home")), "a file where the folder should be");
+    DataFileLocation location;
+    location.rule = DataFileRule::PerUser;
+    location.path = path(QStringLiteral("home/.local/share/Pelvarin/Pelvarin.dat"));
+    EXPECT_EQ(prepareDataFile(location, prompter), std::nullopt);
+    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                                               QDir::toNativeSeparators(location.path)});
+}
+
+TEST_F(StartupTest, AProgramFolderNoPathCanNameEndsTheProgramBeforeAnyFile)
+{
+    DataFileLocation location;
+    location.programFolderUsable = false;
+    location.folderShown = QStringLiteral("/opt/caf\uFFFD");
+    EXPECT_EQ(prepareDataFile(location, prompter), std::nullopt);
+    EXPECT_EQ(prompter.messages(),
+              QStringList{QStringLiteral("プログラムのフォルダ名を扱えません。\r\n/opt/caf\uFFFD")});
+}
+
+TEST_F(StartupTest, TheFileBesideTheProgramIsLeftToTheLoad)
+{
+    DataFileLocation location;
+    location.path = dataPath;
+    EXPECT_EQ(prepareDataFile(location, prompter), std::optional<QString>(dataPath));
+    EXPECT_TRUE(prompter.shown().empty());
+    EXPECT_FALSE(QFileInfo::exists(dataPath)); // the missing-file question comes with the load
 }
 
 TEST_F(StartupTest, BadFileShowsTheReadErrorAndStaysByteForByte)

@@ -27,18 +27,7 @@ void PrintTo(const FakeMainForm::Init& init, std::ostream* os)
 
 clsUnitGroup makeGroup(const QString& name, const QStringList& unitNames)
 {
-    clsUnitGroup group;
-    const int n = int(unitNames.size());
-    group.GroupName = name;
-    group.UnitNumber = qint16(n);
-    group.Redim_UnitName(n);
-    group.Redim_UnitConvVal(n, n);
-    for (int i = 1; i <= n; ++i) {
-        group.Input_UnitName(i, unitNames[i - 1]);
-        for (int j = 1; j <= n; ++j)
-            group.Input_UnitConvVal(i, j, std::pow(10.0, j - i));
-    }
-    return group;
+    return clsUnitGroup::fromNamesAndFactors(name, unitNames, [](int i, int j) { return std::pow(10.0, j - i); });
 }
 
 QStringList numberedNames(const QString& prefix, int n)

@@ -283,6 +283,33 @@ TEST_F(RenameTest, NamesWithCharactersBeyondTheBmpAreShownAndStoredWhole)
     EXPECT_EQ(unitNamesOf(table.UnitGroup(1)), QStringList({unitName, "renamed"}));
 }
 
+// A name holding bytes that did not decode shows them as U+FFFD, in the label, the box and the editor's list.
+// Left as shown, it keeps those bytes through a change of the other names; edited, it is the text typed.
+TEST_F(RenameTest, NamesWithUndecodableBytesKeepThemUnlessEdited)
+{
+    const QString escaped = QStringLiteral("圧") + QChar(char16_t(0xDC88)) + QStringLiteral("力");
+    const QString shown = QStringLiteral("圧\uFFFD力");
+    table.append(makeGroup(escaped, {escaped, QStringLiteral("b")}));
+    table.append(makeGroup(escaped + QStringLiteral("2"), {QStringLiteral("a"), QStringLiteral("b")}));
+    openEditor();
+    EXPECT_EQ(itemTexts(groupList()), QStringList({shown, shown + QStringLiteral("2")}));
+    EXPECT_EQ(itemTexts(unitList()), QStringList({shown, QStringLiteral("b")}));
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        openDialog(mode);
+        EXPECT_EQ(label(0)->text(), shown);
+        EXPECT_EQ(box(0)->text(), shown);
+        type(1, QStringLiteral("renamed"));
+        press("cmdChange");
+        EXPECT_TRUE(prompter.shown().empty());
+        EXPECT_EQ(mode == 1 ? table.UnitGroup(1).GroupName : table.UnitGroup(1).Get_UnitName(1), escaped);
+    }
+    openDialog(1);
+    type(0, shown + QStringLiteral("x"));
+    press("cmdChange");
+    EXPECT_EQ(table.UnitGroup(1).GroupName, shown + QStringLiteral("x"));
+}
+
 enum class Route { Cancel, CloseBox, Change };
 
 void PrintTo(Route route, std::ostream* os)

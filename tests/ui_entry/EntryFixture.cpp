@@ -6,20 +6,12 @@ namespace pelvarin::test {
 
 clsUnitGroup makeGroup(const QString& name, const std::vector<std::pair<QString, double>>& units)
 {
-    const int n = int(units.size());
-    clsUnitGroup group;
-    group.GroupName = name;
-    group.UnitNumber = qint16(n);
-    group.Redim_UnitName(n);
-    group.Redim_UnitConvVal(n, n);
-    for (int i = 1; i <= n; ++i) {
-        group.Input_UnitName(i, units[std::size_t(i - 1)].first);
-        for (int j = 1; j <= n; ++j) {
-            const double factor = i == j ? 1.0 : units[std::size_t(j - 1)].second / units[std::size_t(i - 1)].second;
-            group.Input_UnitConvVal(i, j, factor);
-        }
-    }
-    return group;
+    QStringList names;
+    for (const auto& unit : units)
+        names << unit.first;
+    return clsUnitGroup::fromNamesAndFactors(name, names, [&](int i, int j) {
+        return i == j ? 1.0 : units[std::size_t(j - 1)].second / units[std::size_t(i - 1)].second;
+    });
 }
 
 clsUnitGroup makeCountedGroup(const QString& name, int n)

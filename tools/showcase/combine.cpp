@@ -21,17 +21,7 @@ namespace {
 void addGroup(GroupTable& table, const QString& name, const QString& first, const QString& second, double factor,
               const QList<std::pair<QString, double>>& more = {})
 {
-    clsUnitGroup group;
-    group.GroupName = name;
-    group.UnitNumber = 2;
-    group.Redim_UnitName(2);
-    group.Redim_UnitConvVal(2, 2);
-    group.Input_UnitName(1, first);
-    group.Input_UnitName(2, second);
-    group.Input_UnitConvVal(1, 1, 1.0);
-    group.Input_UnitConvVal(1, 2, factor);
-    group.Input_UnitConvVal(2, 1, 1.0 / factor);
-    group.Input_UnitConvVal(2, 2, 1.0);
+    clsUnitGroup group = clsUnitGroup::fromTwoUnits(name, first, second, factor);
     for (const auto& [unit, perFirst] : more)
         group.UnitAdd(unit, perFirst, 1);
     table.append(group);

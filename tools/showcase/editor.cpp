@@ -28,18 +28,7 @@ const char* const LengthUnits[] = {"m",      "cm",   "mm", "km", "インチ", "�
 
 pelvarin::clsUnitGroup sampleGroup(const QString& name, const QStringList& units)
 {
-    pelvarin::clsUnitGroup group;
-    const int n = int(units.size());
-    group.GroupName = name;
-    group.UnitNumber = qint16(n);
-    group.Redim_UnitName(n);
-    group.Redim_UnitConvVal(n, n);
-    for (int i = 1; i <= n; ++i) {
-        group.Input_UnitName(i, units[i - 1]);
-        for (int j = 1; j <= n; ++j)
-            group.Input_UnitConvVal(i, j, std::pow(10.0, j - i));
-    }
-    return group;
+    return pelvarin::clsUnitGroup::fromNamesAndFactors(name, units, [](int i, int j) { return std::pow(10.0, j - i); });
 }
 
 // The main window as the editor sees it, telling on standard output how the editor refreshed it.

@@ -15,18 +15,7 @@ const char* const SampleNames[] = {"長さ",   "圧力",       "質量",   "時�
 
 pelvarin::clsUnitGroup sampleGroup(const QString& name)
 {
-    pelvarin::clsUnitGroup group;
-    group.GroupName = name;
-    group.UnitNumber = 2;
-    group.Redim_UnitName(2);
-    group.Redim_UnitConvVal(2, 2);
-    group.Input_UnitName(1, QStringLiteral("a"));
-    group.Input_UnitName(2, QStringLiteral("b"));
-    group.Input_UnitConvVal(1, 1, 1.0);
-    group.Input_UnitConvVal(1, 2, 10.0);
-    group.Input_UnitConvVal(2, 1, 0.1);
-    group.Input_UnitConvVal(2, 2, 1.0);
-    return group;
+    return pelvarin::clsUnitGroup::fromTwoUnits(name, QStringLiteral("a"), QStringLiteral("b"), 10.0);
 }
 
 } // namespace

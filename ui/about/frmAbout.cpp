@@ -5,6 +5,7 @@
 #include "core/Version.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 
 namespace pelvarin {
 
@@ -45,13 +46,12 @@ frmAbout::~frmAbout() = default;
 
 QString frmAbout::windowCaption(const QString& title)
 {
-    return title + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報");
+    return messages::aboutCaption(title);
 }
 
 QString frmAbout::versionCaption(int major, int minor, int revision)
 {
-    return QStringLiteral("ﾊﾞｰｼﾞｮﾝ ") + QString::number(major) + u'.' + QString::number(minor) + u'.' +
-           QString::number(revision);
+    return messages::versionCaption(major, minor, revision);
 }
 
 void frmAbout::Form_Load()

@@ -6,6 +6,7 @@
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
 #include "core/clsUnitGroup.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -21,55 +22,31 @@ namespace pelvarin {
 
 namespace {
 
-// The largest group the reader accepts; the combined group is cut to it.
-constexpr int MaxUnits = 50;
-
-const QString UnitLimitNotice = QStringLiteral("両グループに登録されている単位の合計が"
-                                               "50個を超えるので\r\n"
-                                               "単位グループBの単位は一部登録されません");
-
 // Builds the combined group from A's units and B's first m units. The upper-right block chains
 // unit i -> unit a (A's matrix) -> unit b (the relation x) -> unit k (B's matrix), multiplied in that
-// order; the lower-left block is the reciprocal of the stored upper-right entry, so rows 1..A.n are
-// complete before any later row is filled. Returns nothing when a derived factor would not read back
-// from the data file as a finite, non-zero number: such a group would make the file unreadable.
+// order; the lower-left block is the reciprocal of the upper-right entry it mirrors. Returns nothing
+// when a derived factor would not read back from the data file as a finite, non-zero number: such a
+// group would make the file unreadable.
 std::optional<clsUnitGroup> combinedGroup(const clsUnitGroup& A, const clsUnitGroup& B, int a, int b, double x, int m,
                                           const QString& name)
 {
     const int an = A.UnitNumber;
-    const int n = an + m;
-    clsUnitGroup N;
-    N.GroupName = name;
-    N.UnitNumber = qint16(n);
-    N.Redim_UnitName(n);
-    N.Redim_UnitConvVal(n, n);
-    for (int i = 1; i <= n; ++i) {
-        if (i <= an) {
-            N.Input_UnitName(i, A.Get_UnitName(i));
-            for (int j = 1; j <= n; ++j) {
-                if (j <= an) {
-                    N.Input_UnitConvVal(i, j, A.Get_UnitConvVal(i, j));
-                } else {
-                    const double factor = (A.Get_UnitConvVal(i, a) * x) * B.Get_UnitConvVal(b, j - an);
-                    if (!isStorableFactor(factor))
-                        return std::nullopt;
-                    N.Input_UnitConvVal(i, j, factor);
-                }
-            }
-        } else {
-            N.Input_UnitName(i, B.Get_UnitName(i - an));
-            for (int j = 1; j <= n; ++j) {
-                if (j <= an) {
-                    const double factor = 1.0 / N.Get_UnitConvVal(j, i);
-                    if (!isStorableFactor(factor))
-                        return std::nullopt;
-                    N.Input_UnitConvVal(i, j, factor);
-                } else {
-                    N.Input_UnitConvVal(i, j, B.Get_UnitConvVal(i - an, j - an));
-                }
-            }
-        }
-    }
+    QStringList names;
+    for (int i = 1; i <= an; ++i)
+        names << A.Get_UnitName(i);
+    for (int k = 1; k <= m; ++k)
+        names << B.Get_UnitName(k);
+    const auto upperRight = [&](int i, int j) { return (A.Get_UnitConvVal(i, a) * x) * B.Get_UnitConvVal(b, j - an); };
+    const clsUnitGroup N = clsUnitGroup::fromNamesAndFactors(name, names, [&](int i, int j) {
+        if (i <= an)
+            return j <= an ? A.Get_UnitConvVal(i, j) : upperRight(i, j);
+        return j <= an ? 1.0 / upperRight(j, i) : B.Get_UnitConvVal(i - an, j - an);
+    });
+    // Only the derived blocks can hold a factor that does not read back.
+    for (int i = 1; i <= an; ++i)
+        for (int j = an + 1; j <= an + m; ++j)
+            if (!isStorableFactor(N.Get_UnitConvVal(i, j)) || !isStorableFactor(N.Get_UnitConvVal(j, i)))
+                return std::nullopt;
     return N;
 }
 
@@ -103,6 +80,7 @@ frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFa
     , m_editor(editor)
 {
     ui->setupUi(this);
+    ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
@@ -128,8 +106,8 @@ void frmGroupCombine::Form_Load()
         ui->cboUnitGroupA->clear();
         ui->cboUnitGroupB->clear();
         for (int k = 1; k <= m_table.UnitGroupNumber(); ++k) {
-            ui->cboUnitGroupA->addItem(m_table.UnitGroup(k).GroupName);
-            ui->cboUnitGroupB->addItem(m_table.UnitGroup(k).GroupName);
+            ui->cboUnitGroupA->addItem(displayText(m_table.UnitGroup(k).GroupName));
+            ui->cboUnitGroupB->addItem(displayText(m_table.UnitGroup(k).GroupName));
         }
         ui->cboUnitGroupA->setCurrentIndex(0);
         ui->cboUnitGroupB->setCurrentIndex(0);
@@ -147,7 +125,7 @@ void frmGroupCombine::fillUnitList(QComboBox* list, int position)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(position + 1);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        list->addItem(group.Get_UnitName(k));
+        list->addItem(displayText(group.Get_UnitName(k)));
     list->setCurrentIndex(0);
 }
 
@@ -188,9 +166,9 @@ void frmGroupCombine::cmdCombine_Click()
     const double x = readNumericText(xText).value_or(0.0);
 
     int m = B.UnitNumber;
-    if (A.UnitNumber + B.UnitNumber > MaxUnits) {
-        m_prompter.notify(UnitLimitNotice);
-        m = MaxUnits - A.UnitNumber;
+    if (A.UnitNumber + B.UnitNumber > clsUnitGroup::MaxUnits) {
+        m_prompter.notify(messages::combinedUnitsCut());
+        m = clsUnitGroup::MaxUnits - A.UnitNumber; // the combined group is cut to the largest
     }
 
     // Built aside first, so a refusal leaves the table exactly as it was.

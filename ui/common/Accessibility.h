@@ -7,16 +7,20 @@ class QWidget;
 
 namespace pelvarin {
 
-// Lets a screen reader say a drop-down list by its label ("単位グループ") rather than by the entry
-// it shows; call once before the first window is made.
+// Call once before the first window is made. Then a screen reader says a drop-down list by its
+// label ("単位グループ") rather than by the entry it shows, every window names its controls after
+// their labels as it is shown (nameControlsAfterLabels), and a check box, frame caption or list entry
+// that the fallback fonts make too wide for its place shows its whole text as a tooltip.
 void installAccessibleNames();
 
-// Every label of window that has a buddy names that control for a screen reader, with the label's
-// text (its access key mark removed). Call after the form is set up.
+// Names each control of window for a screen reader after its label: a label's buddy gets the
+// label's text (its access key mark removed); a text box, list or drop-down list without a buddy
+// label gets the label just above it, or else just to its left, in the same container. A control
+// that has a name keeps it.
 void nameControlsAfterLabels(QWidget& window);
 
-// The whole text as the control's tooltip when the control is too narrow to show it in its font,
-// else no tooltip. available is the width the text has, in pixels.
-void tooltipWhenCut(QWidget& control, const QString& text, int available);
+// The texts of window's check boxes and frame captions that do not fit their controls, each as its
+// control's tooltip.
+void tooltipsForCutTexts(QWidget& window);
 
 } // namespace pelvarin

@@ -1,78 +1,20 @@
 #include "AppIcon.h"
 
-#include <QFile>
-#include <QIconEngine>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-
-#include <utility>
-
 namespace pelvarin {
 
 namespace {
 
-QByteArray iconSvg()
-{
-    QFile file(QStringLiteral(":/pelvarin/pelvarin.svg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-// Renders on demand: nothing is drawn at start-up beyond the sizes the windowing system asks for.
-class SvgIconEngine : public QIconEngine
-{
-public:
-    explicit SvgIconEngine(QByteArray svg)
-        : m_svg(std::move(svg))
-    {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
-        QSvgRenderer renderer(m_svg);
-        if (!renderer.isValid())
-            return;
-        painter->save();
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.4);
-        renderer.render(painter, QRectF(rect));
-        painter->restore();
-    }
-
-    // size is in device pixels here: QIcon has already applied the screen's pixel ratio.
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        if (size.isEmpty())
-            return {};
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        }
-        return QPixmap::fromImage(image);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
-    {
-        return pixmap(size, mode, state);
-    }
-
-    QIconEngine* clone() const override { return new SvgIconEngine(m_svg); }
-    QString key() const override { return QStringLiteral("pelvarin-svg"); }
-    bool isNull() override { return m_svg.isEmpty(); }
-
-private:
-    QByteArray m_svg;
-};
+// The sizes in data/icons/, kept as resources under :/pelvarin/icons/.
+constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 } // namespace
 
 QIcon applicationIcon()
 {
-    return QIcon(new SvgIconEngine(iconSvg()));
+    QIcon icon;
+    for (int size : IconSizes)
+        icon.addFile(QStringLiteral(":/pelvarin/icons/pelvarin-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QPixmap applicationPixmap(int size)

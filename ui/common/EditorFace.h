@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Messages.h"
+
 #include <QString>
 
 namespace pelvarin {
@@ -27,14 +29,8 @@ public:
     virtual void setUnitCountCaption(int unitCount) = 0;
 };
 
-// "単位グループ (登録数：" n ")" and "登録単位 (登録数：" n ")": ASCII space and parentheses, full-width colon.
-inline QString groupCountCaption(int groupCount)
-{
-    return QStringLiteral("単位グループ (登録数：") + QString::number(groupCount) + QLatin1Char(')');
-}
-inline QString unitCountCaption(int unitCount)
-{
-    return QStringLiteral("登録単位 (登録数：") + QString::number(unitCount) + QLatin1Char(')');
-}
+// The captions are in the window texts; EditorFace's users name them without the namespace.
+using messages::groupCountCaption;
+using messages::unitCountCaption;
 
 } // namespace pelvarin

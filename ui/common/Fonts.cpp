@@ -6,21 +6,23 @@ namespace pelvarin {
 
 QStringList japaneseFontFamilies()
 {
-    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),    QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("Noto Sans JP"),    QStringLiteral("IPAPGothic"),    QStringLiteral("IPAexGothic"),
-            QStringLiteral("IPAGothic"),       QStringLiteral("Hiragino Sans"), QStringLiteral("Yu Gothic UI"),
-            QStringLiteral("Meiryo"),          QStringLiteral("VL PGothic"),    QStringLiteral("TakaoPGothic")};
-}
-
-QFont japaneseFont(double pointSize, bool bold, bool italic)
-{
-    QFont font;
-    font.setFamilies(japaneseFontFamilies());
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    // Where the window font is missing, the next choice is a Japanese Gothic the machine ships with: on
+    // Windows its own UI fonts (Meiryo since Vista, Yu Gothic since 8.1), elsewhere the free CJK families of
+    // Linux distributions and the Mac's Hiragino. The other platforms' families follow, for machines that
+    // have them installed by hand.
+    const QStringList windows = {QStringLiteral("Meiryo UI"), QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo"),
+                                 QStringLiteral("MS UI Gothic"), QStringLiteral("MS Gothic")};
+    const QStringList others = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
+                                QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
+                                QStringLiteral("IPAGothic"),        QStringLiteral("Hiragino Sans"),
+                                QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic")};
+    QStringList families = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")};
+#ifdef Q_OS_WIN
+    families << windows << others;
+#else
+    families << others << windows;
+#endif
+    return families;
 }
 
 void applyJapaneseFonts(QWidget* widget)

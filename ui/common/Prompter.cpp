@@ -1,11 +1,13 @@
 #include "Prompter.h"
 
+#include "Messages.h"
+
 #include "core/Version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QIcon>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace pelvarin {
@@ -36,8 +38,8 @@ void giveJapaneseText(QMessageBox& box, QMessageBox::StandardButton which, const
 int showMessage(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ApplicationTitle), text, buttons, dialogParent());
-    giveJapaneseText(box, QMessageBox::Yes, QStringLiteral("はい"));
-    giveJapaneseText(box, QMessageBox::No, QStringLiteral("いいえ"));
+    giveJapaneseText(box, QMessageBox::Yes, messages::yes());
+    giveJapaneseText(box, QMessageBox::No, messages::no());
     // No icon anywhere in a message box: some desktop themes put small ones on the standard buttons.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Notify.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +36,12 @@ public:
     // The chosen file's path, or an empty string when the user cancelled.
     virtual QString openFileName(const OpenFileRequest& request) = 0;
     virtual QString saveFileName(const SaveFileRequest& request) = 0;
+
+    // This prompter as the core's Notify, for the core operations that report through one.
+    Notify notifier()
+    {
+        return [this](const QString& text) { notify(text); };
+    }
 };
 
 // The real dialogs, modal over the active window.

@@ -2,6 +2,8 @@
 
 #include "core/ConvertResultText.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
+#include "core/Texts.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"
 
@@ -31,7 +33,7 @@ void ConversionControls::MainForm_init(int NowGroup, int NowPreUnit, int NowAftU
     // for them as it does for the user's choice and is overruled by the refill below.
     m_groups.clear();
     for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
-        m_groups.addItem(m_table.UnitGroup(k).GroupName);
+        m_groups.addItem(displayText(m_table.UnitGroup(k).GroupName));
     m_groups.setCurrentIndex(NowGroup - 1);
 
     refillUnitLists(NowGroup);
@@ -60,10 +62,10 @@ void ConversionControls::cmdConvert_Click()
             ConvertNumberText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text()).text;
         break;
     case ConvertResult::NotNumeric:
-        m_prompter.notify(QString::fromUtf8(NotNumericMessage));
+        m_prompter.notify(texts::valueNotNumeric());
         break;
     case ConvertResult::OutOfRange:
-        m_prompter.notify(QString::fromUtf8(OutOfRangeMessage));
+        m_prompter.notify(texts::resultOutOfRange());
         break;
     case ConvertResult::BadIndex:
         // A list no longer matches the table (or has nothing chosen): there is nothing to convert.
@@ -73,9 +75,10 @@ void ConversionControls::cmdConvert_Click()
 
 void ConversionControls::showResultLine(QLineEdit& box, const QString& line)
 {
-    box.setText(line);
+    const QString shown = displayText(line);
+    box.setText(shown);
     box.setCursorPosition(0);
-    box.setToolTip(line);
+    box.setToolTip(shown);
 }
 
 Selection ConversionControls::selection() const
@@ -91,7 +94,7 @@ void ConversionControls::refillUnitLists(int g)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k) {
-        const QString name = group.Get_UnitName(k);
+        const QString name = displayText(group.Get_UnitName(k));
         m_prevUnit.addItem(name);
         m_afterUnit.addItem(name);
     }

@@ -18,14 +18,6 @@ namespace pelvarin {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
-
-// The system's reason for a failed read or write is English text; messages name the path instead.
-QString shownPath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // Writes the bundled data to path. The program's own copy is the only sensible content for a data file
 // that is not there: without a table nothing can be converted.
 bool createFromBundledData(const QString& path)
@@ -36,25 +28,14 @@ bool createFromBundledData(const QString& path)
 
 } // namespace
 
-QString missingDataFileQuestion(const QString& dataFilePath)
-{
-    return QStringLiteral("データファイルが見つかりません。") + CrLf + shownPath(dataFilePath) + CrLf + CrLf +
-           QStringLiteral("標準の単位データで作成しますか？");
-}
-
-QString dataFileNotWrittenMessage(const QString& dataFilePath)
-{
-    return messages::dataFileNotWritten(dataFilePath);
-}
-
 std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompter& prompter)
 {
     if (!location.programFolderUsable) {
-        prompter.notify(programFolderUnusableMessage(location.folderShown, CrLf));
+        prompter.notify(programFolderUnusableMessage(location.folderShown, texts::CrLf));
         return std::nullopt;
     }
     if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
-        prompter.notify(dataFileNotWrittenMessage(location.path));
+        prompter.notify(messages::dataFileNotWritten(location.path));
         return std::nullopt;
     }
     return location.path;
@@ -64,19 +45,19 @@ bool lockDataFile(DataFileLock& lock, Prompter& prompter)
 {
     if (lock.tryLock() != DataFileLock::Outcome::HeldByAnother)
         return true;
-    prompter.notify(QString::fromUtf8(AlreadyRunningMessage));
+    prompter.notify(texts::alreadyRunning());
     return false;
 }
 
 bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
 {
-    const Notify notify = [&prompter](const QString& text) { prompter.notify(text); };
+    const Notify notify = prompter.notifier();
     LoadResult loaded = UnitDataLoad(table, dataFilePath, notify);
     if (loaded.status == LoadResult::Missing) {
-        if (!prompter.ask(missingDataFileQuestion(dataFilePath)))
+        if (!prompter.ask(messages::missingDataFileQuestion(dataFilePath)))
             return false;
         if (!createFromBundledData(dataFilePath)) {
-            prompter.notify(dataFileNotWrittenMessage(dataFilePath));
+            prompter.notify(messages::dataFileNotWritten(dataFilePath));
             return false;
         }
         loaded = UnitDataLoad(table, dataFilePath, notify);
@@ -86,7 +67,7 @@ bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& da
     // Unreadable, broken, cut short or without groups: the window cannot work without a whole table, and
     // writing the part that was read would destroy the rest of the file.
     table.clear();
-    prompter.notify(QString::fromUtf8(ReadErrorMessage));
+    prompter.notify(texts::readError());
     return false;
 }
 

@@ -40,9 +40,4 @@ std::unique_ptr<frmMainForm> startMainWindow(GroupTable& table, Prompter& prompt
 // this machine has Qt's Japanese translation. False when it has not.
 bool installJapaneseTranslation(QCoreApplication& app);
 
-// The texts of the start-up messages that carry the data file's path.
-QString missingDataFileQuestion(const QString& dataFilePath);
-QString dataFileNotWrittenMessage(const QString& dataFilePath);
-inline constexpr char ReadErrorMessage[] = "読み込みエラーが発生しました";
-
 } // namespace pelvarin

@@ -12,24 +12,23 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmConsistencyCheck.h"
 #include "ui/view/frmUnitSearch.h"
 
-#ifdef PELVARIN_HAVE_EDITOR
 #include "ui/editor/frmEditUnitFile.h"
-#endif
 
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 namespace pelvarin {
 
@@ -57,12 +56,6 @@ void setPointSize(QWidget* widget, double points)
 }
 
 } // namespace
-
-QString saveFailedQuestion(const QString& dataFilePath)
-{
-    return QStringLiteral("データファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(dataFilePath) +
-           QStringLiteral("\r\n\r\n保存せずに終了しますか？");
-}
 
 frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& dataFilePath, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -218,9 +211,7 @@ void frmMainForm::mnuHelpAbout_Click()
 
 void frmMainForm::openEditor()
 {
-#ifdef PELVARIN_HAVE_EDITOR
     frmEditUnitFile(m_table, m_prompter, *this, m_dataFilePath, this).exec();
-#endif
     // The editor may have removed any group or unit the windows beside this one show.
     if (m_searchWindow)
         m_searchWindow->refresh();
@@ -234,7 +225,7 @@ bool frmMainForm::Form_Unload()
 {
     if (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome != DataFileSave::Failed)
         return true;
-    return m_prompter.ask(saveFailedQuestion(m_dataFilePath), false);
+    return m_prompter.ask(messages::quitWithoutSavingQuestion(m_dataFilePath), false);
 }
 
 frmUnitSearch* frmMainForm::searchWindow() const
@@ -335,20 +326,19 @@ void frmMainForm::mnuViewCopy_Click()
 
 void frmMainForm::mnuViewSearch_Click()
 {
-    if (!m_searchWindow) {
+    // Kept while this window lives: a closed search hides, and opens again empty.
+    if (!m_searchWindow)
         m_searchWindow = new frmUnitSearch(m_table, *this, this);
-        m_searchWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
     m_searchWindow->show();
     m_searchWindow->raise();
     m_searchWindow->activateWindow();
+    m_searchWindow->startOver();
 }
 
 void frmMainForm::mnuViewAllUnits_Click()
 {
     if (!m_allUnitsWindow) {
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
-        m_allUnitsWindow->setAttribute(Qt::WA_DeleteOnClose);
         // Beside this window, on its right, where the screen has room.
         const QRect frame = frameGeometry();
         QPoint place(frame.right() + 1, frame.top());

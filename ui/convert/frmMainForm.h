@@ -45,7 +45,7 @@ public:
     QString resultText() const;
     void setResultText(const QString& text);
 
-    // The mini window while it is open, else null.
+    // The mini window while it is open, else null. Test-only: the window itself never asks.
     frmMiniMainForm* miniWindow() const;
 
     // ConversionFace: what the search and all-units windows read and choose.
@@ -95,8 +95,5 @@ private:
     bool m_searchWasVisible = false;
     bool m_allUnitsWasVisible = false;
 };
-
-// The question shown when the data file cannot be written as the program ends.
-QString saveFailedQuestion(const QString& dataFilePath);
 
 } // namespace pelvarin

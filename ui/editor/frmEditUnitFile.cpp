@@ -5,6 +5,7 @@
 
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
@@ -24,13 +25,7 @@
 
 namespace pelvarin {
 
-namespace {
-
-constexpr int MaxUnits = 50;
-
-const QString TooManyUnits = QStringLiteral("これ以上単位は追加できません");
-
-} // namespace
+namespace {} // namespace
 
 frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainFormFace& mainForm,
                                  const QString& dataFilePath, QWidget* parent)
@@ -93,7 +88,7 @@ void frmEditUnitFile::RefillGroupList(int selectEntry)
     list->clear();
     const int count = m_table.UnitGroupNumber();
     for (int k = 1; k <= count; ++k)
-        list->addItem(m_table.UnitGroup(k).GroupName);
+        list->addItem(displayText(m_table.UnitGroup(k).GroupName));
     setGroupCountCaption(count);
     if (count == 0)
         return;
@@ -111,7 +106,7 @@ void frmEditUnitFile::RefillUnitList(int g)
     QListWidget* list = ui->lstRegUnit;
     list->clear();
     for (int u = 1; u <= group.UnitNumber; ++u)
-        list->addItem(group.Get_UnitName(u));
+        list->addItem(displayText(group.Get_UnitName(u)));
     // Entry 0 carries the focus mark but is not selected, so an immediate "単位の削除" deletes only
     // what the user chose.
     if (list->count() > 0)
@@ -157,7 +152,7 @@ void frmEditUnitFile::cmdAddUnitGroup_Click()
 void frmEditUnitFile::cmdGroupCombine_Click()
 {
     if (m_table.UnitGroupNumber() < 2) {
-        m_prompter.notify(QStringLiteral("単位グループ数が1つでは結合できません"));
+        m_prompter.notify(messages::oneGroupCannotBeCombined());
         return;
     }
     if (m_table.UnitGroupNumber() >= GroupTable::MaxGroups) {
@@ -171,17 +166,13 @@ void frmEditUnitFile::cmdDelUnitGroup_Click()
 {
     const int d = currentGroup();
     if (m_table.UnitGroupNumber() <= 1) {
-        m_prompter.notify(QStringLiteral("単位グループはこれ以上削除できません"));
+        m_prompter.notify(messages::noMoreGroupsCanBeDeleted());
         return;
     }
     if (d < 1)
         return;
     const clsUnitGroup& group = m_table.UnitGroup(d);
-    const QString question = QStringLiteral(" 単位グループ名 : ") + group.GroupName +
-                             QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) +
-                             QStringLiteral("\r\n\r\n") + QStringLiteral(" この単位グループを削除しますか？") +
-                             QStringLiteral("\r\n");
-    if (!m_prompter.ask(question, true))
+    if (!m_prompter.ask(messages::deleteGroupQuestion(displayText(group.GroupName), group.UnitNumber), true))
         return;
     m_table.remove(d);
     RefillGroupList(0);
@@ -209,8 +200,8 @@ bool frmEditUnitFile::currentGroupTakesAnotherUnit()
     const int g = currentGroup();
     if (g < 1)
         return false;
-    if (m_table.UnitGroup(g).UnitNumber >= MaxUnits) {
-        m_prompter.notify(TooManyUnits);
+    if (m_table.UnitGroup(g).UnitNumber >= clsUnitGroup::MaxUnits) {
+        m_prompter.notify(messages::tooManyUnits());
         return false;
     }
     return true;
@@ -221,11 +212,10 @@ void frmEditUnitFile::cmdDelUnit_Click()
     const int g = currentGroup();
     if (g < 1)
         return;
-    if (!m_prompter.ask(
-            QStringLiteral(" 現在選択されている単位を削除してよろしいですか？") + QStringLiteral("\r\n\r\n"), true))
+    if (!m_prompter.ask(messages::deleteUnitsQuestion(), true))
         return;
     clsUnitGroup& group = m_table.UnitGroup(g);
-    const Notify notify = [this](const QString& text) { m_prompter.notify(text); };
+    const Notify notify = m_prompter.notifier();
     // Descending, and without redrawing the list, so that deleting unit u never moves a unit still to
     // be visited and list entry u-1 still stands for it. Once the group is down to two units every
     // further selected unit earns its own refusal.
@@ -259,7 +249,7 @@ void frmEditUnitFile::cmdSave_Click()
     // Declined: the user keeps another program's changes; the editor stays open with the table as it is.
     switch (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome) {
     case DataFileSave::Saved:
-        m_prompter.notify(QStringLiteral("書き込みが完了しました"));
+        m_prompter.notify(messages::dataFileWritten());
         break;
     case DataFileSave::Failed:
         m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));

@@ -4,6 +4,7 @@
 
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "core/NumberText.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
@@ -40,15 +41,17 @@ constexpr int RowPitch = 680;
 constexpr int PairsPerRow = 5;
 constexpr int RowsDesigned = 5;
 
-constexpr int NameMaxLength = 14;
+// One box serves group names and unit names alike, so it takes the longer of the two; a unit name
+// that is too long is refused by the check.
+constexpr int NameMaxLength = clsUnitGroup::GroupNameMaxLength;
 
 QString modeCaption(int mode)
 {
     switch (mode) {
     case 1:
-        return QStringLiteral("単位グループ名の変更");
+        return messages::renameGroupsCaption();
     case 2:
-        return QStringLiteral("単位名の変更");
+        return messages::renameUnitsCaption();
     default:
         return {};
     }
@@ -142,8 +145,7 @@ void frmNameChange::Form_Load()
             m_labels.push_back(label);
             m_boxes.push_back(box);
         }
-        const QString name =
-            NowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
+        const QString name = displayText(storedName(i));
         const int column = i % PairsPerRow;
         const int row = i / PairsPerRow;
         label->move(twips(PairLeft + ColumnPitch * column), twips(LabelTop + RowPitch * row));
@@ -171,6 +173,21 @@ void frmNameChange::Form_Load()
         ui->cmdCancel->setFocus(Qt::OtherFocusReason);
 }
 
+QString frmNameChange::storedName(int i) const
+{
+    return NowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
+}
+
+// A box shows its name with each byte that did not decode as U+FFFD. Left as shown, the name keeps those
+// bytes (a rename of other names must not lose them); once edited, the box's text is the name, and a U+FFFD
+// left in it is that character.
+QString frmNameChange::typedName(int i) const
+{
+    const QString typed = trimmedBlanks(m_boxes[std::size_t(i)]->text());
+    const QString stored = trimmedBlanks(storedName(i));
+    return typed == displayText(stored) ? stored : typed;
+}
+
 void frmNameChange::cmdChange_Click()
 {
     if (NowMode != 1 && NowMode != 2) {
@@ -179,7 +196,7 @@ void frmNameChange::cmdChange_Click()
     }
     // Every name is tested before any is stored, so a refusal leaves the table as it was.
     for (int i = 0; i < NameNumber; ++i) {
-        const QString name = trimmedBlanks(m_boxes[std::size_t(i)]->text());
+        const QString name = typedName(i);
         const bool good = NowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
         if (!good) {
             m_prompter.notify(refusal(NowMode));
@@ -188,8 +205,8 @@ void frmNameChange::cmdChange_Click()
     }
     for (int i = 0; i < NameNumber; ++i) {
         QLineEdit* box = m_boxes[std::size_t(i)];
-        const QString name = trimmedBlanks(box->text());
-        box->setText(name);
+        const QString name = typedName(i);
+        box->setText(displayText(name));
         if (NowMode == 1)
             m_table.UnitGroup(i + 1).GroupName = name;
         else

@@ -42,6 +42,9 @@ private:
     void Form_Load();
     void cmdChange_Click();
     void cmdCancel_Click();
+    // The name at position i as the table holds it, and as the dialog would store it.
+    QString storedName(int i) const;
+    QString typedName(int i) const;
 
     std::unique_ptr<Ui::frmNameChange> ui;
     GroupTable& m_table;

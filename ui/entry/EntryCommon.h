@@ -7,22 +7,8 @@
 #include <QLabel>
 #include <QString>
 
-// What the three unit entry dialogs share: their common messages and how they sit on screen.
+// What the three unit entry dialogs share: how they sit on screen (their texts are in ui/common/Messages.h).
 namespace pelvarin::entry {
-
-// The most units a group may hold; the editor refuses to open a dialog for a full group.
-inline constexpr int MaxUnitsPerGroup = 50;
-
-inline QString fillEveryFieldMessage()
-{
-    return QStringLiteral("全ての項目を入力してください");
-}
-
-// Caption of the frame that names the group the units go into; the group's list text follows it.
-inline QString groupFrameCaption(const QString& groupEntryText)
-{
-    return QStringLiteral("登録する単位グループ : ") + groupEntryText;
-}
 
 // A fixed single border: title bar and close box, no maximise or minimise button, no resizing
 // (the size itself comes from the form).

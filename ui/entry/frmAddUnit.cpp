@@ -6,6 +6,7 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -21,6 +22,7 @@ frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor
     , m_editor(editor)
 {
     ui->setupUi(this);
+    ui->txtNewUnitName->setMaxLength(clsUnitGroup::UnitNameMaxLength);
     entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
     entry::shrinkLabelsToFit(*this);
@@ -37,10 +39,10 @@ void frmAddUnit::Form_Load()
     ui->cboExistUnitName->clear();
     if (!entry::isGroupIndex(m_table, g))
         return;
-    ui->fraGroupName->setTitle(entry::groupFrameCaption(m_editor.groupEntryText(g - 1)));
+    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k)
-        ui->cboExistUnitName->addItem(group.Get_UnitName(k));
+        ui->cboExistUnitName->addItem(displayText(group.Get_UnitName(k)));
     ui->cboExistUnitName->setCurrentIndex(0);
 }
 
@@ -53,7 +55,7 @@ void frmAddUnit::cmdAddUnit_Click()
     const int e = ui->cboExistUnitName->currentIndex() + 1;
 
     if (name.isEmpty() || unit.isEmpty() || value.isEmpty()) {
-        m_prompter.notify(entry::fillEveryFieldMessage());
+        m_prompter.notify(messages::fillEveryField());
         return;
     }
     if (!ConvValCheck(value)) {

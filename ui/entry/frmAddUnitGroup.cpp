@@ -21,6 +21,8 @@ frmAddUnitGroup::frmAddUnitGroup(GroupTable& table, Prompter& prompter, EditorFa
     , m_editor(editor)
 {
     ui->setupUi(this);
+    // Only the group name's box is limited; too long a unit name is refused when the group is made.
+    ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
     entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
     entry::shrinkLabelsToFit(*this);
@@ -39,7 +41,7 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
     const QString v = trimmedBlanks(ui->txtNewUnit2Value->text());
 
     if (name.isEmpty() || a.isEmpty() || b.isEmpty() || v.isEmpty()) {
-        m_prompter.notify(entry::fillEveryFieldMessage());
+        m_prompter.notify(messages::fillEveryField());
         return;
     }
     if (!ConvValCheck(v)) {
@@ -63,19 +65,8 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
     }
 
     const int remembered = m_editor.currentGroup() - 1;
-    auto group = std::make_unique<clsUnitGroup>();
-    group->GroupName = name;
-    group->UnitNumber = 2;
-    group->Redim_UnitName(2);
-    group->Redim_UnitConvVal(2, 2);
-    group->Input_UnitName(1, a);
-    group->Input_UnitName(2, b);
-    group->Input_UnitConvVal(1, 1, 1.0);
-    group->Input_UnitConvVal(2, 1, reciprocal);
-    group->Input_UnitConvVal(1, 2, value);
-    group->Input_UnitConvVal(2, 2, 1.0);
     // Appending keeps every existing group at its index and in its object.
-    m_table.append(std::move(group));
+    m_table.append(std::make_unique<clsUnitGroup>(clsUnitGroup::fromTwoUnits(name, a, b, value)));
 
     // The group selected before stays selected (or none, if none was), which refills its units;
     // the new group, being last, is not the selected one.

@@ -5,6 +5,7 @@
 
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -16,12 +17,6 @@ namespace pelvarin {
 namespace {
 
 constexpr int RowPitch = twips(480);
-
-QString rowLabelText(int k)
-{
-    // One blank keeps the single-digit numbers in line with "新規単位10".
-    return k + 1 < 10 ? QStringLiteral("新規単位 %1").arg(k + 1) : QStringLiteral("新規単位%1").arg(k + 1);
-}
 
 QLabel* copyLabel(const QLabel* model, const QString& name, const QString& text, int dy)
 {
@@ -62,6 +57,7 @@ frmBatchAdd::frmBatchAdd(GroupTable& table, Prompter& prompter, EditorFace& edit
     , m_editor(editor)
 {
     ui->setupUi(this);
+    ui->txtNewUnitName_0->setMaxLength(clsUnitGroup::UnitNameMaxLength); // the rows copy it
     buildRows();
     entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
@@ -83,7 +79,8 @@ void frmBatchAdd::buildRows()
     for (int k = 1; k < RowCount; ++k) {
         const int dy = RowPitch * k;
         const QString index = QString::number(k);
-        m_rowLabel[k] = copyLabel(ui->Label3, QStringLiteral("Label%1").arg(3 + k), rowLabelText(k), dy);
+        m_rowLabel[k] =
+            copyLabel(ui->Label3, QStringLiteral("Label%1").arg(3 + k), messages::newUnitRowLabel(k + 1), dy);
         txtNewUnitName[k] = copyLineEdit(ui->txtNewUnitName_0, QStringLiteral("txtNewUnitName_") + index, dy);
         m_relationLabel[k] = copyLabel(ui->Label15, QStringLiteral("Label%1").arg(15 + k), ui->Label15->text(), dy);
         txtExistUnitValue[k] = copyLineEdit(ui->txtExistUnitValue_0, QStringLiteral("txtExistUnitValue_") + index, dy);
@@ -110,11 +107,11 @@ void frmBatchAdd::Form_Load()
         combo->clear();
     if (!entry::isGroupIndex(m_table, g))
         return;
-    ui->fraGroupName->setTitle(entry::groupFrameCaption(m_editor.groupEntryText(g - 1)));
+    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (QComboBox* combo : cboExistUnitName) {
         for (int u = 1; u <= group.UnitNumber; ++u)
-            combo->addItem(group.Get_UnitName(u));
+            combo->addItem(displayText(group.Get_UnitName(u)));
         combo->setCurrentIndex(0);
     }
 }
@@ -145,18 +142,17 @@ void frmBatchAdd::cmdAddUnit_Click()
             restBlank = isBlankRow(later);
         if (restBlank)
             break;
-        m_prompter.notify(QStringLiteral("入力ミスがあります"));
+        m_prompter.notify(messages::inputMistake());
         return;
     }
     if (count == 0) {
-        m_prompter.notify(QStringLiteral("追加する単位を入力してください。"));
+        m_prompter.notify(messages::enterUnitsToAdd());
         return;
     }
-    const int room = entry::MaxUnitsPerGroup - group.UnitNumber;
+    const int room = clsUnitGroup::MaxUnits - group.UnitNumber;
     if (count > room) {
         count = room;
-        m_prompter.notify(QStringLiteral("単位数が50を超えるので最初の") + QString::number(count) +
-                          QStringLiteral("個だけ登録します"));
+        m_prompter.notify(messages::onlyFirstUnitsAdded(count));
     }
 
     // The rows are added to a copy first: if any derived factor would not be storable, the whole add
@@ -171,7 +167,7 @@ void frmBatchAdd::cmdAddUnit_Click()
     }
     group = std::move(grown); // the same object, now holding the new units
 
-    m_prompter.notify(QString::number(count) + QStringLiteral("個の新規単位を登録しました"));
+    m_prompter.notify(messages::unitsAdded(count));
     m_editor.RefillUnitList(g);
     m_editor.setUnitCountCaption(group.UnitNumber);
     accept();

@@ -1,29 +1,12 @@
 #include "Import.h"
 
 #include "core/ImportFile.h"
+#include "core/TextCodec.h"
 #include "ui/common/Messages.h"
 
 #include <QDir>
 
 namespace pelvarin {
-
-namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
-
-QString offerText(const clsUnitGroup& group)
-{
-    return QStringLiteral("以下の単位グループが読み込まれました") + CrLf + QStringLiteral(" 単位グループ名 : ") +
-           group.GroupName + QStringLiteral("  登録単位数 : ") + QString::number(group.UnitNumber) + CrLf +
-           QStringLiteral(" 登録しますか ?");
-}
-
-QString totalText(int taken)
-{
-    return QStringLiteral(" 合計 ") + QString::number(taken) + QStringLiteral(" 個のグループをインポートしました");
-}
-
-} // namespace
 
 void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
 {
@@ -33,23 +16,23 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
     }
 
     OpenFileRequest request;
-    request.filter = QStringLiteral("全てのファイル (*)");
+    request.filter = messages::allFilesFilter();
     request.fileMustExist = true;
     const QString path = prompter.openFileName(request);
     if (path.isEmpty())
         return;
 
-    ImportRead read = readImportFile(path, [&prompter](const QString& text) { prompter.notify(text); });
+    ImportRead read = readImportFile(path, prompter.notifier());
     switch (read.status) {
     case ImportRead::Read:
         break;
     case ImportRead::Silent:
         return;
     case ImportRead::BadFormat:
-        prompter.notify(QString::fromUtf8(ImportFormatMessage));
+        prompter.notify(texts::importFormatBad());
         return;
     case ImportRead::Unreadable:
-        prompter.notify(QString::fromUtf8(ImportUnreadableMessage) + CrLf + QDir::toNativeSeparators(path));
+        prompter.notify(messages::fileCouldNotBeOpened(path));
         return;
     }
 
@@ -63,12 +46,12 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
         }
         if (!group)
             continue;
-        if (prompter.ask(offerText(*group))) {
+        if (prompter.ask(messages::importOfferQuestion(displayText(group->GroupName), group->UnitNumber))) {
             table.append(std::move(group));
             ++taken;
         }
     }
-    prompter.notify(totalText(taken));
+    prompter.notify(messages::groupsImported(taken));
 
     // The imported groups stand at the end of the list, unselected; the group that was current stays so.
     editor.RefillGroupList(editor.currentGroup() - 1);

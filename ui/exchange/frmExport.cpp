@@ -3,7 +3,9 @@
 #include "ui_frmExport.h"
 
 #include "core/ExportFile.h"
+#include "core/TextCodec.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Twips.h"
 
 #include <QCheckBox>
@@ -29,8 +31,6 @@ constexpr int ColumnPitch = 1680;
 constexpr int RowPitch = 480;
 constexpr int BoxesPerRow = 5;
 constexpr int DesignedRows = 5;
-
-const QString SaveTitle = QStringLiteral("ファイルへのエクスポート");
 
 } // namespace
 
@@ -78,7 +78,7 @@ void frmExport::Form_Load()
             box->resize(first->size());
         }
         box->move(twips(BoxLeft + ColumnPitch * (i % BoxesPerRow)), twips(BoxTop + RowPitch * (i / BoxesPerRow)));
-        box->setText(m_table.UnitGroup(i + 1).GroupName);
+        box->setText(displayText(m_table.UnitGroup(i + 1).GroupName));
         box->setChecked(false);
         box->setVisible(true);
         chkGroup.push_back(box);
@@ -117,8 +117,8 @@ void frmExport::cmdExport_Click()
             ticked.push_back(int(i) + 1);
 
     SaveFileRequest request;
-    request.title = SaveTitle;
-    request.filter = QStringLiteral("全てのファイル (*)");
+    request.title = messages::exportTitle();
+    request.filter = messages::allFilesFilter();
     request.confirmOverwrite = true;
     const QString path = m_prompter.saveFileName(request);
     if (path.isEmpty())
@@ -127,10 +127,10 @@ void frmExport::cmdExport_Click()
     // A failed write leaves the dialog open with its ticks, so the user can choose another file.
     const SaveResult saved = writeExportFile(m_table, ticked, path);
     if (!saved.ok) {
-        m_prompter.notify(QStringLiteral("ファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(path));
+        m_prompter.notify(messages::fileNotWritten(path));
         return;
     }
-    m_prompter.notify(QStringLiteral("ファイルへの書き込みが完了しました。"));
+    m_prompter.notify(messages::exportWritten());
     accept();
 }
 

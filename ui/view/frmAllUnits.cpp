@@ -4,6 +4,8 @@
 
 #include "core/ConvertResultText.h"
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
+#include "core/Texts.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -78,18 +80,18 @@ void frmAllUnits::redraw()
         QString shown;
         switch (result.status) {
         case ConvertResult::Ok:
-            shown = result.text;
+            shown = displayText(result.text);
             break;
         case ConvertResult::NotNumeric:
-            message = QString::fromUtf8(NotNumericMessage);
+            message = texts::valueNotNumeric();
             break;
         case ConvertResult::OutOfRange:
-            message = QString::fromUtf8(OutOfRangeMessage);
+            message = texts::resultOutOfRange();
             break;
         case ConvertResult::BadIndex: // no source unit chosen: nothing to convert from
             break;
         }
-        const QString unit = m_table.UnitGroup(chosen.group).Get_UnitName(t);
+        const QString unit = displayText(m_table.UnitGroup(chosen.group).Get_UnitName(t));
         for (const auto& [column, text] : {std::pair{UnitColumn, unit}, std::pair{ValueColumn, shown}}) {
             QTableWidgetItem* item = grdValues->item(t - 1, column);
             if (!item) {

@@ -1,6 +1,7 @@
 #include "frmConsistencyCheck.h"
 
 #include "core/ConsistencyCheck.h"
+#include "core/TextCodec.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -31,7 +32,7 @@ frmConsistencyCheck::frmConsistencyCheck(const GroupTable& table, QWidget* paren
 
     const std::vector<ConsistencyFinding> found = checkConsistency(table);
     for (const ConsistencyFinding& finding : found)
-        lstFindings->addItem(finding.fields(table).join(QStringLiteral(" / ")));
+        lstFindings->addItem(displayText(finding.fields(table).join(QStringLiteral(" / "))));
     if (found.empty())
         lstFindings->addItem(messages::noProblemsFound());
     for (int row = 0; row < lstFindings->count(); ++row)

@@ -3,6 +3,7 @@
 #include "ConversionFace.h"
 
 #include "core/GroupTable.h"
+#include "core/TextCodec.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -52,13 +53,20 @@ void frmUnitSearch::refresh()
     txtSearch_Change();
 }
 
+void frmUnitSearch::startOver()
+{
+    txtSearch->clear();
+    refresh();
+    txtSearch->setFocus();
+}
+
 void frmUnitSearch::txtSearch_Change()
 {
     m_found = searchUnits(m_table, txtSearch->text());
     lstFound->clear();
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
-        lstFound->addItem(group.Get_UnitName(match.unit) + QStringLiteral(" — ") + group.GroupName);
+        lstFound->addItem(displayText(group.Get_UnitName(match.unit) + QStringLiteral(" — ") + group.GroupName));
     }
     if (!m_found.empty())
         lstFound->setCurrentRow(0);

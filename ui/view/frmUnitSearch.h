@@ -25,6 +25,8 @@ public:
 
     // Runs the search again on the table as it is now (after the editor changed it).
     void refresh();
+    // As at a new opening: the text box empty and with the focus.
+    void startOver();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,108 @@
+// What the daily-use windows do on every key press, on the largest table the editor allows (50 groups
+// of 50 units): the unit search over every name, and the all-units table's redraw for a group of 50
+// units. Each must stay well inside one frame (16 ms) to feel immediate. The consistency check of the
+// whole table is measured too (it runs once per menu choice, not per key).
+#include "core/ConsistencyCheck.h"
+#include "core/UnitSearch.h"
+#include "ui/view/ConversionFace.h"
+#include "ui/view/frmAllUnits.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pelvarin;
+
+constexpr int Groups = 50;
+constexpr int Units = 50;
+
+// Names in kanji, katakana and Latin letters, so the folding (NFKC, case, kana) has real work.
+GroupTable largestTable()
+{
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> exponent(-9, 9);
+    GroupTable table;
+    for (int k = 1; k <= Groups; ++k) {
+        QStringList names;
+        std::vector<double> size(Units);
+        for (int i = 1; i <= Units; ++i) {
+            names << (i % 2 ? QStringLiteral("ﾀﾝｲ%1Km").arg(i) : QStringLiteral("ﾒｰﾄﾙ%1").arg(i));
+            size[std::size_t(i - 1)] = std::pow(10.0, exponent(random));
+        }
+        const clsUnitGroup group =
+            clsUnitGroup::fromNamesAndFactors(QStringLiteral("単位グループ%1番").arg(k), names, [&size](int i, int j) {
+                return i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)];
+            });
+        table.append(group);
+    }
+    return table;
+}
+
+const GroupTable& table()
+{
+    static const GroupTable built = largestTable();
+    return built;
+}
+
+void BM_SearchUnits(benchmark::State& state, const char16_t* query)
+{
+    const QString text = QString::fromUtf16(query);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = searchUnits(table(), text).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = double(found);
+}
+BENCHMARK_CAPTURE(BM_SearchUnits, one_per_group, u"めーとる50")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, half_of_all, u"km")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, none, u"xyz")->Unit(benchmark::kMillisecond);
+
+// The main window as the all-units window sees it: group 1, unit 1, a value.
+class StillMainForm : public ConversionFace
+{
+public:
+    Selection currentSelection() const override { return {1, 1, 1}; }
+    QString currentValueText() const override { return QStringLiteral("1234.5"); }
+    void choosePrevUnit(int) override {}
+    void chooseAfterUnit(int) override {}
+    void MainForm_init(int, int, int) override {}
+};
+
+void BM_AllUnitsRedraw(benchmark::State& state)
+{
+    StillMainForm mainForm;
+    frmAllUnits window(table(), mainForm);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.redraw();
+        window.repaint(); // the redraw is only done once it is on screen
+    }
+}
+BENCHMARK(BM_AllUnitsRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_ConsistencyCheck(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkConsistency(table()).size());
+}
+BENCHMARK(BM_ConsistencyCheck)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,183 @@
+// Every window and dialog as a screen reader meets it: each control that takes input has a name,
+// the named ones say their label, and no dialog has a hidden default button.
+
+#include "tests/support/RecordingEditor.h"
+#include "tests/ui_convert/ConvertWindowTest.h"
+#include "ui/about/frmAbout.h"
+#include "ui/combine/frmGroupCombine.h"
+#include "ui/convert/frmMiniMainForm.h"
+#include "ui/editor/frmEditUnitFile.h"
+#include "ui/editor/frmNameChange.h"
+#include "ui/entry/frmAddUnit.h"
+#include "ui/entry/frmAddUnitGroup.h"
+#include "ui/entry/frmBatchAdd.h"
+#include "ui/exchange/frmExport.h"
+#include "ui/view/frmAllUnits.h"
+#include "ui/view/frmConsistencyCheck.h"
+#include "ui/view/frmUnitSearch.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMap>
+
+#include <functional>
+
+namespace pelvarin::test {
+namespace {
+
+// The accessible name of every control that takes input, by object name (a row's position where the
+// control has none).
+QMap<QString, QString> controlNames(QWidget& window)
+{
+    QMap<QString, QString> names;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node)
+            return;
+        switch (node->role()) {
+        case QAccessible::EditableText:
+        case QAccessible::ComboBox:
+        case QAccessible::List:
+        case QAccessible::Table:
+        case QAccessible::CheckBox:
+        case QAccessible::PushButton:
+            if (QObject* object = node->object()) {
+                // A list's own entries and a table's header are children, not controls.
+                if (!qobject_cast<QWidget*>(object) || !static_cast<QWidget*>(object)->isVisibleTo(&window))
+                    break;
+                names.insert(object->objectName(), node->text(QAccessible::Name));
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window));
+    return names;
+}
+
+class AccessibleNamesTest : public ConvertWindowTest
+{
+};
+
+TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
+{
+    openMainForm();
+    RecordingEditor editor(table, 1);
+    struct Window
+    {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        QMap<QString, QString> expected; // the names that must be exactly these
+    };
+    const Window windows[] = {
+        {"main window",
+         [] { return std::unique_ptr<QWidget>(); },
+         {{"cboUnitGroups", "単位グループ"},
+          {"txtPrevUnitValue", "数値"},
+          {"cboPrevUnit", "変換前の単位"},
+          {"cboAfterUnit", "変換後の単位"},
+          {"txtResult", "変換結果"},
+          {"cmdConvert", "変換"}}},
+        {"mini window",
+         [&] { return std::unique_ptr<QWidget>(new frmMiniMainForm(table, prompter, *mainForm)); },
+         {{"cboUnitGroups", "単位グループ"},
+          {"txtPrevUnitValue", "数値"},
+          {"cboPrevUnit", "変換前の単位"},
+          {"cboAfterUnit", "変換後の単位"},
+          {"txtResult", "結果"},
+          {"cmdClose", "閉じる"}}},
+        {"unit search",
+         [&] { return std::unique_ptr<QWidget>(new frmUnitSearch(table, *mainForm)); },
+         {{"txtSearch", "単位名・単位グループ名"}, {"lstFound", "見つかった単位"}}},
+        {"all units",
+         [&] { return std::unique_ptr<QWidget>(new frmAllUnits(table, *mainForm)); },
+         {{"grdValues", "全単位の値"}}},
+        {"consistency check",
+         [&] { return std::unique_ptr<QWidget>(new frmConsistencyCheck(table)); },
+         {{"cmdClose", "閉じる"}}},
+        {"editor",
+         [&] { return std::unique_ptr<QWidget>(new frmEditUnitFile(table, prompter, *mainForm, dataPath)); },
+         {}},
+        {"rename", [&] { return std::unique_ptr<QWidget>(new frmNameChange(table, prompter, editor)); }, {}},
+        {"add unit", [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); }, {}},
+        {"new group", [&] { return std::unique_ptr<QWidget>(new frmAddUnitGroup(table, prompter, editor)); }, {}},
+        {"batch add", [&] { return std::unique_ptr<QWidget>(new frmBatchAdd(table, prompter, editor)); }, {}},
+        {"combine", [&] { return std::unique_ptr<QWidget>(new frmGroupCombine(table, prompter, editor)); }, {}},
+        {"export", [&] { return std::unique_ptr<QWidget>(new frmExport(table, prompter)); }, {}},
+        {"about", [] { return std::unique_ptr<QWidget>(new frmAbout); }, {}},
+    };
+    for (const Window& w : windows) {
+        std::unique_ptr<QWidget> made = w.make();
+        QWidget* window = made ? made.get() : mainForm.get();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << w.name;
+        const QMap<QString, QString> names = controlNames(*window);
+        EXPECT_FALSE(names.isEmpty()) << w.name;
+        for (auto it = names.begin(); it != names.end(); ++it) {
+            EXPECT_FALSE(it.value().trimmed().isEmpty()) << w.name << ": " << it.key().toStdString() << " has no name";
+            // A frame's caption is not a control's name: the value box is "数値", not "変換条件入力".
+            EXPECT_NE(it.value(), QStringLiteral("変換条件入力")) << w.name << ": " << it.key().toStdString();
+        }
+        for (auto it = w.expected.begin(); it != w.expected.end(); ++it)
+            EXPECT_EQ(names.value(it.key()), it.value()) << w.name << ": " << it.key().toStdString();
+        // A drop-down list says its entry as its value, not as its name.
+        if (names.contains(QStringLiteral("cboPrevUnit"))) {
+            auto* combo = window->findChild<QComboBox*>(QStringLiteral("cboPrevUnit"));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Value), combo->currentText());
+        }
+
+        // No dialog has a default button Enter would press behind the user's back; only the about
+        // box's OK is the default, as its design says.
+        if (qobject_cast<QDialog*>(window)) {
+            for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+                const bool designedDefault =
+                    button->objectName() == QLatin1String("cmdOK") && qobject_cast<frmAbout*>(window);
+                EXPECT_EQ(button->isDefault(), designedDefault) << w.name << ": " << button->objectName().toStdString();
+                if (!designedDefault)
+                    EXPECT_FALSE(button->autoDefault()) << w.name << ": " << button->objectName().toStdString();
+            }
+        }
+        if (made)
+            made->hide();
+    }
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(AccessibleNamesTest, EnterOnAnExportCheckBoxTicksNothing)
+{
+    frmExport dialog(table, prompter);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* first = dialog.findChild<QCheckBox*>(QStringLiteral("chkGroup"));
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    QTest::keyClick(first, Qt::Key_Enter, Qt::KeypadModifier);
+    for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(AccessibleNamesTest, TextsTooWideForTheirControlsShowWholeInTheirTooltips)
+{
+    QStringList lines = sampleLines();
+    lines[2] = QStringLiteral("とても長い単位グループ名です,4,m,cm,mm,km"); // 14 characters
+    useDataFile(lines);
+    frmExport dialog(table, prompter);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* first = dialog.findChild<QCheckBox*>(QStringLiteral("chkGroup"));
+    if (first->fontMetrics().horizontalAdvance(first->text()) + 20 > first->width())
+        EXPECT_EQ(first->toolTip(), first->text());
+    for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        if (box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2)
+            EXPECT_EQ(box->toolTip(), QString()) << box->text().toStdString();
+}
+
+} // namespace
+} // namespace pelvarin::test

@@ -1,0 +1,196 @@
+// The main window's daily-use fixes and its 表示 menu, driven by keyboard and clipboard.
+
+#include "tests/support/ModalWatchdog.h"
+#include "tests/ui_convert/ConvertWindowTest.h"
+#include "ui/convert/frmMiniMainForm.h"
+#include "ui/view/frmAllUnits.h"
+#include "ui/view/frmUnitSearch.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+
+namespace pelvarin::test {
+namespace {
+
+class ViewMenuTest : public ConvertWindowTest
+{
+protected:
+    void open()
+    {
+        openMainForm();
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    }
+    QLineEdit* value() const { return control<QLineEdit>("txtPrevUnitValue"); }
+    QLineEdit* resultBox() const { return control<QLineEdit>("txtResult"); }
+    QComboBox* list(const char* name) const { return control<QComboBox>(name); }
+    // Types text into the value box and presses Enter.
+    void typeAndEnter(const QString& text)
+    {
+        value()->setFocus();
+        value()->clear();
+        typeText(value(), text);
+        QTest::keyClick(value(), Qt::Key_Return);
+    }
+};
+
+TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
+{
+    open();
+    for (QWidget* focus : std::initializer_list<QWidget*>{value(), resultBox()}) {
+        focus->setFocus();
+        bool editorSeen = false;
+        whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
+            editorSeen = true;
+            QMetaObject::invokeMethod(editor, "accept");
+        });
+        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(editorSeen);
+        QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
+        ASSERT_NE(mainForm->allUnitsWindow(), nullptr);
+        EXPECT_TRUE(mainForm->allUnitsWindow()->isVisible());
+        mainForm->allUnitsWindow()->close();
+
+        mainForm->activateWindow();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_NE(mainForm->searchWindow(), nullptr);
+        mainForm->searchWindow()->close();
+
+        mainForm->activateWindow();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_M, Qt::ControlModifier);
+        ASSERT_NE(mainForm->miniWindow(), nullptr);
+        EXPECT_FALSE(mainForm->isVisible());
+        mainForm->miniWindow()->close();
+        QCoreApplication::processEvents();
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    }
+    QCoreApplication::processEvents();
+}
+
+TEST_F(ViewMenuTest, EnterConvertsAndTheResultShowsItsStartWithTheWholeLineAsTooltip)
+{
+    open();
+    mainForm->MainForm_init(1, 1, 4); // m -> km in 長さ
+    typeAndEnter(QStringLiteral("1234.5"));
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" 1234.5 [m] = 1.2345 [km]"));
+    EXPECT_EQ(resultBox()->cursorPosition(), 0);
+    EXPECT_EQ(resultBox()->toolTip(), resultBox()->text());
+
+    // The mini window's value box converts on Enter too.
+    mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
+    frmMiniMainForm* mini = mainForm->miniWindow();
+    ASSERT_NE(mini, nullptr);
+    auto* miniValue = mini->findChild<QLineEdit*>(QStringLiteral("txtPrevUnitValue"));
+    miniValue->clear();
+    typeText(miniValue, QStringLiteral("2"));
+    QTest::keyClick(miniValue, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(mini->findChild<QLineEdit*>(QStringLiteral("txtResult"))->text(), QStringLiteral(" 2 [m] = 0.002 [km]"));
+    mini->close();
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(ViewMenuTest, FullWidthNumbersFoldAsTheyAreCommitted)
+{
+    open();
+    mainForm->MainForm_init(2, 1, 2); // kPa -> Pa
+    typeAndEnter(QStringLiteral("１２３"));
+    EXPECT_EQ(value()->text(), QStringLiteral("123"));
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" 123 [kPa] = 123000 [Pa]"));
+
+    // Pasted text folds too; only the listed characters change.
+    value()->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("－１．５Ｅ＋２"));
+    value()->setFocus();
+    QTest::keyClick(value(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value()->text(), QStringLiteral("-1.5E+2"));
+    value()->setText(QStringLiteral("−３ｅ１"));
+    EXPECT_EQ(value()->text(), QStringLiteral("-3e1"));
+    value()->clear();
+    typeText(value(), QStringLiteral("１ｘ　"));
+    EXPECT_EQ(value()->text(), QStringLiteral("1ｘ　"));
+
+    // While an input method composes, its text is left alone; what it commits is folded.
+    value()->clear();
+    QInputMethodEvent composing(QStringLiteral("１２"), {});
+    QCoreApplication::sendEvent(value(), &composing);
+    EXPECT_EQ(value()->text(), QString());
+    EXPECT_EQ(value()->displayText(), QString());
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("１２"));
+    QCoreApplication::sendEvent(value(), &committed);
+    EXPECT_EQ(value()->text(), QStringLiteral("12"));
+}
+
+TEST_F(ViewMenuTest, SwapExchangesTheUnitsAndConvertsAgain)
+{
+    open();
+    mainForm->MainForm_init(2, 1, 2);
+    value()->setFocus();
+    QTest::keyClick(value(), Qt::Key_R, Qt::ControlModifier); // nothing converted yet: no result, no message
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 1, 0}));
+    EXPECT_EQ(resultBox()->text(), QString());
+
+    typeAndEnter(QStringLiteral("2"));
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" 2 [Pa] = 0.002 [kPa]"));
+    QTest::keyClick(value(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 0, 1}));
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" 2 [kPa] = 2000 [Pa]"));
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(ViewMenuTest, CopyPutsTheLastResultsNumberAloneOnTheClipboard)
+{
+    open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    value()->setFocus();
+    QTest::keyClick(value(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // no conversion yet
+
+    mainForm->MainForm_init(1, 1, 2);
+    typeAndEnter(QStringLiteral(" 1.5 "));
+    QTest::keyClick(value(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("150"));
+
+    // A conversion in the mini window is the last one when it hands back.
+    mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
+    frmMiniMainForm* mini = mainForm->miniWindow();
+    auto* miniValue = mini->findChild<QLineEdit*>(QStringLiteral("txtPrevUnitValue"));
+    miniValue->setText(QStringLiteral("3"));
+    QTest::keyClick(miniValue, Qt::Key_Return);
+    mini->close();
+    mainForm->findChild<QAction*>(QStringLiteral("mnuViewCopy"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("300"));
+}
+
+TEST_F(ViewMenuTest, TheMiniWindowForgetsCtrlWhenItLosesTheFocus)
+{
+    open();
+    mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
+    QPointer<frmMiniMainForm> mini = mainForm->miniWindow();
+    ASSERT_NE(mini, nullptr);
+    mini->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mini));
+    QTest::keyPress(mini->windowHandle(), Qt::Key_Control);
+
+    // Ctrl is let go over another window.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::keyRelease(other.windowHandle(), Qt::Key_Control);
+
+    mini->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mini));
+    QTest::keyClick(mini->windowHandle(), Qt::Key_M);
+    EXPECT_FALSE(mini.isNull());
+    EXPECT_TRUE(mini && mini->isVisible());
+    QTest::keyClick(mini->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mini.isNull() || !mini->isVisible());
+}
+
+} // namespace
+} // namespace pelvarin::test

@@ -1,0 +1,247 @@
+// The search, all-units and consistency-check windows, opened from the real main window's menu.
+
+#include "tests/support/ModalWatchdog.h"
+#include "tests/support/SearchCases.h"
+#include "tests/ui_convert/ConvertWindowTest.h"
+#include "ui/convert/frmMiniMainForm.h"
+#include "ui/view/frmAllUnits.h"
+#include "ui/view/frmUnitSearch.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace pelvarin::test {
+namespace {
+
+class ViewWindowsTest : public ConvertWindowTest
+{
+protected:
+    void open()
+    {
+        openMainForm();
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    }
+    void trigger(const char* action) { mainForm->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+
+    frmUnitSearch* openSearch()
+    {
+        trigger("mnuViewSearch");
+        frmUnitSearch* search = mainForm->searchWindow();
+        EXPECT_NE(search, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(search));
+        return search;
+    }
+    static QLineEdit* searchBox(QWidget* search) { return search->findChild<QLineEdit*>(QStringLiteral("txtSearch")); }
+    static QStringList entries(QWidget* search)
+    {
+        auto* list = search->findChild<QListWidget*>(QStringLiteral("lstFound"));
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+
+    frmAllUnits* openAllUnits()
+    {
+        trigger("mnuViewAllUnits");
+        frmAllUnits* window = mainForm->allUnitsWindow();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+    static QTableWidget* grid(QWidget* window) { return window->findChild<QTableWidget*>(QStringLiteral("grdValues")); }
+    // Each row as "unit=value".
+    static QStringList rows(QWidget* window)
+    {
+        QStringList texts;
+        QTableWidget* table = grid(window);
+        for (int row = 0; row < table->rowCount(); ++row)
+            texts << table->item(row, 0)->text() + u'=' + table->item(row, 1)->text();
+        return texts;
+    }
+    static QString message(QWidget* window)
+    {
+        auto* label = window->findChild<QLabel*>(QStringLiteral("lblMessage"));
+        return label->isVisible() ? label->text() : QString();
+    }
+};
+
+TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
+{
+    useDataFile(searchDataLines());
+    open();
+    frmUnitSearch* search = openSearch();
+    for (const SearchCase& c : searchCases()) {
+        searchBox(search)->clear();
+        typeText(searchBox(search), c.query);
+        QStringList expected;
+        for (const QString& found : c.found)
+            expected << found.section(u'\t', 1) + QStringLiteral(" — ") + found.section(u'\t', 0, 0);
+        EXPECT_EQ(entries(search), expected) << '"' << c.query.toStdString() << '"';
+    }
+}
+
+TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeCloses)
+{
+    open();
+    mainForm->MainForm_init(1, 1, 1);
+
+    // Within the current group only that list changes.
+    QPointer<frmUnitSearch> search = openSearch();
+    typeText(searchBox(search), QStringLiteral("m"));
+    EXPECT_EQ(entries(search), (QStringList{"m — 長さ", "cm — 長さ", "mm — 長さ", "km — 長さ"}));
+    QTest::keyClick(searchBox(search), Qt::Key_Down);
+    QTest::keyClick(searchBox(search), Qt::Key_Down);
+    QTest::keyClick(searchBox(search), Qt::Key_Return);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 2, 0}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(search.isNull() || !search->isVisible());
+
+    search = openSearch();
+    typeText(searchBox(search), QStringLiteral("KM"));
+    QTest::keyClick(searchBox(search), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 2, 3}));
+
+    // In another group the main window starts over on that group: MainForm_init(g, u, 1) or (g, 1, u).
+    search = openSearch();
+    typeText(searchBox(search), QStringLiteral("ｔ"));
+    EXPECT_EQ(entries(search), (QStringList{"t — 質量", "tiny — 巨大"}));
+    QTest::keyClick(searchBox(search), Qt::Key_Return);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 2, 0}));
+
+    search = openSearch();
+    typeText(searchBox(search), QStringLiteral("pa"));
+    QTest::keyClick(searchBox(search), Qt::Key_Down);
+    QTest::keyClick(searchBox(search), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 0, 1}));
+
+    // A double click chooses the source unit.
+    search = openSearch();
+    typeText(searchBox(search), QStringLiteral("big"));
+    auto* list = search->findChild<QListWidget*>(QStringLiteral("lstFound"));
+    const QRect first = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center()); // the press a double click ends
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{3, 0, 0}));
+
+    // Escape closes and chooses nothing; an empty query lists nothing.
+    search = openSearch();
+    EXPECT_EQ(searchBox(search)->text(), QString()); // each opening starts empty
+    EXPECT_EQ(entries(search), QStringList());
+    QTest::keyClick(searchBox(search), Qt::Key_Return);
+    QTest::keyClick(searchBox(search), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(search.isNull() || !search->isVisible());
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{3, 0, 0}));
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(ViewWindowsTest, AllUnitsFollowsTheMainWindowLive)
+{
+    open();
+    mainForm->MainForm_init(1, 1, 1);
+    frmAllUnits* window = openAllUnits();
+    EXPECT_EQ(message(window), QStringLiteral("変換前の数値には数値を入れてください。"));
+    EXPECT_EQ(rows(window), (QStringList{"m=", "cm=", "mm=", "km="}));
+    EXPECT_GE(window->frameGeometry().left(), mainForm->frameGeometry().right()); // beside it
+
+    auto* value = control<QLineEdit>("txtPrevUnitValue");
+    value->setFocus();
+    typeText(value, QStringLiteral("2"));
+    EXPECT_EQ(message(window), QString());
+    EXPECT_EQ(rows(window), (QStringList{"m=2", "cm=200", "mm=2000", "km=0.002"}));
+
+    control<QComboBox>("cboPrevUnit")->setCurrentIndex(3);
+    EXPECT_EQ(rows(window), (QStringList{"m=2000", "cm=200000", "mm=2000000", "km=2"}));
+    control<QComboBox>("cboUnitGroups")->setCurrentIndex(2);
+    EXPECT_EQ(rows(window), (QStringList{"kg=2", "g=2000", "t=0.002"}));
+
+    typeText(value, QStringLiteral("x"));
+    EXPECT_EQ(message(window), QStringLiteral("変換前の数値には数値を入れてください。"));
+    EXPECT_EQ(rows(window), (QStringList{"kg=", "g=", "t="}));
+
+    // A product beyond a double's range: that value stays empty and the line says why.
+    value->setText(QStringLiteral("1e10"));
+    control<QComboBox>("cboUnitGroups")->setCurrentIndex(3);
+    EXPECT_EQ(rows(window), (QStringList{"big=10000000000", "tiny="}));
+    EXPECT_EQ(message(window), QStringLiteral("変換結果が数値の範囲を超えました。"));
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(ViewWindowsTest, AllUnitsDoubleClickChoosesTheTargetAndCtrlCCopiesTheSelectedRows)
+{
+    open();
+    mainForm->MainForm_init(1, 2, 1);
+    control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("5"));
+    frmAllUnits* window = openAllUnits();
+    QTableWidget* table = grid(window);
+    const QPoint cell = table->visualItemRect(table->item(2, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 1, 2}));
+
+    table->setFocus();
+    table->selectRow(2);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50\tmm\n5E-05\tkm\n"));
+}
+
+TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
+{
+    open();
+    frmAllUnits* allUnits = openAllUnits();
+    frmUnitSearch* search = openSearch();
+    trigger("mnuFileMini");
+    frmMiniMainForm* mini = mainForm->miniWindow();
+    ASSERT_NE(mini, nullptr);
+    EXPECT_FALSE(allUnits->isVisible());
+    EXPECT_FALSE(search->isVisible());
+    // The mini window hands a new value back: the table shows it at once.
+    mini->findChild<QLineEdit*>(QStringLiteral("txtPrevUnitValue"))->setText(QStringLiteral("3"));
+    mini->close();
+    EXPECT_TRUE(allUnits->isVisible());
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_EQ(rows(allUnits).first(), QStringLiteral("m=3"));
+
+    // Closing the main window closes them.
+    QPointer<QWidget> keptAllUnits = allUnits;
+    QPointer<QWidget> keptSearch = search;
+    mainForm->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keptAllUnits.isNull() || !keptAllUnits->isVisible());
+    EXPECT_TRUE(keptSearch.isNull() || !keptSearch->isVisible());
+}
+
+TEST_F(ViewWindowsTest, ConsistencyCheckListsFindingsOrSaysThereAreNone)
+{
+    const auto findings = [this] {
+        QStringList lines;
+        whenModal("pelvarin::frmConsistencyCheck", [&](QWidget* dialog) {
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstFindings"));
+            for (int i = 0; i < list->count(); ++i)
+                lines << list->item(i)->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        trigger("mnuViewCheck");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return lines;
+    };
+    open();
+    EXPECT_EQ(findings(), QStringList{QStringLiteral("問題はありません。")});
+
+    QStringList lines = sampleLines();
+    lines[4] = QStringLiteral("0.01,1,10,2E-05"); // cm -> km wrong
+    useDataFile(lines);
+    mainForm.reset();
+    open();
+    EXPECT_EQ(findings(), (QStringList{"長さ / cm / km / 2 / 1", "長さ / m / cm / km / 0.002 / 0.001",
+                                       "長さ / cm / mm / km / 1E-05 / 2E-05"}));
+    EXPECT_EQ(readBytes(dataPath), crlfLines(lines)); // it only reads
+}
+
+} // namespace
+} // namespace pelvarin::test
