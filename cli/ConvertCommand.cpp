@@ -12,7 +12,6 @@
 #include "core/Version.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -105,14 +104,15 @@ QString readErrorLine(const QString& path, const QString& detail)
     return texts::readError() + QStringLiteral(": ") + path + QStringLiteral(" (") + detail + u')';
 }
 
-// Loads the data file; on failure, says why on err (after the reader's own "ここでエラー3").
-bool loadTable(const QString& path, GroupTable& table, CommandOutput& output)
+// Loads the data file through file, which stays open for listing a group's lines; on failure, says why
+// on err (after the reader's own "ここでエラー3").
+std::optional<LoadResult> loadTable(const QString& path, GroupTable& table, TextFile& file, CommandOutput& output)
 {
     const Notify toStderr = [&output](const QString& text) { output.error(text); };
-    const LoadResult result = UnitDataLoad(table, path, toStderr);
+    LoadResult result = UnitDataLoad(table, file, path, toStderr);
     switch (result.status) {
     case LoadResult::Loaded:
-        return true;
+        return result;
     case LoadResult::Missing:
         output.error(readErrorLine(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
         break;
@@ -125,35 +125,28 @@ bool loadTable(const QString& path, GroupTable& table, CommandOutput& output)
         break;
     }
     output.exitCode = ExitDataFile;
-    return false;
+    return std::nullopt;
 }
 
-// The header line and factor lines of group k exactly as the file holds them. The file has just loaded,
-// so reading it again with the same reader finds the same lines; should it have changed meanwhile, the
-// group's own text stands in.
-QStringList fileLinesOfGroup(const QString& path, const GroupTable& table, int k)
+// The header line and factor lines of group k exactly as the file holds them, read again from the file
+// the load read, between the offsets the load found for the group. Should those lines no longer be a
+// group (another program changed the file meanwhile), the group's own text stands in.
+QStringList fileLinesOfGroup(TextFile& file, const LoadResult& loaded, const GroupTable& table, int k)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const DecodedText decoded = decodeDataText(file.readAll());
-        LineReader reader(decoded.text);
-        reader.next(); // the count line
-        clsUnitGroup scratch;
-        bool good = true;
-        for (int before = 1; before < k && good; ++before)
-            good = scratch.DataGetFromFile(reader, Notify()) == GroupReadResult::Good;
-        const int first = reader.lineNumber() + 2; // after the empty line before the group
-        if (good && scratch.DataGetFromFile(reader, Notify()) == GroupReadResult::Good) {
-            const int last = reader.lineNumber();
-            QStringList lines;
-            LineReader again(decoded.text);
-            for (int line = 1; line <= last; ++line) {
-                const std::optional<QStringView> text = again.next();
-                if (line >= first)
-                    lines << text->toString();
+    const qint64 end = loaded.groupOffsets[std::size_t(k)];
+    if (file.restartAt(loaded.groupOffsets[std::size_t(k - 1)])) {
+        LineReader& reader = file.lines();
+        QStringList lines;
+        if (reader.skipLine()) { // the empty line before the group
+            while (reader.position() < end) {
+                const std::optional<QStringView> line = reader.next();
+                if (!line)
+                    break;
+                lines << line->toString();
             }
-            return lines;
         }
+        if (!reader.failed() && reader.position() == end && lines.size() == 1 + table.UnitGroup(k).UnitNumber)
+            return lines;
     }
     return table.UnitGroup(k).EditForWriteOnFile().split(texts::CrLf);
 }
@@ -352,7 +345,7 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
     } else if (!location.programFolderUsable) {
         // Any path made from the folder's name would be another file: read nothing at all.
         for (const QString& line :
-             programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")).split(u'\n'))
+             texts::programFolderUnusable(location.folderShown, QStringLiteral("\n")).split(u'\n'))
             output.error(line);
         output.exitCode = ExitDataFile;
         return output;
@@ -363,7 +356,9 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
     }
 
     GroupTable table;
-    if (!loadTable(parsed->dataPath, table, output))
+    TextFile file;
+    const std::optional<LoadResult> loaded = loadTable(parsed->dataPath, table, file, output);
+    if (!loaded)
         return output;
 
     if (parsed->all) {
@@ -382,7 +377,7 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         if (k == 0) {
             fail(output, texts::noSuchGroup(name));
         } else {
-            for (const QString& line : fileLinesOfGroup(parsed->dataPath, table, k))
+            for (const QString& line : fileLinesOfGroup(file, *loaded, table, k))
                 output.line(line);
         }
     }

@@ -5,6 +5,7 @@
 #include "DataFileLocation.h"
 #include "NumberText.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,14 +22,76 @@ namespace {
 
 using texts::CrLf;
 
-bool needsCodePage932Converter(const DecodedText& decoded, const QByteArray& bytes)
+LoadResult outcome(LoadResult::Status status, int line, const QString& reason = {})
 {
-    if (decoded.encoding != TextEncoding::Cp932)
-        return false;
-    for (char c : bytes)
-        if (uchar(c) >= 0x80)
-            return true;
-    return false;
+    LoadResult result;
+    result.status = status;
+    result.line = line;
+    result.reason = reason;
+    return result;
+}
+
+LoadResult openFailure(const TextFile::Outcome& opened)
+{
+    LoadResult result;
+    result.status = opened.status == TextFile::Missing ? LoadResult::Missing : LoadResult::Unreadable;
+    result.reason = opened.reason;
+    return result;
+}
+
+LoadResult readDataLines(TextFile& file, GroupTable& table, const Notify& notify)
+{
+    LineReader& reader = file.lines();
+    const auto unreadable = [&reader] { return outcome(LoadResult::Unreadable, 0, reader.errorString()); };
+    const LineFields* countLine = reader.nextLine();
+    if (reader.failed())
+        return unreadable();
+    if (!countLine || countLine->tooLong(0))
+        return outcome(LoadResult::Bad, 1);
+    const std::optional<double> count = readNumericText(countLine->at(0));
+    if (!count)
+        return outcome(LoadResult::Bad, 1);
+    const double rounded = std::nearbyint(*count); // halves to even, as the group reader rounds
+    if (rounded < 0 || rounded > std::numeric_limits<qint16>::max())
+        return outcome(LoadResult::Bad, 1);
+    if (rounded == 0)
+        return outcome(LoadResult::Empty, 1);
+
+    // Groups are appended as they are read rather than sizing the table to the stated count first, so a
+    // count of 32767 in front of one group costs one group's memory.
+    const int groups = int(rounded);
+    std::vector<qint64> offsets;
+    for (int k = 1; k <= groups; ++k) {
+        offsets.push_back(reader.position());
+        auto group = std::make_unique<clsUnitGroup>();
+        const GroupReadResult read = group->DataGetFromFile(reader, notify);
+        if (reader.failed())
+            return unreadable();
+        switch (read) {
+        case GroupReadResult::Good:
+            table.append(std::move(group));
+            break;
+        case GroupReadResult::Bad:
+            return outcome(LoadResult::Bad, reader.lineNumber());
+        case GroupReadResult::ReadFault:
+            return outcome(LoadResult::Bad, reader.lineNumber() + 1);
+        }
+    }
+    offsets.push_back(reader.position());
+    LoadResult loaded = outcome(LoadResult::Loaded, 0);
+    loaded.fingerprint = file.fingerprint();
+    loaded.groupOffsets = std::move(offsets);
+    return loaded;
+}
+
+LoadResult readOpened(TextFile& file, const TextFile::Outcome& opened, GroupTable& table, const Notify& notify)
+{
+    if (opened.status != TextFile::Opened)
+        return openFailure(opened);
+    LoadResult result = readDataLines(file, table, notify);
+    table.encoding = file.encoding();
+    file.setProgress({}); // the caller's progress lives no longer than its call
+    return result;
 }
 
 } // namespace
@@ -48,91 +111,41 @@ QByteArray bundledDataFile()
 
 LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notify& notify)
 {
-    table.clear();
-    const DecodedText decoded = decodeDataText(bytes);
-    if (needsCodePage932Converter(decoded, bytes) && !codePage932Available())
-        return {LoadResult::Unreadable, 0, codePage932ErrorText()};
-    table.encoding = decoded.encoding;
-
-    LineReader reader(decoded.text);
-    const std::optional<QStringView> countLine = reader.next();
-    if (!countLine)
-        return {LoadResult::Bad, 1, {}};
-    const std::optional<double> count = readNumericText(*countLine);
-    if (!count)
-        return {LoadResult::Bad, 1, {}};
-    const double rounded = std::nearbyint(*count); // halves to even, as the group reader rounds
-    if (rounded < 0 || rounded > std::numeric_limits<qint16>::max())
-        return {LoadResult::Bad, 1, {}};
-    if (rounded == 0)
-        return {LoadResult::Empty, 1, {}};
-
-    // Groups are appended as they are read rather than sizing the table to the stated count first, so a
-    // count of 32767 in front of one group costs one group's memory.
-    const int groups = int(rounded);
-    for (int k = 1; k <= groups; ++k) {
-        auto group = std::make_unique<clsUnitGroup>();
-        switch (group->DataGetFromFile(reader, notify)) {
-        case GroupReadResult::Good:
-            table.append(std::move(group));
-            break;
-        case GroupReadResult::Bad:
-            return {LoadResult::Bad, reader.lineNumber(), {}};
-        case GroupReadResult::ReadFault:
-            return {LoadResult::Bad, reader.lineNumber() + 1, {}};
-        }
-    }
-    return {LoadResult::Loaded, 0, {}};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readDataFile(buffer, table, notify);
 }
 
-LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify, ContentHash* hash)
+LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify, const Progress& progress)
 {
     table.clear();
-    // Read straight into the array, sized once when the device knows its size; a device that does not
-    // (or that grows meanwhile) is read on in chunks until it ends.
-    constexpr qint64 Chunk = 1 << 16;
-    const qint64 expected = device.isSequential() ? 0 : device.bytesAvailable();
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::clamp<qint64>(expected + 1, Chunk, qint64(1) << 30)));
-    for (;;) {
-        const qsizetype at = bytes.size();
-        // The byte kept free beyond the expected size finds the end without growing the array.
-        const qint64 room = bytes.capacity() > at ? bytes.capacity() - at : Chunk;
-        bytes.resize(at + qsizetype(room));
-        const qint64 got = device.read(bytes.data() + at, room);
-        if (got < 0)
-            return {LoadResult::Unreadable, 0, device.errorString()};
-        bytes.resize(at + qsizetype(got));
-        if (got == 0)
-            break;
-    }
-    if (hash)
-        hash->add(bytes);
-    return readDataBytes(bytes, table, notify);
+    TextFile file;
+    const TextFile::Outcome opened = file.open(device, progress);
+    return readOpened(file, opened, table, notify);
 }
 
-LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify)
+LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, const Notify& notify,
+                        const Progress& progress)
 {
     table.clear();
     table.dataFileSeen = {};
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {LoadResult::Missing, 0, {}};
-    if (info.isDir())
-        return {LoadResult::Unreadable, 0, QStringLiteral("Is a directory")};
     // Looked at before the bytes are read: should another program write the file meanwhile, its times
     // then differ from these and the next save compares the bytes.
     FileFingerprint seen = fingerprintOf(path, {});
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {LoadResult::Unreadable, 0, file.errorString()};
-    ContentHash hash;
-    const LoadResult loaded = readDataFile(file, table, notify, &hash);
-    if (loaded.ok()) {
-        seen.hash = hash.result();
+    const TextFile::Outcome opened = file.open(path, progress, TextFile::Hash::Yes);
+    LoadResult loaded = readOpened(file, opened, table, notify);
+    if (loaded.ok() && seen.known) {
+        seen.hash = file.fingerprint().hash;
         table.dataFileSeen = seen;
     }
     return loaded;
+}
+
+LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify, const Progress& progress)
+{
+    TextFile file;
+    return UnitDataLoad(table, file, path, notify, progress);
 }
 
 QString dataFileText(const GroupTable& table)

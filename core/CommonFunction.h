@@ -3,6 +3,7 @@
 #include "FileWrite.h"
 #include "GroupTable.h"
 #include "Notify.h"
+#include "TextFile.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -32,25 +33,36 @@ struct LoadResult
     };
     Status status = Bad;
     int line = 0;   // 1-based line where reading stopped (Bad)
-    QString reason; // the system's reason (Unreadable)
+    QString reason; // the system's reason (Unreadable), or NotRegularFileReason
+
+    // Loaded: the bytes that were read (the hash only when read from a path), to tell later whether
+    // another program changed the file.
+    FileFingerprint fingerprint;
+    // Loaded: where the lines of group k begin in the file (its skipped line) at index k-1, and where
+    // the last group's lines end at index UnitGroupNumber.
+    std::vector<qint64> groupOffsets;
 
     bool ok() const { return status == Loaded; }
 };
 
-// Reads a whole data file from device into table (replacing what it held). A bad group's
-// "ここでエラー3" goes through notify; nothing else is shown. On any outcome but Loaded the
+// Reads a whole data file from device into table (replacing what it held), one block at a time. A bad
+// group's "ここでエラー3" goes through notify; nothing else is shown. On any outcome but Loaded the
 // table's contents are of no use.
-// hash, when given, is fed every byte read (the data file's fingerprint, see FileWrite.h).
-LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify, ContentHash* hash = nullptr);
+LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify, const Progress& progress = {});
 LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notify& notify);
 
-// Loads the data file at path (default: beside the program) into table, and remembers in
-// table.dataFileSeen what the file was.
-LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify);
+// Loads the data file at path (default: beside the program) into table. Only a regular file is read
+// (after links are resolved); anything else is Unreadable with NotRegularFileReason. What the file was is
+// remembered in table.dataFileSeen.
+LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify, const Progress& progress = {});
 inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
 {
     return UnitDataLoad(table, defaultDataFilePath(), notify);
 }
+// The same, through a front half the caller keeps, so that it can read lines of the file again
+// (TextFile::restartAt with the result's groupOffsets) without a second open or parse.
+LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, const Notify& notify,
+                        const Progress& progress = {});
 
 // The whole table as the data file's text: count line, then per group an empty line, the group's
 // text and a line end. Lines end in CR LF.

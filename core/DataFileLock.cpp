@@ -40,6 +40,10 @@ DataFileLock::Outcome DataFileLock::tryLock()
 {
     if (m_lock.isLocked())
         return Outcome::Locked;
+    // A FIFO, a device or a directory in the lock's place: opening it to read an owner could block for
+    // good, and no lock can be made there anyway. Only its kind is looked at, never its contents.
+    if (const QFileInfo info(m_lockFilePath); info.exists() && !info.isFile())
+        return Outcome::CannotLock;
     if (m_lock.tryLock(0))
         return locked();
     // With no stale time Qt never takes over a lock file that names no owner, and such a file would keep

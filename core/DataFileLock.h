@@ -17,7 +17,8 @@ public:
     enum class Outcome {
         Locked,        // this copy holds the lock
         HeldByAnother, // a running copy holds it: show texts::alreadyRunning() and end without writing
-        CannotLock     // no lock can be made (for instance a read-only directory): start anyway
+        CannotLock     // no lock can be made (a read-only directory, something other than a regular file
+                       // in the lock's place): start anyway
     };
 
     explicit DataFileLock(const QString& dataFilePath);

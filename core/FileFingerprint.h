@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QtGlobal>
 
 namespace pelvarin {
@@ -10,13 +13,18 @@ namespace pelvarin {
 // the hash of the bytes decides.
 struct FileFingerprint
 {
+    static constexpr QCryptographicHash::Algorithm Algorithm = QCryptographicHash::Md5;
+
     bool known = false; // false: nothing was read from or written to the file yet
-    qint64 size = 0;
+    qint64 size = -1;
+    QDateTime modified; // as the reader saw it
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
     quint64 device = 0;
     quint64 inode = 0;
-    QByteArray hash; // of the whole contents, see ContentHash (FileWrite.h)
+    QByteArray hash; // of the whole contents, with Algorithm (see ContentHash, FileWrite.h)
+
+    static QByteArray hashOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, Algorithm); }
 };
 
 } // namespace pelvarin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileFingerprint.h"
+#include "Notify.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,8 +17,6 @@ using ByteSink = std::function<bool(QByteArrayView piece)>;
 // Hands the bytes of a whole file to a sink, piece by piece, so that a large file never needs to sit in
 // memory whole; false when the sink refused a piece. Running it again gives the same bytes.
 using ByteSource = std::function<bool(const ByteSink& sink)>;
-// Called now and then while a file is written (a busy cursor, a test's count); shows nothing itself.
-using Progress = std::function<void()>;
 
 ByteSource bytesSource(const QByteArray& bytes);
 
@@ -29,7 +28,7 @@ public:
     QByteArray result() const { return m_hash.result(); }
 
 private:
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    QCryptographicHash m_hash{FileFingerprint::Algorithm};
 };
 
 // The fingerprint of the file at path as it is now on disk, with the hash of the bytes that were read

@@ -2,10 +2,11 @@
 
 #include "LineReader.h"
 #include "NumberText.h"
-#include "TextCodec.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
+#include <QScopeGuard>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,6 @@
 namespace pelvarin {
 
 namespace {
-
-bool hasNonAscii(const QByteArray& bytes)
-{
-    for (char c : bytes)
-        if (uchar(c) >= 0x80)
-            return true;
-    return false;
-}
 
 // Passes each distinct text on once, however often the reader repeats it.
 Notify onceEach(const Notify& notify, std::vector<QString>& shown)
@@ -34,87 +27,122 @@ Notify onceEach(const Notify& notify, std::vector<QString>& shown)
     };
 }
 
-} // namespace
-
-ImportRead readImportBytes(const QByteArray& bytes, const Notify& notify)
+ImportRead collect(ImportReader& reader, ImportRead::Status status)
 {
     ImportRead result;
-    const DecodedText decoded = decodeDataText(bytes);
-    if (decoded.encoding == TextEncoding::Cp932 && hasNonAscii(bytes) && !codePage932Available()) {
-        result.status = ImportRead::Unreadable;
-        result.reason = codePage932ErrorText();
+    result.status = status;
+    result.reason = reader.reason();
+    if (status != ImportRead::Read)
         return result;
-    }
+    while (std::optional<std::unique_ptr<clsUnitGroup>> group = reader.next())
+        result.groups.push_back(std::move(*group));
+    return result;
+}
 
-    LineReader reader(decoded.text);
-    const std::optional<QStringView> countLine = reader.next();
-    if (!countLine) {
-        result.status = ImportRead::Silent;
-        return result;
+} // namespace
+
+ImportRead::Status ImportReader::open(const QString& path, const Notify& notify, const Progress& progress)
+{
+    const TextFile::Outcome opened = m_file.open(path, progress);
+    if (opened.status == TextFile::Missing) {
+        // Named by the dialog but gone since: as unreadable as a file that will not open.
+        m_reason = qt_error_string(ENOENT);
+        return ImportRead::Unreadable;
     }
-    const std::optional<double> value = readNumericText(*countLine);
-    if (!value || *value == 0) {
-        result.status = ImportRead::BadFormat;
-        return result;
+    return readThrough(opened, notify);
+}
+
+ImportRead::Status ImportReader::open(QIODevice& device, const Notify& notify, const Progress& progress)
+{
+    return readThrough(m_file.open(device, progress), notify);
+}
+
+ImportRead::Status ImportReader::readThrough(const TextFile::Outcome& opened, const Notify& notify)
+{
+    // The caller's progress lives no longer than its call.
+    const auto forgetProgress = qScopeGuard([this] { m_file.setProgress({}); });
+    if (opened.status != TextFile::Opened) {
+        m_reason = opened.reason;
+        return ImportRead::Unreadable;
     }
-    if (*value < 1) {
-        result.status = ImportRead::Silent;
-        return result;
-    }
+    LineReader& reader = m_file.lines();
+    const auto unreadable = [this, &reader] {
+        m_reason = reader.errorString();
+        return ImportRead::Unreadable;
+    };
+
+    const LineFields* countLine = reader.nextLine();
+    if (reader.failed())
+        return unreadable();
+    if (!countLine)
+        return ImportRead::Silent;
+    const std::optional<double> value = countLine->tooLong(0) ? std::nullopt : readNumericText(countLine->at(0));
+    if (!value || *value == 0)
+        return ImportRead::BadFormat;
+    if (*value < 1)
+        return ImportRead::Silent;
     // The whole part, not the nearest whole number: 2.9 announces two groups. A count beyond what the
     // file holds is harmless, since every group read takes at least two lines and the reader faults at
-    // the end of the text; the groups are kept as they are read, never sized up front from the count.
+    // the end of the file.
     constexpr double largest = double(std::numeric_limits<qint64>::max() / 2);
     const qint64 count = *value >= largest ? qint64(largest) : qint64(std::trunc(*value));
+    m_groupsStart = reader.position();
 
     std::vector<QString> shown;
     const Notify readerNotify = onceEach(notify, shown);
     for (qint64 k = 1; k <= count; ++k) {
-        auto group = std::make_unique<clsUnitGroup>();
-        switch (group->DataGetFromFile(reader, readerNotify)) {
-        case GroupReadResult::Good:
-            result.groups.push_back(std::move(group));
-            break;
-        case GroupReadResult::Bad:
-            result.groups.push_back(nullptr);
-            break;
-        case GroupReadResult::ReadFault:
-            result.groups.clear();
-            result.status = ImportRead::Silent;
-            return result;
-        }
+        clsUnitGroup group;
+        const GroupReadResult read = group.DataGetFromFile(reader, readerNotify);
+        if (reader.failed())
+            return unreadable();
+        if (read == GroupReadResult::ReadFault)
+            return ImportRead::Silent;
+        if (read == GroupReadResult::Good)
+            m_lastGood = k;
     }
-    result.status = ImportRead::Read;
-    return result;
+    m_count = count;
+    m_nextGroup = 0;
+    if (!m_file.restartAt(m_groupsStart))
+        return unreadable();
+    return ImportRead::Read;
+}
+
+std::optional<std::unique_ptr<clsUnitGroup>> ImportReader::next(const Progress& progress)
+{
+    if (m_nextGroup >= m_count)
+        return std::nullopt;
+    ++m_nextGroup;
+    m_file.setProgress(progress);
+    auto group = std::make_unique<clsUnitGroup>();
+    // The messages were shown by the first reading.
+    const GroupReadResult read = group->DataGetFromFile(m_file.lines(), Notify());
+    m_file.setProgress({});
+    switch (read) {
+    case GroupReadResult::Good:
+        return group;
+    case GroupReadResult::Bad:
+        return std::unique_ptr<clsUnitGroup>();
+    case GroupReadResult::ReadFault:
+        break;
+    }
+    m_count = 0;
+    m_lastGood = 0;
+    return std::nullopt;
+}
+
+ImportRead readImportBytes(const QByteArray& bytes, const Notify& notify)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ImportReader reader;
+    return collect(reader, reader.open(buffer, notify));
 }
 
 ImportRead readImportFile(const QString& path, const Notify& notify)
 {
-    ImportRead unreadable;
-    unreadable.status = ImportRead::Unreadable;
-    if (QFileInfo(path).isDir()) {
-        unreadable.reason = QStringLiteral("Is a directory");
-        return unreadable;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        unreadable.reason = file.errorString();
-        return unreadable;
-    }
-    QByteArray bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0) {
-            unreadable.reason = file.errorString();
-            return unreadable;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    file.close();
-    return readImportBytes(bytes, notify);
+    ImportReader reader;
+    return collect(reader, reader.open(path, notify));
 }
 
 } // namespace pelvarin

@@ -14,33 +14,6 @@ namespace {
 
 using texts::CrLf;
 
-// The first maxFields comma-separated fields of line; later fields are never looked at, so a huge
-// line with many commas costs no more than one pass over it.
-std::vector<QStringView> splitFields(QStringView line, int maxFields)
-{
-    std::vector<QStringView> fields;
-    fields.reserve(std::size_t(maxFields));
-    const QChar* const end = line.data() + line.size();
-    const QChar* start = line.data();
-    // Fields are short (a number, a name): a plain scan beats a search call per field.
-    while (int(fields.size()) < maxFields) {
-        const QChar* comma = start;
-        while (comma != end && *comma != u',')
-            ++comma;
-        fields.emplace_back(start, comma - start);
-        if (comma == end)
-            break;
-        start = comma + 1;
-    }
-    return fields;
-}
-
-// A field the line lacks reads as empty text.
-QStringView fieldAt(const std::vector<QStringView>& fields, std::size_t index)
-{
-    return index < fields.size() ? fields[index] : QStringView();
-}
-
 } // namespace
 
 clsUnitGroup clsUnitGroup::fromNamesAndFactors(const QString& groupName, const QStringList& unitNames,
@@ -189,37 +162,39 @@ QString clsUnitGroup::ShowText() const
 
 GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Notify& notify)
 {
-    // The empty line before the group: whatever it holds is ignored.
-    if (!FileNumber.next())
+    // The empty line before the group: whatever it holds is read past.
+    if (!FileNumber.skipLine())
         return GroupReadResult::ReadFault;
 
-    const std::optional<QStringView> header = FileNumber.next();
+    // The name, the count and at most MaxUnits names; the fields after them are read past. A field too
+    // long to keep is no name and no number, so it fails its check like any other bad field.
+    const LineFields* header = FileNumber.nextFields(MaxUnits + 2);
     if (!header)
         return GroupReadResult::ReadFault;
-    const std::vector<QStringView> fields = splitFields(*header, MaxUnits + 2);
 
-    GroupName = fieldAt(fields, 0).toString();
-    const std::optional<double> count = readNumericText(fieldAt(fields, 1));
+    GroupName = header->at(0).toString();
+    const std::optional<double> count = header->tooLong(1) ? std::nullopt : readNumericText(header->at(1));
     // Rounded to the nearest whole number, halves to even (the default rounding mode).
     const double rounded = count ? std::nearbyint(*count) : 0.0;
-    if (!GroupNameCheck(GroupName) || !count || rounded < MinUnits || rounded > MaxUnits)
+    if (header->tooLong(0) || !GroupNameCheck(GroupName) || !count || rounded < MinUnits || rounded > MaxUnits)
         return GroupReadResult::Bad;
     const int n = int(rounded);
     Redim_UnitNameAndUnitConvVal(n);
     for (int i = 1; i <= n; ++i) {
-        const QString name = fieldAt(fields, std::size_t(i + 1)).toString();
-        if (!UnitNameCheck(name))
+        const QString name = header->at(std::size_t(i + 1)).toString();
+        if (header->tooLong(std::size_t(i + 1)) || !UnitNameCheck(name))
             return GroupReadResult::Bad;
         Input_UnitName(i, name);
     }
 
     for (int i = 1; i <= n; ++i) {
-        const std::optional<QStringView> line = FileNumber.next();
-        if (!line)
+        const LineFields* factors = FileNumber.nextFields(std::size_t(n));
+        if (!factors)
             return GroupReadResult::ReadFault;
-        const std::vector<QStringView> factors = splitFields(*line, n);
         for (int j = 1; j <= n; ++j) {
-            const std::optional<double> value = readNumericText(fieldAt(factors, std::size_t(j - 1)));
+            const std::size_t field = std::size_t(j - 1);
+            const std::optional<double> value =
+                factors->tooLong(field) ? std::nullopt : readNumericText(factors->at(field));
             if (!value || *value == 0) {
                 if (notify)
                     notify(texts::errorHere3());

@@ -111,8 +111,9 @@ run_windows() {
     configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw64.cmake"
+    # Wine needs an X server for any window, even the hidden one every Qt program makes for its events.
     say "Running the Windows tests under Wine"
-    ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS"
+    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS"
     say "Packaging"
     rm -f "$dir"/Pelvarin-*-windows-x64.zip
     (cd "$dir" && cpack -G ZIP >/dev/null)
@@ -126,7 +127,7 @@ build_deb() {
     local cxxflags ldflags
     cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
     ldflags=$(dpkg-buildflags --get LDFLAGS)
-    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DPELVARIN_DEBIAN_LAYOUT=ON \
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DPELVARIN_BUILD_TESTS=OFF -DPELVARIN_BUILD_BENCH=OFF \
         "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
     say "Packaging in $dir"

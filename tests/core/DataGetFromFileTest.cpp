@@ -5,6 +5,8 @@
 #include "QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 namespace pelvarin {
@@ -231,6 +233,92 @@ TEST(LineReader, SplitsAtEveryLineEnd)
         EXPECT_EQ(lines, c.lines) << c.text.toStdString();
         EXPECT_TRUE(reader.atEnd());
         EXPECT_FALSE(reader.next());
+    }
+}
+
+} // namespace
+} // namespace pelvarin
+
+namespace pelvarin {
+namespace {
+
+// A reader over bytes, as the front half hands a file to it.
+struct BytesReader
+{
+    explicit BytesReader(const QByteArray& bytes)
+    {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+    }
+    QBuffer buffer;
+    LineReader reader{buffer, TextEncoding::Cp932};
+};
+
+TEST(LineReader, KeepsFieldsUpToTheLimitAndReadsPastTheRest)
+{
+    const QByteArray longest(MaxFieldBytes, 'a');
+    const QByteArray tooLong(MaxFieldBytes + 1, 'b');
+    BytesReader bytes(longest + ',' + tooLong + ",c,d,e\r\nnext\r\n");
+    const LineFields* fields = bytes.reader.nextFields(3);
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(fields->size(), 3u) << "the fields after the kept ones are read past";
+    EXPECT_EQ(fields->at(0).size(), MaxFieldBytes);
+    EXPECT_FALSE(fields->tooLong(0));
+    EXPECT_TRUE(fields->tooLong(1));
+    EXPECT_TRUE(fields->at(1).isEmpty());
+    EXPECT_EQ(fields->at(2), QStringLiteral("c"));
+    EXPECT_TRUE(fields->at(5).isEmpty()) << "a field the line lacks is empty";
+    ASSERT_NE(bytes.reader.nextFields(1), nullptr);
+    EXPECT_EQ(bytes.reader.nextFields(1), nullptr);
+    EXPECT_EQ(bytes.reader.lineNumber(), 2);
+}
+
+TEST(LineReader, LinesAndFieldsCrossTheBlocksItReads)
+{
+    // Lines of every length around the reader's block, with a CR LF that may fall on either side.
+    for (const qsizetype length : {qsizetype(256 * 1024 - 1), qsizetype(256 * 1024), qsizetype(256 * 1024 + 1)}) {
+        QByteArray line(length, 'x');
+        line[length - 2] = ',';
+        BytesReader bytes(line + "\r\n" + "1,2\r\n");
+        ASSERT_TRUE(bytes.reader.skipLine());
+        const LineFields* fields = bytes.reader.nextFields(2);
+        ASSERT_NE(fields, nullptr) << length;
+        EXPECT_EQ(fields->at(0), QStringLiteral("1")) << length;
+        EXPECT_EQ(fields->at(1), QStringLiteral("2")) << length;
+        EXPECT_EQ(bytes.reader.lineNumber(), 2) << length << ": a CR LF across two blocks is one line end";
+        EXPECT_TRUE(bytes.reader.atEnd());
+        EXPECT_EQ(bytes.reader.position(), length + 7);
+    }
+}
+
+TEST(DataGetFromFile, AFieldTooLongToKeepMakesTheGroupBad)
+{
+    const QString huge(MaxFieldBytes + 1, u'1');
+    // Numeric text that reads as 2 and as 1: too long to keep, although it would be a good count or factor.
+    const QString longTwo = QStringLiteral("2.") + QString(MaxFieldBytes, u'0');
+    const QString longOne = QStringLiteral("1.") + QString(MaxFieldBytes, u'0');
+    const struct
+    {
+        QStringList lines;
+        bool error3;
+    } cases[] = {
+        {{QString(), huge + QStringLiteral(",2,a,b"), QStringLiteral("1,2"), QStringLiteral("0.5,1")}, false},
+        {{QString(), QStringLiteral("g,") + longTwo + QStringLiteral(",a,b"), QStringLiteral("1,2"),
+          QStringLiteral("0.5,1")},
+         false},
+        {{QString(), QStringLiteral("g,2,a,") + huge, QStringLiteral("1,2"), QStringLiteral("0.5,1")}, false},
+        {{QString(), QStringLiteral("g,2,a,b"), QStringLiteral("1,") + longOne, QStringLiteral("0.5,1")}, true},
+        // Where the field is not kept, its length does not matter.
+        {{huge, QStringLiteral("g,2,a,b,") + huge, QStringLiteral("1,2,") + huge, QStringLiteral("0.5,1")}, false},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const QString text = cases[k].lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        LineReader reader(text);
+        clsUnitGroup group;
+        MessageRecorder messages;
+        const GroupReadResult result = group.DataGetFromFile(reader, messages.notifier());
+        EXPECT_EQ(result, k == 4 ? GroupReadResult::Good : GroupReadResult::Bad) << k;
+        EXPECT_EQ(messages.texts.size(), cases[k].error3 ? 1 : 0) << k;
     }
 }
 

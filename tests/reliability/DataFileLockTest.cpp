@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -229,4 +232,34 @@ TEST_F(DataFileLockTest, ReadOnlyDirectoryCannotLockButTheDataStillLoads)
     EXPECT_EQ(outcome.output, "CannotLock 1");
     EXPECT_FALSE(QFileInfo::exists(roDir + QStringLiteral("/Pelvarin.dat.lock")));
     EXPECT_EQ(readBytes(roData), dataBytes);
+}
+
+// Something other than a regular file in the lock's place (a FIFO would block a read of its owner for
+// good): no lock can be made, and the program starts as it does in a read-only directory. Run in a child,
+// so that a read that blocks fails the test instead of hanging it.
+TEST_F(DataFileLockTest, ALockPathThatIsNoRegularFileCannotLockAndDoesNotHang)
+{
+    const QString dataPath = path(QStringLiteral("Pelvarin.dat"));
+    writeBytes(dataPath, " 1 \r\n\r\ng,2,a,b\r\n1,2\r\n0.5,1\r\n");
+    const QString lockPath = DataFileLock::lockFilePathFor(dataPath);
+    const std::function<bool()> makers[] = {
+        [&] { return ::mkfifo(QFile::encodeName(lockPath).constData(), 0644) == 0; },
+        [&] { return QDir(dir.path()).mkdir(QFileInfo(lockPath).fileName()); },
+        [&] { return QFile::link(QStringLiteral("/dev/null"), lockPath); },
+    };
+    for (const auto& make : makers) {
+        ASSERT_TRUE(make());
+        const ChildOutcome outcome = runInChild([&] {
+            ::alarm(20); // a hang ends the child by SIGALRM
+            DataFileLock lock(dataPath);
+            GroupTable table;
+            return (outcomeName(lock.tryLock()) + u' ' + QString::number(int(UnitDataLoad(table, dataPath, {}).ok())))
+                .toStdString();
+        });
+        ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+        EXPECT_EQ(outcome.output, "CannotLock 1");
+        EXPECT_FALSE(QFileInfo(lockPath).isFile()) << "the lock's place was replaced";
+        QFile::remove(lockPath);
+        QDir(dir.path()).rmdir(QFileInfo(lockPath).fileName());
+    }
 }

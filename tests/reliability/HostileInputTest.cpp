@@ -4,8 +4,10 @@
 #include "ChildProcess.h"
 
 #include "core/CommonFunction.h"
+#include "core/ImportFile.h"
 #include "tests/support/TestFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -112,17 +114,18 @@ const HostileCase Cases[] = {
      0, false},
     {"NUL as a factor", [] { return oneGroup({}, "g,2,a,b", QByteArray("1,\0", 3)); }, LoadResult::Bad, 4, 1, false},
 
-    // Invalid sequences: bytes valid in neither encoding become U+FFFD and never eat a line end.
+    // Invalid sequences: bytes that do not decode are kept, never eat a line end, and are written back as
+    // themselves (except where the writer drops them: the skipped line, anything after the last group).
     {"code page 932 lead byte before a comma", [] { return oneGroup({}, "g\x81,2,a,b", "1,2"); }, LoadResult::Loaded, 0,
-     0, false},
+     0, true},
     {"code page 932 lead byte before the line end", [] { return oneGroup("\x81", "g,2,a\x9f,b", "1,2"); },
      LoadResult::Loaded, 0, 0, false},
     {"code page 932 lead byte at the end of the file", [] { return oneGroup({}, "g,2,a,b", "1,2") + "\xe0"; },
      LoadResult::Loaded, 0, 0, false},
     {"code page 932 unassigned pair", [] { return oneGroup({}, "g\x85\x40,2,a,b", "1,2"); }, LoadResult::Loaded, 0, 0,
-     false},
+     true},
     {"UTF-8 with a byte order mark and invalid sequences",
-     [] { return "\xef\xbb\xbf" + oneGroup({}, "g\xff,2,a\xc3,b\xe3\x81", "1,2"); }, LoadResult::Loaded, 0, 0, false},
+     [] { return "\xef\xbb\xbf" + oneGroup({}, "g\xff,2,a\xc3,b\xe3\x81", "1,2"); }, LoadResult::Loaded, 0, 0, true},
     {"UTF-8 truncated at the end of the file",
      [] { return oneGroup({}, utf8(QStringLiteral("あ,2,a,b")), "1,2") + "\xe3\x81"; }, LoadResult::Loaded, 0, 0,
      false},
@@ -201,6 +204,46 @@ const HostileCase Cases[] = {
 #error "RELIABILITY_LOAD_PROBE names the probe program"
 #endif
 
+// What the probe printed for one file.
+struct Probed
+{
+    int status = -1, line = -1, groups = -1, messages = -1, resavedOk = -2;
+    double seconds = -1;
+    long peakKiB = -1, startKiB = -1, heldKiB = -1;
+};
+
+// Runs the probe on file in a process of its own (an import with import = true).
+Probed probe(const QString& file, const QString& resaved, bool import)
+{
+    // The sanitizer's quarantine would keep freed memory resident and hide what the loader itself holds.
+    QStringList args = import ? QStringList{QStringLiteral("--import"), file} : QStringList{file};
+    if (!import && !resaved.isEmpty())
+        args << resaved;
+    const ChildOutcome outcome =
+        runProgram(QStringLiteral(RELIABILITY_LOAD_PROBE), args,
+                   {QStringLiteral("ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=0")});
+    Probed p;
+    EXPECT_TRUE(outcome.exited) << "the reader died of signal " << outcome.signal;
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(std::sscanf(outcome.output.c_str(), "%d %d %d %d %lf %ld %ld %d %ld", &p.status, &p.line, &p.groups,
+                          &p.messages, &p.seconds, &p.peakKiB, &p.startKiB, &p.resavedOk, &p.heldKiB),
+              9)
+        << outcome.output;
+    return p;
+}
+
+// Peak memory at most what the read leaves held (the table and the program) plus 64 MiB: a reader holds
+// a block and one line's kept fields, never the file.
+void expectBoundedMemory(const Probed& p)
+{
+#ifndef PELVARIN_SANITIZED
+    // Without sanitizers the figure is the program's own; with them shadow memory and red zones add to it.
+    EXPECT_LE(p.peakKiB, p.heldKiB + 64 * 1024) << "peak " << p.peakKiB << " KiB, held " << p.heldKiB << " KiB";
+#else
+    (void)p;
+#endif
+}
+
 class HostileInputTest : public TempDirTest, public ::testing::WithParamInterface<HostileCase>
 {
 };
@@ -222,20 +265,10 @@ TEST_P(HostileInputTest, GivesTheDocumentedOutcome)
             small = bytes;
     }
 
-    // The sanitizer's quarantine would keep freed memory resident and hide what the loader itself holds.
-    const ChildOutcome outcome =
-        runProgram(QStringLiteral(RELIABILITY_LOAD_PROBE), {file, resaved},
-                   {QStringLiteral("ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=0")});
-    ASSERT_TRUE(outcome.exited) << "the loader died of signal " << outcome.signal;
-    ASSERT_EQ(outcome.exitCode, 0);
-
-    int status = -1, line = -1, groups = -1, messages = -1, resavedOk = -2;
-    double seconds = -1;
-    long peakKiB = -1, startKiB = -1;
-    ASSERT_EQ(std::sscanf(outcome.output.c_str(), "%d %d %d %d %lf %ld %ld %d", &status, &line, &groups, &messages,
-                          &seconds, &peakKiB, &startKiB, &resavedOk),
-              8)
-        << outcome.output;
+    const Probed p = probe(file, resaved, false);
+    const int status = p.status, line = p.line, messages = p.messages, resavedOk = p.resavedOk;
+    const double seconds = p.seconds;
+    const long peakKiB = p.peakKiB, startKiB = p.startKiB;
 
     EXPECT_EQ(status, int(c.status));
     EXPECT_EQ(messages, c.messages);
@@ -252,17 +285,118 @@ TEST_P(HostileInputTest, GivesTheDocumentedOutcome)
         EXPECT_EQ(QFileInfo(file).size(), size);
     }
 
-    const double boundMiB = 64.0 + 5.0 * double(size) / (1024.0 * 1024.0);
-    std::printf("[ hostile ] %-52s %10lld bytes  %8.3f s  peak %8.1f MiB (start %6.1f)  bound %8.1f MiB\n", c.name,
-                static_cast<long long>(size), seconds, peakKiB / 1024.0, startKiB / 1024.0, boundMiB);
-#ifndef PELVARIN_SANITIZED
-    // Without sanitizers the figure is the program's own; with them shadow memory and red zones add to it.
-    EXPECT_LT(peakKiB / 1024.0, boundMiB);
-#endif
+    std::printf("[ hostile ] %-52s %10lld bytes  %8.3f s  peak %8.1f MiB (start %6.1f, held %8.1f)\n", c.name,
+                static_cast<long long>(size), seconds, peakKiB / 1024.0, startKiB / 1024.0, p.heldKiB / 1024.0);
+    expectBoundedMemory(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileInputTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<HostileCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+namespace {
+
+// Files far larger than any data file, written as they are generated (or as holes that take no disk):
+// each gets the outcome its reader documents, in bounded memory and without reading more than it must.
+struct LargeCase
+{
+    const char* name;
+    std::function<void(QFile&)> write;
+    bool import;
+    int status; // LoadResult::Status, or ImportRead::Status for an import
+    int line;   // where a bad data file stopped
+    int groups; // groups loaded, or groups an import could offer
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr qint64 GiB = qint64(1) << 30;
+
+// 32767 groups of 50 units, every factor 1: about 172 MB, a table the loader accepts.
+void largestTable(QFile& file)
+{
+    QByteArray names;
+    for (int i = 1; i <= 50; ++i)
+        names += ",u" + QByteArray::number(i);
+    QByteArray row = "1";
+    for (int j = 2; j <= 50; ++j)
+        row += ",1";
+    row += CrLf;
+    const QByteArray rows = row.repeated(50);
+    file.write(" 32767 \r\n");
+    for (int k = 1; k <= 32767; ++k)
+        file.write(CrLf + "g" + QByteArray::number(k) + ",50" + names + CrLf + rows);
+}
+
+const LargeCase LargeCases[] = {
+    {"32767 groups of 50 units", largestTable, false, LoadResult::Loaded, 0, 32767},
+    // A sparse file of 20 GiB: one line of NUL bytes, too long for a count line.
+    {"20 GB data file", [](QFile& file) { file.resize(20 * GiB); }, false, LoadResult::Bad, 1, 0},
+    // A wrong pick in the import's dialog: 3 GiB with a count line and then no line end at all.
+    {"3 GB import",
+     [](QFile& file) {
+         file.write(" 1 \r\n");
+         file.resize(3 * GiB);
+     },
+     true, ImportRead::Silent, 0, 0},
+    {"3 GB import without a count line", [](QFile& file) { file.resize(3 * GiB); }, true, ImportRead::BadFormat, 0, 0},
+    // 100 MB of line breaks under a count of 10^8: every group is empty and rejected, then the file ends.
+    {"100 MB of line breaks in an import",
+     [](QFile& file) {
+         file.write(" 100000000 \r\n");
+         const QByteArray breaks = QByteArray("\r\n").repeated(1 << 20);
+         for (int k = 0; k < 50; ++k)
+             file.write(breaks);
+     },
+     true, ImportRead::Silent, 0, 0},
+    {"100 MB of line breaks, count as held",
+     [](QFile& file) {
+         file.write(" 26214400 \r\n");
+         const QByteArray breaks = QByteArray("\r\n").repeated(1 << 20);
+         for (int k = 0; k < 50; ++k)
+             file.write(breaks);
+     },
+     true, ImportRead::Read, 0, 0},
+};
+
+class LargeInputTest : public TempDirTest, public ::testing::WithParamInterface<LargeCase>
+{
+};
+
+} // namespace
+
+TEST_P(LargeInputTest, GivesTheDocumentedOutcomeInBoundedMemory)
+{
+    const LargeCase& c = GetParam();
+    const QString file = path(QStringLiteral("large.dat"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        c.write(out);
+        ASSERT_TRUE(out.flush()) << out.errorString().toStdString();
+    }
+    const qint64 size = QFileInfo(file).size();
+    // Saving is measured on its own: here only the read.
+    const Probed p = probe(file, QString(), c.import);
+    EXPECT_EQ(p.status, c.status);
+    EXPECT_EQ(p.groups, c.groups);
+    if (!c.import && c.status == LoadResult::Bad) {
+        EXPECT_EQ(p.line, c.line);
+    }
+    std::printf("[ large ] %-40s %12lld bytes  %8.3f s  peak %8.1f MiB (held %8.1f)\n", c.name,
+                static_cast<long long>(size), p.seconds, p.peakKiB / 1024.0, p.heldKiB / 1024.0);
+    expectBoundedMemory(p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LargeInputTest, ::testing::ValuesIn(LargeCases),
+                         [](const ::testing::TestParamInfo<LargeCase>& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

@@ -2,7 +2,8 @@
 // process's peak memory, so a test can measure a hostile file without its own memory in the figure.
 //   reliability_load_probe FILE [RESAVED]
 //   reliability_load_probe --import FILE
-// prints: status line groups messages seconds peak_kib start_kib [resaved_ok]
+// prints: status line groups messages seconds peak_kib start_kib resaved_ok held_kib
+// (held_kib: what stays resident after the read, the table's own size and the program's)
 // (for an import: the import's status, 0, the groups that could be offered, messages, ...)
 #include "core/CommonFunction.h"
 #include "core/ImportFile.h"
@@ -42,14 +43,19 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "--import") == 0 && argc >= 3) {
         QElapsedTimer timer;
         timer.start();
-        const pelvarin::ImportRead read =
-            pelvarin::readImportFile(QString::fromLocal8Bit(argv[2]), [&messages](const QString&) { ++messages; });
+        // As the import does: read through, then each group again, one at a time (the user would answer No).
+        pelvarin::ImportReader reader;
+        const pelvarin::ImportRead::Status status =
+            reader.open(QString::fromLocal8Bit(argv[2]), [&messages](const QString&) { ++messages; });
+        int offerable = 0;
+        if (status == pelvarin::ImportRead::Read)
+            while (reader.offersLeft())
+                if (const auto group = reader.next())
+                    offerable += *group ? 1 : 0;
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         const long peakKiB = statusKiB("VmHWM");
-        int offerable = 0;
-        for (const auto& group : read.groups)
-            offerable += group ? 1 : 0;
-        std::printf("%d 0 %d %d %.6f %ld %ld -1\n", int(read.status), offerable, messages, seconds, peakKiB, startKiB);
+        std::printf("%d 0 %d %d %.6f %ld %ld -1 %ld\n", int(status), offerable, messages, seconds, peakKiB, startKiB,
+                    statusKiB("VmRSS"));
         return 0;
     }
     pelvarin::GroupTable table;
@@ -59,11 +65,12 @@ int main(int argc, char** argv)
         pelvarin::UnitDataLoad(table, QString::fromLocal8Bit(argv[1]), [&messages](const QString&) { ++messages; });
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const long peakKiB = statusKiB("VmHWM");
+    const long heldKiB = statusKiB("VmRSS");
 
     int resaved = -1;
     if (argc >= 3 && result.ok())
         resaved = pelvarin::UnitDataSave(table, QString::fromLocal8Bit(argv[2])).ok ? 1 : 0;
-    std::printf("%d %d %d %d %.6f %ld %ld %d\n", int(result.status), result.line, int(table.UnitGroupNumber()),
-                messages, seconds, peakKiB, startKiB, resaved);
+    std::printf("%d %d %d %d %.6f %ld %ld %d %ld\n", int(result.status), result.line, int(table.UnitGroupNumber()),
+                messages, seconds, peakKiB, startKiB, resaved, heldKiB);
     return 0;
 }

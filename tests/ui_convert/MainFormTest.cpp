@@ -45,6 +45,24 @@ TEST_F(MainFormTest, StartsOnTheFirstGroupWithItsFirstUnitOnBothSides)
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+// Bytes of the data file that did not decode show as U+FFFD in the lists and the result line, and closing
+// the window writes them back as they were.
+TEST_F(MainFormTest, UndecodableBytesShowAsReplacementCharactersAndAreWrittenBack)
+{
+    const QByteArray bytes(" 1 \r\n\r\n\x88\xB3\xA0,2,k\xFD,Pa\r\n1,1000\r\n0.001,1\r\n");
+    writeBytes(dataPath, bytes);
+    ASSERT_TRUE(UnitDataLoad(table, dataPath, prompter.notifier()).ok());
+    openMainForm();
+    EXPECT_EQ(comboTexts(control<QComboBox>("cboUnitGroups")), QStringList{QStringLiteral("圧\uFFFD")});
+    EXPECT_EQ(comboTexts(control<QComboBox>("cboPrevUnit")), (QStringList{QStringLiteral("k\uFFFD"), "Pa"}));
+    choose(0, 0, 1);
+    convert(QStringLiteral("2"));
+    EXPECT_EQ(result(), QStringLiteral(" 2 [k\uFFFD] = 2000 [Pa]"));
+    mainForm->windowHandle()->close();
+    EXPECT_EQ(readBytes(dataPath), bytes);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST_F(MainFormTest, ConvertsTheValueAsTypedIntoTheResultLine)
 {
     struct Case

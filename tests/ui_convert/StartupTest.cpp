@@ -10,7 +10,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace pelvarin::test {
 namespace {
@@ -216,6 +221,25 @@ TEST_F(StartupTest, MainWindowAppearsOnlyWhenTheTableLoaded)
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }
+
+#ifdef Q_OS_UNIX // FIFOs and device nodes
+// A data file that is not a regular file is never opened (a FIFO would hang the start, a device could
+// be endless): the read error, the program ends, and the thing in the file's place is left as it is.
+TEST_F(StartupTest, ADataFileThatIsNoRegularFileShowsTheReadError)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath).constData(), 0644), 0);
+    EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
+    EXPECT_EQ(prompter.messages(), QStringList{ReadError});
+    EXPECT_FALSE(QFileInfo(dataPath).isFile());
+    ASSERT_TRUE(QFile::remove(dataPath));
+
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dataPath));
+    prompter.clear();
+    EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
+    EXPECT_EQ(prompter.messages(), QStringList{ReadError});
+    EXPECT_EQ(QFileInfo(dataPath).symLinkTarget(), QStringLiteral("/dev/zero"));
+}
+#endif
 
 } // namespace
 } // namespace pelvarin::test

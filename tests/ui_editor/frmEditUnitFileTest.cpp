@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
 #include <QTimer>
+#include <functional>
 
 #include "ui/common/Twips.h"
 
@@ -429,6 +431,39 @@ INSTANTIATE_TEST_SUITE_P(
                                          CloseCase{"source unit 5 of group 2 gone", {1, 4, 0}, -1, {4}, {2, 1, 1}},
                                          CloseCase{"target unit 4 of group 2 now last", {1, 1, 3}, -1, {4}, {2, 2, 4}}),
                        ::testing::Values(CloseRoute::OkButton, CloseRoute::CloseBox)));
+
+// Every way out reaches the main window's refresh through done(), once, however often the editor is
+// told to close afterwards; Escape is no way out at all.
+TEST_F(EditorWindow, ClosesOnceWhicheverWayItIsClosed)
+{
+    struct Way
+    {
+        const char* what;
+        bool closes;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"OK", true, [this] { click("cmdOK"); }},
+        {"close box", true, [this] { editor->close(); }},
+        {"Escape", false, [this] { QTest::keyClick(editor.get(), Qt::Key_Escape); }},
+        {"done()", true, [this] { editor->done(QDialog::Accepted); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        fillTable(table, 2);
+        mainForm.inits.clear();
+        openEditor();
+        way.close();
+        EXPECT_EQ(editor->isVisible(), !way.closes);
+        EXPECT_EQ(mainForm.inits.size(), way.closes ? 1u : 0u);
+        // Closing again, by any route, refreshes nothing more.
+        editor->close();
+        editor->done(QDialog::Rejected);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(mainForm.inits.size(), 1u);
+        EXPECT_TRUE(prompter.shown().empty());
+    }
+}
 
 TEST_F(EditorWindow, SaveWritesWhatClosingTheMainWindowWrites)
 {

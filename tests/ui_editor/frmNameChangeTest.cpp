@@ -30,8 +30,7 @@ protected:
 
     void openDialog(int mode)
     {
-        dialog = std::make_unique<frmNameChange>(table, prompter, *editor, editor.get());
-        dialog->NowMode = mode;
+        dialog = std::make_unique<frmNameChange>(mode, table, prompter, *editor, editor.get());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -143,7 +142,7 @@ TEST_F(RenameTest, FirstBoxHasTheFocusAndTabVisitsBoxesThenButtons)
     QTest::keyClick(box(0), Qt::Key_Escape);
     QTest::keyClick(box(0), Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, 1);
+    EXPECT_EQ(dialog->NowMode(), 1);
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -165,7 +164,7 @@ TEST_F(RenameTest, NamesAreStoredWithoutTheirSurroundingSpaces)
     EXPECT_EQ(itemTexts(groupList()), groupNames(table));
     EXPECT_EQ(box(0)->text(), QStringLiteral("新しい名前"));
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, 0);
+    EXPECT_EQ(dialog->NowMode(), 0);
     // The editor keeps its current group.
     EXPECT_EQ(editor->currentGroup(), 3);
     EXPECT_EQ(caption("lblUnitGroup"), QStringLiteral("単位グループ (登録数：3)"));
@@ -223,7 +222,7 @@ TEST_P(RenameRefusal, RefusesTheWholeChangeAndKeepsTheBoxes)
     EXPECT_EQ(itemTexts(groupList()), groupsBefore);
     EXPECT_EQ(itemTexts(unitList()), unitsBefore);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, c.mode);
+    EXPECT_EQ(dialog->NowMode(), c.mode);
     EXPECT_EQ(box(other)->text(), QStringLiteral("valid"));
     EXPECT_EQ(box(failing)->text(), c.typed);
 
@@ -343,7 +342,7 @@ TEST_P(RenameClosing, EveryWayOfClosingResetsTheModeAndDropsTheCreatedPairs)
     }
 
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode, 0);
+    EXPECT_EQ(dialog->NowMode(), 0);
     EXPECT_EQ(box(1), nullptr);
     EXPECT_EQ(label(5), nullptr);
     EXPECT_TRUE(prompter.shown().empty());
@@ -367,7 +366,7 @@ TEST_F(RenameTest, RenamingUnitsFromTheEditorKeepsItsGroupAndShowsTheNewNames)
     whenModal("pelvarin::frmNameChange", [&](QWidget* w) {
         auto* d = static_cast<frmNameChange*>(w);
         ran = true;
-        EXPECT_EQ(d->NowMode, 2);
+        EXPECT_EQ(d->NowMode(), 2);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("単位名の変更"));
         auto* first = d->findChild<QLineEdit*>(QStringLiteral("txtAftName_0"));
         auto* third = d->findChild<QLineEdit*>(QStringLiteral("txtAftName_3"));
@@ -397,7 +396,7 @@ TEST_F(RenameTest, RenamingGroupsFromTheEditorRedrawsTheGroupList)
     openEditor();
     whenModal("pelvarin::frmNameChange", [&](QWidget* w) {
         auto* d = static_cast<frmNameChange*>(w);
-        EXPECT_EQ(d->NowMode, 1);
+        EXPECT_EQ(d->NowMode(), 1);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("単位グループ名の変更"));
         d->findChild<QLineEdit*>(QStringLiteral("txtAftName_1"))->setText(QStringLiteral("圧力"));
         clickButton(d->findChild<QPushButton*>(QStringLiteral("cmdChange")));

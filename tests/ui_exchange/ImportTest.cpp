@@ -3,7 +3,13 @@
 #include "core/CommonFunction.h"
 #include "ui/exchange/Import.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace pelvarin::test {
 namespace {
@@ -237,6 +243,37 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedIsReportedWithItsPath)
     }
     EXPECT_EQ(tableNames(), QStringList({"G1"}));
     EXPECT_TRUE(editor.calls.isEmpty());
+}
+
+#ifdef Q_OS_UNIX // FIFOs and device nodes
+// A FIFO would block the window for good, a device could be endless: neither is opened.
+TEST_F(ImportTest, AFileThatIsNoRegularFileIsRefusedWithItsPath)
+{
+    load(numberedGroups(1));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("endless")));
+    for (const QString& name : {QStringLiteral("fifo"), QStringLiteral("endless")}) {
+        prompter.clear();
+        prompter.chooseOpenFile(path(name));
+        import();
+        EXPECT_EQ(messages(), QStringList({QStringLiteral("ファイルを開けませんでした。\r\n") +
+                                           QDir::toNativeSeparators(path(name))}));
+    }
+    EXPECT_EQ(tableNames(), QStringList({"G1"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor outlived the import";
+}
+#endif
+
+// A name holding bytes that did not decode is offered with U+FFFD for them and imported with the bytes.
+TEST_F(ImportTest, UndecodableBytesAreOfferedAsReplacementCharactersAndKept)
+{
+    load(numberedGroups(1));
+    writeBytes(path("import.dat"), QByteArray(" 1 \r\n\r\n\x88\xB3\xFD,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n"));
+    prompter.chooseOpenFile(path("import.dat"));
+    prompter.answerYes(1);
+    import();
+    EXPECT_EQ(messages(), QStringList({offer(QStringLiteral("圧\uFFFD"), 2), total(1)}));
+    EXPECT_EQ(table.UnitGroup(2).GroupName, QStringLiteral("圧") + QChar(char16_t(0xDCFD)));
 }
 
 TEST_F(ImportTest, BothEncodingsOfTheDataFileAreRead)

@@ -19,7 +19,9 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QMap>
+#include <QToolTip>
 
 #include <functional>
 
@@ -102,11 +104,17 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
         {"editor",
          [&] { return std::unique_ptr<QWidget>(new frmEditUnitFile(table, prompter, *mainForm, dataPath)); },
          {}},
-        {"rename", [&] { return std::unique_ptr<QWidget>(new frmNameChange(table, prompter, editor)); }, {}},
-        {"add unit", [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); }, {}},
-        {"new group", [&] { return std::unique_ptr<QWidget>(new frmAddUnitGroup(table, prompter, editor)); }, {}},
+        {"rename", [&] { return std::unique_ptr<QWidget>(new frmNameChange(1, table, prompter, editor)); }, {}},
+        {"add unit",
+         [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); },
+         {{"txtNewUnitName", "新規単位名"}}},
+        {"new group",
+         [&] { return std::unique_ptr<QWidget>(new frmAddUnitGroup(table, prompter, editor)); },
+         {{"txtNewUnitGroupName", "新規単位グループ名"}, {"txtNewUnit1Name", "単位A"}, {"txtNewUnit2Name", "単位B"}}},
         {"batch add", [&] { return std::unique_ptr<QWidget>(new frmBatchAdd(table, prompter, editor)); }, {}},
-        {"combine", [&] { return std::unique_ptr<QWidget>(new frmGroupCombine(table, prompter, editor)); }, {}},
+        {"combine",
+         [&] { return std::unique_ptr<QWidget>(new frmGroupCombine(table, prompter, editor)); },
+         {{"cboUnitGroupA", "単位グループA"}, {"cboUnitB", "代表単位(単位B)"}}},
         {"export", [&] { return std::unique_ptr<QWidget>(new frmExport(table, prompter)); }, {}},
         {"about", [] { return std::unique_ptr<QWidget>(new frmAbout); }, {}},
     };
@@ -177,6 +185,26 @@ TEST_F(AccessibleNamesTest, TextsTooWideForTheirControlsShowWholeInTheirTooltips
     for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
         if (box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2)
             EXPECT_EQ(box->toolTip(), QString()) << box->text().toStdString();
+}
+
+TEST_F(AccessibleNamesTest, ACutListEntryShowsItsWholeTextWhenThePointerRestsOnIt)
+{
+    QWidget window;
+    auto* list = new QListWidget(&window);
+    list->setGeometry(0, 0, 60, 80);
+    list->addItems({QStringLiteral("とても長い単位グループ名です"), QStringLiteral("m")});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto tipAt = [&](int row) {
+        QToolTip::hideText();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1), QString()); // an entry that fits shows none (asked first: a shown tip fades slowly)
+    EXPECT_EQ(tipAt(0), QStringLiteral("とても長い単位グループ名です"));
+    QToolTip::hideText();
 }
 
 } // namespace

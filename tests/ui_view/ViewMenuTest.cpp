@@ -39,13 +39,6 @@ TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
     open();
     for (QWidget* focus : std::initializer_list<QWidget*>{value(), resultBox()}) {
         focus->setFocus();
-        bool editorSeen = false;
-        whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
-            editorSeen = true;
-            QMetaObject::invokeMethod(editor, "accept");
-        });
-        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
-        EXPECT_TRUE(editorSeen);
         QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
         ASSERT_NE(mainForm->allUnitsWindow(), nullptr);
         EXPECT_TRUE(mainForm->allUnitsWindow()->isVisible());
@@ -64,6 +57,18 @@ TEST_F(ViewMenuTest, MenuShortcutsWinOverTheTextBoxesOwnBindings)
         EXPECT_FALSE(mainForm->isVisible());
         mainForm->miniWindow()->close();
         QCoreApplication::processEvents();
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+
+        // Last, since the closed editor leaves the main window to be activated again.
+        focus->setFocus();
+        bool editorSeen = false;
+        whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
+            editorSeen = true;
+            QMetaObject::invokeMethod(editor, "accept");
+        });
+        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(editorSeen);
         mainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
     }

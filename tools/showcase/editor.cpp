@@ -69,9 +69,9 @@ int main(int argc, char** argv)
     if (which == QLatin1String("editor"))
         return editor.exec();
 
-    pelvarin::frmNameChange rename(table, prompter, editor);
-    rename.NowMode = which == QLatin1String("units") ? 2 : 1;
-    if (rename.NowMode == 2)
+    const int mode = which == QLatin1String("units") ? 2 : 1;
+    if (mode == 2)
         editor.RefillGroupList(0);
+    pelvarin::frmNameChange rename(mode, table, prompter, editor);
     return rename.exec();
 }

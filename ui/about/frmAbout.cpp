@@ -4,6 +4,7 @@
 
 #include "core/Version.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
 
@@ -21,8 +22,7 @@ void paintBlack(QWidget* label)
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
@@ -34,11 +34,11 @@ frmAbout::frmAbout(QWidget* parent)
     paintBlack(ui->lblTitle);
     paintBlack(ui->Label1);
 
-    setFixedSize(size());
+    frameDialog(*this, {});
     setWindowIcon(applicationIcon());
     ui->picIcon->setPixmap(applicationPixmap(ui->picIcon->width()));
 
-    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     Form_Load();
 }
 
@@ -62,11 +62,6 @@ void frmAbout::Form_Load()
     ui->lblTitle->setText(title);
     // The window under the box is not disabled: exec() makes the box modal, which already keeps input
     // from it, and disabling a parent in Qt would disable this box with it.
-}
-
-void frmAbout::cmdOK_Click()
-{
-    accept();
 }
 
 } // namespace pelvarin

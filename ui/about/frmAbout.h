@@ -28,7 +28,6 @@ public:
 
 private:
     void Form_Load();
-    void cmdOK_Click();
 
     std::unique_ptr<Ui::frmAbout> ui;
 };

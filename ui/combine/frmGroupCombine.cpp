@@ -5,8 +5,9 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
-#include "core/clsUnitGroup.h"
 #include "core/TextCodec.h"
+#include "core/clsUnitGroup.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -50,26 +51,6 @@ std::optional<clsUnitGroup> combinedGroup(const clsUnitGroup& A, const clsUnitGr
     return N;
 }
 
-// The places are drawn for "ＭＳ Ｐゴシック". A substitute font with wider glyphs or taller lines would
-// clip a caption, so a left-aligned label grows to the right or downwards, never past its container,
-// until its text fits; with the intended font every label keeps its drawn size.
-void fitCaptionsToFont(QWidget* form)
-{
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (!(label->alignment() & Qt::AlignLeft))
-            continue;
-        QSize size = label->size();
-        if (label->wordWrap()) {
-            size.setHeight(std::max(size.height(), label->heightForWidth(size.width())));
-        } else {
-            size = size.expandedTo(label->sizeHint());
-        }
-        const QWidget* container = label->parentWidget();
-        size = size.boundedTo(QSize(container->width() - label->x(), container->height() - label->y()));
-        label->resize(size.expandedTo(label->size()));
-    }
-}
-
 } // namespace
 
 frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
@@ -81,16 +62,13 @@ frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFa
 {
     ui->setupUi(this);
     ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
     applyJapaneseFonts(this);
-    fitCaptionsToFont(this);
+    frameDialog(*this, {.captions = CaptionFit::GrowLabel});
 
     connect(ui->cboUnitGroupA, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupA_Click);
     connect(ui->cboUnitGroupB, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupB_Click);
     connect(ui->cmdCombine, &QPushButton::clicked, this, &frmGroupCombine::cmdCombine_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmGroupCombine::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Form_Load();
 }
@@ -182,11 +160,6 @@ void frmGroupCombine::cmdCombine_Click()
     // The new group comes last, so the remembered entry still stands for the same group.
     m_editor.RefillGroupList(m_editor.currentGroup() - 1);
     accept();
-}
-
-void frmGroupCombine::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace pelvarin

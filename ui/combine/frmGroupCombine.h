@@ -33,7 +33,6 @@ private:
     void cboUnitGroupA_Click(int position);
     void cboUnitGroupB_Click(int position);
     void cmdCombine_Click();
-    void cmdCancel_Click();
 
     // Fills `list` with the unit names of group `position` + 1 and selects its first unit.
     void fillUnitList(QComboBox* list, int position);

@@ -134,7 +134,7 @@ void nameControlsAfterLabels(QWidget& window)
         int bestDistance = INT_MAX;
         const QRect place = control->geometry();
         for (QLabel* label : labels) {
-            if (label->parentWidget() != control->parentWidget() || label->text().trimmed().isEmpty() || label->buddy())
+            if (label->parentWidget() != control->parentWidget() || label->text().trimmed().isEmpty())
                 continue;
             const QRect at = label->geometry();
             int distance = INT_MAX;

@@ -6,6 +6,8 @@
 #include "core/DataFileLocation.h"
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
+#include "core/Texts.h"
+#include "ui/common/BusyCursor.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
@@ -31,7 +33,7 @@ bool createFromBundledData(const QString& path)
 std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompter& prompter)
 {
     if (!location.programFolderUsable) {
-        prompter.notify(programFolderUnusableMessage(location.folderShown, texts::CrLf));
+        prompter.notify(texts::programFolderUnusable(location.folderShown, texts::CrLf));
         return std::nullopt;
     }
     if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
@@ -51,8 +53,15 @@ bool lockDataFile(DataFileLock& lock, Prompter& prompter)
 
 bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
 {
-    const Notify notify = prompter.notifier();
-    LoadResult loaded = UnitDataLoad(table, dataFilePath, notify);
+    const auto load = [&] {
+        BusyCursor busy;
+        const Notify notify = [&prompter, &busy](const QString& text) {
+            busy.restart();
+            prompter.notify(text);
+        };
+        return UnitDataLoad(table, dataFilePath, notify, busy.progress());
+    };
+    LoadResult loaded = load();
     if (loaded.status == LoadResult::Missing) {
         if (!prompter.ask(messages::missingDataFileQuestion(dataFilePath)))
             return false;
@@ -60,7 +69,7 @@ bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& da
             prompter.notify(messages::dataFileNotWritten(dataFilePath));
             return false;
         }
-        loaded = UnitDataLoad(table, dataFilePath, notify);
+        loaded = load();
     }
     if (loaded.ok())
         return true;

@@ -8,6 +8,7 @@
 #include "core/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/DataFileSave.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Messages.h"
@@ -19,7 +20,6 @@
 #include "ui/exchange/frmExport.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 
@@ -38,10 +38,8 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
 {
     ui->setupUi(this);
     applyJapaneseFonts(this);
-    // A fixed single border with a close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
+    // No button of the editor is the cancel button: Escape does not close it.
+    frameDialog(*this, {.escapeCloses = false});
     // The editor opens in the top left corner of the screen, not centred over the main window.
     if (QScreen* s = screen())
         move(s->geometry().topLeft());
@@ -59,7 +57,7 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
     connect(ui->cmdImport, &QPushButton::clicked, this, &frmEditUnitFile::cmdImport_Click);
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmEditUnitFile::cmdExport_Click);
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmEditUnitFile::cmdSave_Click);
-    connect(ui->cmdOK, &QPushButton::clicked, this, &frmEditUnitFile::cmdOK_Click);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Opening: the group the main window shows becomes current, and by the selection-change rule its
     // units are listed.
@@ -260,32 +258,18 @@ void frmEditUnitFile::cmdSave_Click()
     }
 }
 
-void frmEditUnitFile::cmdOK_Click()
+void frmEditUnitFile::done(int result)
 {
-    accept();
-    refreshMainForm();
-}
-
-void frmEditUnitFile::reject()
-{
-    QDialog::reject();
-    refreshMainForm();
-}
-
-void frmEditUnitFile::keyPressEvent(QKeyEvent* event)
-{
-    // No button of the editor is the cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // A closed editor is not closed again (a close after OK, say), so the refresh runs once.
+    const bool wasOpen = isVisible();
+    QDialog::done(result);
+    if (wasOpen)
+        refreshMainForm();
 }
 
 void frmEditUnitFile::openNameChangeDialog(int mode)
 {
-    frmNameChange dialog(m_table, m_prompter, *this, this);
-    dialog.NowMode = mode;
+    frmNameChange dialog(mode, m_table, m_prompter, *this, this);
     dialog.exec();
 }
 
@@ -293,9 +277,6 @@ void frmEditUnitFile::openNameChangeDialog(int mode)
 // no longer exist after deletions fall back to the first group or the first units.
 void frmEditUnitFile::refreshMainForm()
 {
-    if (m_mainFormRefreshed)
-        return;
-    m_mainFormRefreshed = true;
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;

@@ -37,11 +37,8 @@ public:
     void setGroupCountCaption(int groupCount) override;
     void setUnitCountCaption(int unitCount) override;
 
-    // The close box ends the editor like OK: the main window is refreshed either way.
-    void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // The one way out, whether by OK or by the close box: the main window is refreshed either way, once.
+    void done(int result) override;
 
 private:
     void lstUnitGroups_SelectionChanged();
@@ -56,7 +53,6 @@ private:
     void cmdImport_Click();
     void cmdExport_Click();
     void cmdSave_Click();
-    void cmdOK_Click();
 
     void openNameChangeDialog(int mode);
     void refreshMainForm();
@@ -75,7 +71,6 @@ private:
     Prompter& m_prompter;
     MainFormFace& m_mainForm;
     QString m_dataFilePath;
-    bool m_mainFormRefreshed = false;
 };
 
 } // namespace pelvarin

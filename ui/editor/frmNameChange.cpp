@@ -4,15 +4,15 @@
 
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
-#include "core/TextCodec.h"
 #include "core/NumberText.h"
+#include "core/TextCodec.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -64,39 +64,31 @@ QString refusal(int mode)
 
 } // namespace
 
-frmNameChange::frmNameChange(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+frmNameChange::frmNameChange(int mode, GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmNameChange>())
     , m_table(table)
     , m_prompter(prompter)
     , m_editor(editor)
+    , m_nowMode(mode)
 {
     ui->setupUi(this);
     applyJapaneseFonts(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twipsSize(FormWidth, FormHeight));
+    // Neither button is the cancel button: Escape does not close the dialog.
+    frameDialog(*this, {.escapeCloses = false, .fixedSize = twipsSize(FormWidth, FormHeight)});
     ui->txtAftName_0->setMaxLength(NameMaxLength);
 
     connect(ui->cmdChange, &QPushButton::clicked, this, &frmNameChange::cmdChange_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmNameChange::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load();
 }
 
 frmNameChange::~frmNameChange() = default;
 
-void frmNameChange::showEvent(QShowEvent* event)
-{
-    // The opening runs when the dialog is shown, because the editor sets NowMode after creating it.
-    if (!m_loaded) {
-        m_loaded = true;
-        Form_Load();
-    }
-    QDialog::showEvent(event);
-}
-
 void frmNameChange::Form_Load()
 {
-    switch (NowMode) {
+    switch (m_nowMode) {
     case 1:
         NameNumber = m_table.UnitGroupNumber();
         break;
@@ -110,8 +102,8 @@ void frmNameChange::Form_Load()
         NameNumber = 0;
         break;
     }
-    setWindowTitle(modeCaption(NowMode));
-    ui->Frame1->setTitle(modeCaption(NowMode));
+    setWindowTitle(modeCaption(m_nowMode));
+    ui->Frame1->setTitle(modeCaption(m_nowMode));
 
     // Rows beyond the fifth make the window, the frame and the buttons' place grow by one row each.
     const int rows = (NameNumber + PairsPerRow - 1) / PairsPerRow;
@@ -175,7 +167,7 @@ void frmNameChange::Form_Load()
 
 QString frmNameChange::storedName(int i) const
 {
-    return NowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
+    return m_nowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
 }
 
 // A box shows its name with each byte that did not decode as U+FFFD. Left as shown, the name keeps those
@@ -190,16 +182,16 @@ QString frmNameChange::typedName(int i) const
 
 void frmNameChange::cmdChange_Click()
 {
-    if (NowMode != 1 && NowMode != 2) {
+    if (m_nowMode != 1 && m_nowMode != 2) {
         reject();
         return;
     }
     // Every name is tested before any is stored, so a refusal leaves the table as it was.
     for (int i = 0; i < NameNumber; ++i) {
         const QString name = typedName(i);
-        const bool good = NowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
+        const bool good = m_nowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
         if (!good) {
-            m_prompter.notify(refusal(NowMode));
+            m_prompter.notify(refusal(m_nowMode));
             return;
         }
     }
@@ -207,7 +199,7 @@ void frmNameChange::cmdChange_Click()
         QLineEdit* box = m_boxes[std::size_t(i)];
         const QString name = typedName(i);
         box->setText(displayText(name));
-        if (NowMode == 1)
+        if (m_nowMode == 1)
             m_table.UnitGroup(i + 1).GroupName = name;
         else
             m_table.UnitGroup(TargetGroup).Input_UnitName(i + 1, name);
@@ -218,32 +210,16 @@ void frmNameChange::cmdChange_Click()
     accept();
 }
 
-void frmNameChange::cmdCancel_Click()
-{
-    reject();
-}
-
 void frmNameChange::done(int result)
 {
-    NowMode = 0;
+    m_nowMode = 0;
     for (std::size_t i = 1; i < m_labels.size(); ++i) {
         delete m_labels[i];
         delete m_boxes[i];
     }
     m_labels.clear();
     m_boxes.clear();
-    m_loaded = false;
     QDialog::done(result);
-}
-
-void frmNameChange::keyPressEvent(QKeyEvent* event)
-{
-    // Neither button is the cancel button: Escape does not close the dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace pelvarin

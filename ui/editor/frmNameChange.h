@@ -26,22 +26,18 @@ class frmNameChange : public QDialog
     Q_OBJECT
 
 public:
-    frmNameChange(GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent = nullptr);
+    // mode: 1 renames the groups, 2 the units of the editor's current group.
+    frmNameChange(int mode, GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent = nullptr);
     ~frmNameChange() override;
 
-    // Set by the editor before the dialog is opened; back to 0 whenever the dialog closes.
-    int NowMode = 0;
+    // The mode the dialog was opened in; back to 0 once it has closed. Test-only: nothing else asks.
+    int NowMode() const { return m_nowMode; }
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();
     void cmdChange_Click();
-    void cmdCancel_Click();
     // The name at position i as the table holds it, and as the dialog would store it.
     QString storedName(int i) const;
     QString typedName(int i) const;
@@ -51,9 +47,9 @@ private:
     Prompter& m_prompter;
     EditorFace& m_editor;
 
+    int m_nowMode = 0;
     int NameNumber = 0;
     int TargetGroup = 0;
-    bool m_loaded = false;
     // Index i stands for group i+1 (mode 1) or unit i+1 of TargetGroup (mode 2); pair 0 is the form's.
     std::vector<QLabel*> m_labels;
     std::vector<QLineEdit*> m_boxes;

@@ -7,6 +7,7 @@
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
 #include "core/TextCodec.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -23,11 +24,10 @@ frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor
 {
     ui->setupUi(this);
     ui->txtNewUnitName->setMaxLength(clsUnitGroup::UnitNameMaxLength);
-    entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
-    entry::shrinkLabelsToFit(*this);
+    frameDialog(*this, {});
     connect(ui->cmdAddUnit, &QPushButton::clicked, this, &frmAddUnit::cmdAddUnit_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmAddUnit::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
 }
 
@@ -82,11 +82,6 @@ void frmAddUnit::cmdAddUnit_Click()
     m_editor.setGroupCountCaption(m_table.UnitGroupNumber());
     m_editor.setUnitCountCaption(group.UnitNumber);
     accept();
-}
-
-void frmAddUnit::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace pelvarin

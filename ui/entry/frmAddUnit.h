@@ -28,7 +28,6 @@ public:
 private:
     void Form_Load();
     void cmdAddUnit_Click();
-    void cmdCancel_Click();
 
     std::unique_ptr<Ui::frmAddUnit> ui;
     GroupTable& m_table;

@@ -6,6 +6,7 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/NumberText.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -23,11 +24,10 @@ frmAddUnitGroup::frmAddUnitGroup(GroupTable& table, Prompter& prompter, EditorFa
     ui->setupUi(this);
     // Only the group name's box is limited; too long a unit name is refused when the group is made.
     ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
-    entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
-    entry::shrinkLabelsToFit(*this);
+    frameDialog(*this, {});
     connect(ui->cmdAddUnitGroup, &QPushButton::clicked, this, &frmAddUnitGroup::cmdAddUnitGroup_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmAddUnitGroup::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmAddUnitGroup::~frmAddUnitGroup() = default;
@@ -72,11 +72,6 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
     // the new group, being last, is not the selected one.
     m_editor.RefillGroupList(remembered);
     accept();
-}
-
-void frmAddUnitGroup::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace pelvarin

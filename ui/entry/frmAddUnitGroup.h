@@ -27,7 +27,6 @@ public:
 
 private:
     void cmdAddUnitGroup_Click();
-    void cmdCancel_Click();
 
     std::unique_ptr<Ui::frmAddUnitGroup> ui;
     GroupTable& m_table;

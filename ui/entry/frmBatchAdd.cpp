@@ -6,6 +6,7 @@
 #include "core/ErrorCheckFunction.h"
 #include "core/GroupTable.h"
 #include "core/TextCodec.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
@@ -59,11 +60,10 @@ frmBatchAdd::frmBatchAdd(GroupTable& table, Prompter& prompter, EditorFace& edit
     ui->setupUi(this);
     ui->txtNewUnitName_0->setMaxLength(clsUnitGroup::UnitNameMaxLength); // the rows copy it
     buildRows();
-    entry::useFixedSingleBorder(*this);
     applyJapaneseFonts(this);
-    entry::shrinkLabelsToFit(*this);
+    frameDialog(*this, {});
     connect(ui->cmdAddUnit, &QPushButton::clicked, this, &frmBatchAdd::cmdAddUnit_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmBatchAdd::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
 }
 
@@ -171,11 +171,6 @@ void frmBatchAdd::cmdAddUnit_Click()
     m_editor.RefillUnitList(g);
     m_editor.setUnitCountCaption(group.UnitNumber);
     accept();
-}
-
-void frmBatchAdd::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace pelvarin

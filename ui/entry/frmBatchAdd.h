@@ -40,7 +40,6 @@ private:
     void buildRows();
     void Form_Load();
     void cmdAddUnit_Click();
-    void cmdCancel_Click();
 
     bool isBlankRow(int k) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/ImportFile.h"
 #include "core/TextCodec.h"
+#include "ui/common/BusyCursor.h"
 #include "ui/common/Messages.h"
 
 #include <QDir>
@@ -22,8 +23,17 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
     if (path.isEmpty())
         return;
 
-    ImportRead read = readImportFile(path, prompter.notifier());
-    switch (read.status) {
+    ImportReader reader;
+    ImportRead::Status status = ImportRead::Silent;
+    {
+        BusyCursor busy;
+        const Notify notify = [&prompter, &busy](const QString& text) {
+            busy.restart();
+            prompter.notify(text);
+        };
+        status = reader.open(path, notify, busy.progress());
+    }
+    switch (status) {
     case ImportRead::Read:
         break;
     case ImportRead::Silent:
@@ -38,16 +48,27 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
 
     // The limit is tested before each group, the rejected ones included, so it also ends the offers when
     // only rejected groups remain.
+    // The groups are read again one at a time, so only the one being offered is held; the file was read
+    // through already, and holds them all.
     int taken = 0;
-    for (std::unique_ptr<clsUnitGroup>& group : read.groups) {
+    for (qint64 k = 1; k <= reader.count(); ++k) {
         if (table.UnitGroupNumber() >= GroupTable::MaxGroups) {
             prompter.notify(messages::tooManyGroups());
             break;
         }
+        if (!reader.offersLeft())
+            break; // the rest would be skipped without a word
+        std::optional<std::unique_ptr<clsUnitGroup>> group;
+        {
+            BusyCursor busy;
+            group = reader.next(busy.progress());
+        }
         if (!group)
+            break; // changed by another program since it was read through
+        if (!*group)
             continue;
-        if (prompter.ask(messages::importOfferQuestion(displayText(group->GroupName), group->UnitNumber))) {
-            table.append(std::move(group));
+        if (prompter.ask(messages::importOfferQuestion(displayText((*group)->GroupName), (*group)->UnitNumber))) {
+            table.append(std::move(*group));
             ++taken;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "core/ExportFile.h"
 #include "core/TextCodec.h"
+#include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Twips.h"
@@ -41,16 +42,17 @@ frmExport::frmExport(const GroupTable& table, Prompter& prompter, QWidget* paren
     , m_prompter(prompter)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    frameDialog(*this, {.fixedSize = twipsSize(FormWidth, FormHeight)});
 
     connect(ui->cmdAllSelected, &QPushButton::clicked, this, &frmExport::cmdAllSelected_Click);
     connect(ui->cmdAllRelease, &QPushButton::clicked, this, &frmExport::cmdAllRelease_Click);
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmExport::cmdExport_Click);
-    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmExport::cmdCancel_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Form_Load();
+    // The boxes are made by Form_Load, so the fonts, and with them the caption fitting, come last.
     applyJapaneseFonts(this);
+    fitCaptionsToFont(*this);
 }
 
 frmExport::~frmExport() = default;
@@ -132,11 +134,6 @@ void frmExport::cmdExport_Click()
     }
     m_prompter.notify(messages::exportWritten());
     accept();
-}
-
-void frmExport::cmdCancel_Click()
-{
-    reject();
 }
 
 } // namespace pelvarin

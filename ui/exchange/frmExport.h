@@ -31,7 +31,6 @@ private:
     void cmdAllSelected_Click();
     void cmdAllRelease_Click();
     void cmdExport_Click();
-    void cmdCancel_Click();
 
     std::unique_ptr<Ui::frmExport> ui;
     const GroupTable& m_table;

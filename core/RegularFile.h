@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+namespace pelvarin {
+
+// The reason given for a path that names something other than a regular file (after links are
+// resolved): a directory, a FIFO, a device or a socket. Opening one could block or have side effects.
+inline constexpr char NotRegularFileReason[] = "通常のファイルではありません";
+
+struct RegularFileOpen
+{
+    enum Status {
+        Opened,
+        Missing, // nothing at the path (or a link to nothing)
+        NotRegular,
+        Failed // reason holds the system's reason
+    };
+    Status status = Failed;
+    QString reason;
+    QDateTime modified; // the opened file's modification time (Opened)
+};
+
+// Opens path for reading when it is a regular file, and never opens anything else: the kind is checked
+// before opening, and checked again on the opened file, so that a FIFO or a device put in its place
+// meanwhile is not read either. Where the system allows, the open itself cannot block.
+RegularFileOpen openRegularFileForReading(QFile& file, const QString& path);
+
+} // namespace pelvarin

@@ -1,0 +1,111 @@
+// Every dialog is framed by one helper: a fixed single border with a system menu and a close box, no
+// minimise or maximise button, a fixed size, and Escape closing it only where it has a cancel button.
+
+#include "core/GroupTable.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "ui/about/frmAbout.h"
+#include "ui/combine/frmGroupCombine.h"
+#include "ui/common/MainFormFace.h"
+#include "ui/editor/frmEditUnitFile.h"
+#include "ui/editor/frmNameChange.h"
+#include "ui/entry/frmAddUnit.h"
+#include "ui/entry/frmAddUnitGroup.h"
+#include "ui/entry/frmBatchAdd.h"
+#include "ui/exchange/frmExport.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace pelvarin::test {
+namespace {
+
+class NoMainForm : public MainFormFace
+{
+public:
+    int groupPosition() const override { return 0; }
+    int prevUnitPosition() const override { return 0; }
+    int afterUnitPosition() const override { return 0; }
+    void MainForm_init(int, int, int) override {}
+};
+
+struct Opened
+{
+    GroupTable table;
+    ScriptedPrompter prompter;
+    RecordingEditor editor{table};
+    NoMainForm mainForm;
+};
+
+struct FrameCase
+{
+    const char* dialog;
+    bool escapeCloses;
+    std::function<std::unique_ptr<QDialog>(Opened&)> make;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.dialog;
+}
+
+class DialogFrameTest : public ::testing::TestWithParam<FrameCase>
+{
+};
+
+TEST_P(DialogFrameTest, FixedBorderSystemMenuAndEscape)
+{
+    const FrameCase& c = GetParam();
+    Opened opened;
+    opened.table.append(
+        clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
+    opened.table.append(
+        clsUnitGroup::fromTwoUnits(QStringLiteral("圧力"), QStringLiteral("kPa"), QStringLiteral("Pa"), 1000));
+    opened.editor.reset(0);
+    std::unique_ptr<QDialog> dialog = c.make(opened);
+
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->size(), dialog->minimumSize());
+
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->isVisible(), !c.escapeCloses);
+    if (c.escapeCloses)
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(opened.prompter.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogFrameTest,
+    ::testing::Values(
+        FrameCase{"frmAbout", true, [](Opened&) { return std::make_unique<frmAbout>(); }},
+        FrameCase{"frmAddUnit", true,
+                  [](Opened& o) { return std::make_unique<frmAddUnit>(o.table, o.prompter, o.editor); }},
+        FrameCase{"frmAddUnitGroup", true,
+                  [](Opened& o) { return std::make_unique<frmAddUnitGroup>(o.table, o.prompter, o.editor); }},
+        FrameCase{"frmBatchAdd", true,
+                  [](Opened& o) { return std::make_unique<frmBatchAdd>(o.table, o.prompter, o.editor); }},
+        FrameCase{"frmGroupCombine", true,
+                  [](Opened& o) { return std::make_unique<frmGroupCombine>(o.table, o.prompter, o.editor); }},
+        FrameCase{"frmExport", true, [](Opened& o) { return std::make_unique<frmExport>(o.table, o.prompter); }},
+        FrameCase{"frmEditUnitFile", false,
+                  [](Opened& o) {
+                      return std::make_unique<frmEditUnitFile>(o.table, o.prompter, o.mainForm,
+                                                               QStringLiteral("unused"));
+                  }},
+        FrameCase{"frmNameChange", false,
+                  [](Opened& o) { return std::make_unique<frmNameChange>(1, o.table, o.prompter, o.editor); }}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.dialog); });
+
+} // namespace
+} // namespace pelvarin::test
