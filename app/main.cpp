@@ -6,6 +6,7 @@
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Prompter.h"
+#include "ui/convert/ProgramEnd.h"
 #include "ui/convert/Startup.h"
 #include "ui/convert/frmMainForm.h"
 
@@ -35,5 +36,6 @@ int main(int argc, char* argv[])
     const auto mainForm = pelvarin::startMainWindow(table, prompter, *dataFilePath);
     if (!mainForm)
         return EXIT_FAILURE;
+    pelvarin::ProgramEnd end(table, prompter, *dataFilePath); // signals and logout save as closing does
     return app.exec();
 }

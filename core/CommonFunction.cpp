@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace pelvarin {
 
@@ -129,8 +129,17 @@ LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, 
                         const Progress& progress)
 {
     table.clear();
+    table.dataFileSeen = {};
+    // Looked at before the bytes are read: should another program write the file meanwhile, its times
+    // then differ from these and the next save compares the bytes.
+    FileFingerprint seen = fingerprintOf(path, {});
     const TextFile::Outcome opened = file.open(path, progress, TextFile::Hash::Yes);
-    return readOpened(file, opened, table, notify);
+    LoadResult loaded = readOpened(file, opened, table, notify);
+    if (loaded.ok() && seen.known) {
+        seen.hash = file.fingerprint().hash;
+        table.dataFileSeen = seen;
+    }
+    return loaded;
 }
 
 LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify, const Progress& progress)
@@ -147,39 +156,47 @@ QString dataFileText(const GroupTable& table)
     return text;
 }
 
-bool writeAll(QIODevice& device, const QByteArray& bytes)
+ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 wrote = device.write(bytes.constData() + done, bytes.size() - done);
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return true;
+    return [&table, groups = std::move(groups), wanted](const ByteSink& sink) {
+        // The encoding is chosen for the whole text at once (the bytes must read back as this very text,
+        // and how bytes read depends on all of them), so the text is encoded whole; the bytes are then
+        // handed on in slices, so the writer can show progress.
+        QByteArray bytes;
+        {
+            QString text = u' ' + QString::number(groups.size()) + u' ' + CrLf;
+            for (const int k : groups)
+                text += CrLf + table.UnitGroup(k).EditForWriteOnFile() + CrLf;
+            bytes = encodeDataText(text, wanted);
+        }
+        constexpr qsizetype Slice = 1 << 20;
+        for (qsizetype at = 0; at < bytes.size(); at += Slice)
+            if (!sink(QByteArrayView(bytes).sliced(at, std::min(Slice, bytes.size() - at))))
+                return false;
+        return true;
+    };
 }
 
-SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+ByteSource dataFileSource(const GroupTable& table, TextEncoding wanted)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, path, file.errorString()};
-    // The tail of the bytes may still sit in the device's buffer, and commit() writes it without telling
-    // whether that failed: a full disk would then replace the old file with a truncated one. flush()
-    // reports it while the old file can still be kept.
-    if (!writeAll(file, bytes) || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, path, reason};
-    }
-    if (!file.commit())
-        return {false, path, file.errorString()};
-    return {true, path, {}};
+    std::vector<int> all(std::size_t(table.UnitGroupNumber()));
+    std::iota(all.begin(), all.end(), 1);
+    return groupsFileSource(table, std::move(all), wanted);
 }
 
-SaveResult UnitDataSave(const GroupTable& table, const QString& path)
+QByteArray dataFileBytes(const GroupTable& table)
 {
-    return writeFileAtomically(path, dataFileBytes(table));
+    QByteArray bytes;
+    dataFileSource(table)([&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
+}
+
+SaveResult UnitDataSave(const GroupTable& table, const QString& path, const Progress& progress)
+{
+    return writeWholeFile(path, dataFileSource(table), progress);
 }
 
 } // namespace pelvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileWrite.h"
 #include "GroupTable.h"
 #include "Notify.h"
 #include "TextFile.h"
@@ -7,6 +8,8 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+
+#include <vector>
 
 namespace pelvarin {
 
@@ -49,7 +52,8 @@ LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& noti
 LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notify& notify);
 
 // Loads the data file at path (default: beside the program) into table. Only a regular file is read
-// (after links are resolved); anything else is Unreadable with NotRegularFileReason.
+// (after links are resolved); anything else is Unreadable with NotRegularFileReason. What the file was is
+// remembered in table.dataFileSeen.
 LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify, const Progress& progress = {});
 inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
 {
@@ -64,28 +68,24 @@ LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, 
 // text and a line end. Lines end in CR LF.
 QString dataFileText(const GroupTable& table);
 
-struct SaveResult
+// The bytes of the whole table as the data file holds them, in the table's encoding (see encodeDataText,
+// which decides for the whole text), handed to the writer in slices.
+ByteSource dataFileSource(const GroupTable& table, TextEncoding wanted);
+// The same for a file of chosen groups (1-based, in the order given) under a count line of their number,
+// as an export holds them. table must outlive the source.
+ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted);
+inline ByteSource dataFileSource(const GroupTable& table)
 {
-    bool ok = false;
-    QString path;
-    QString reason; // the system's reason when !ok
-};
-
-// Writes all of bytes to an open device; false when the device refuses part of them.
-bool writeAll(QIODevice& device, const QByteArray& bytes);
-
-// The bytes UnitDataSave writes for table (its encoding, see encodeDataText).
-inline QByteArray dataFileBytes(const GroupTable& table)
-{
-    return encodeDataText(dataFileText(table), table.encoding);
+    return dataFileSource(table, table.encoding);
 }
 
-// Writes bytes to path atomically: the file at path is either the old one or the new one, whole.
-SaveResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same bytes in one array.
+QByteArray dataFileBytes(const GroupTable& table);
 
-// Writes the whole table to path in the table's encoding (see encodeDataText). Never leaves a
-// partial file; a failure leaves the old file byte for byte and is reported in the result.
-SaveResult UnitDataSave(const GroupTable& table, const QString& path);
+// Writes the whole table to path in the table's encoding, as writeWholeFile does (never a partial file,
+// never a device, mode and owner kept). A failure leaves the old file byte for byte and is reported in the
+// result; progress is called now and then while the file is written.
+SaveResult UnitDataSave(const GroupTable& table, const QString& path, const Progress& progress = {});
 inline SaveResult UnitDataSave(const GroupTable& table)
 {
     return UnitDataSave(table, defaultDataFilePath());

@@ -120,7 +120,7 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
         bytes = bundledDataFile();
     if (bytes.isEmpty())
         return {false, location.path, QStringLiteral("no bundled data")};
-    return writeFileAtomically(location.path, bytes);
+    return writeWholeFile(location.path, bytes);
 }
 
 QString fileBehindLinks(const QString& path)

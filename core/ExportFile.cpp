@@ -16,12 +16,17 @@ QString exportFileText(const GroupTable& table, const std::vector<int>& groups)
 
 QByteArray exportFileBytes(const GroupTable& table, const std::vector<int>& groups)
 {
-    return encodeDataText(exportFileText(table, groups), TextEncoding::Cp932);
+    QByteArray bytes;
+    groupsFileSource(table, groups, TextEncoding::Cp932)([&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
 }
 
 SaveResult writeExportFile(const GroupTable& table, const std::vector<int>& groups, const QString& path)
 {
-    return writeFileAtomically(path, exportFileBytes(table, groups));
+    return writeWholeFile(path, groupsFileSource(table, groups, TextEncoding::Cp932));
 }
 
 } // namespace pelvarin

@@ -21,7 +21,8 @@ QString exportFileText(const GroupTable& table, const std::vector<int>& groups);
 // in code page 932, whatever encoding the data file was read in.
 QByteArray exportFileBytes(const GroupTable& table, const std::vector<int>& groups);
 
-// Writes the export file to path atomically: a failure leaves whatever was at path as it was.
+// Writes the export file to path as writeWholeFile does: a failure leaves whatever was at path as it was,
+// and a path that is not a regular file (a device, a FIFO) is refused.
 SaveResult writeExportFile(const GroupTable& table, const std::vector<int>& groups, const QString& path);
 
 } // namespace pelvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileFingerprint.h"
 #include "TextCodec.h"
 #include "clsUnitGroup.h"
 
@@ -34,6 +35,9 @@ public:
 
     // The encoding the data file was read in; saving writes it back the same way.
     TextEncoding encoding = TextEncoding::Cp932;
+    // The data file as this program last read or wrote it, so that a save can tell whether another program
+    // has changed the file since (see outsideChangeOf). Not known for a table that never met the file.
+    FileFingerprint dataFileSeen;
 
 private:
     std::vector<std::unique_ptr<clsUnitGroup>> m_groups;

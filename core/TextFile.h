@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileFingerprint.h"
 #include "LineReader.h"
 #include "Notify.h"
 #include "TextCodec.h"
@@ -15,18 +16,6 @@
 
 namespace pelvarin {
 
-// What a file was when it was read: enough to tell later whether another program changed it. The size
-// and time are a quick first test; the hash of all bytes decides.
-struct FileFingerprint
-{
-    static constexpr QCryptographicHash::Algorithm Algorithm = QCryptographicHash::Md5;
-
-    qint64 size = -1;
-    QDateTime modified;
-    QByteArray hash; // of all bytes, with Algorithm
-
-    static QByteArray hashOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, Algorithm); }
-};
 
 // The front half of every reader of a file in the data file's layout (the data file at start-up, an import
 // file, the converter's data file): it opens only a regular file, decides the encoding over all the bytes

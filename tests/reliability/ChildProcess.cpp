@@ -209,6 +209,39 @@ int RunningChild::killAndReap(int signal)
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
+ChildOutcome RunningChild::stop(int signal, int timeoutMs)
+{
+    ChildOutcome outcome;
+    if (m_pid <= 0)
+        return outcome;
+    const auto start = std::chrono::steady_clock::now();
+    ::kill(m_pid, signal);
+    int status = 0;
+    for (;;) {
+        outcome.output += drain();
+        const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid)
+            break;
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
+            ::kill(m_pid, SIGKILL);
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        ::usleep(20000);
+    }
+    outcome.output += drain();
+    m_pid = -1;
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (WIFEXITED(status)) {
+        outcome.exited = true;
+        outcome.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        outcome.signal = WTERMSIG(status);
+    }
+    return outcome;
+}
+
 bool runningAsRoot()
 {
     return ::geteuid() == 0;

@@ -47,6 +47,9 @@ public:
     std::string drain();
     // Sends signal and reaps the child; returns the signal that ended it (0 when it exited).
     int killAndReap(int signal);
+    // Sends signal and waits up to timeoutMs for the child to end by itself (then kills it), reading what
+    // it writes meanwhile: how it ended, and all it wrote since the last drain().
+    ChildOutcome stop(int signal, int timeoutMs);
 
 private:
     pid_t m_pid = -1;

@@ -339,13 +339,14 @@ TEST_F(MainFormCloseTest, MenuAndCloseBoxWriteTheSameBytes)
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+constexpr QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+
 TEST_F(MainFormCloseTest, FailedSaveAsksAndNoKeepsTheWindowAndTheTable)
 {
     openMainForm();
     mainForm->MainForm_init(2, 2, 1);
-    // A directory where the data file should be: no write can replace it.
-    ASSERT_TRUE(QFile::remove(dataPath));
-    ASSERT_TRUE(QDir().mkdir(dataPath));
+    // A data file its owner made read-only: no save replaces it (not even as root).
+    ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly));
 
     prompter.answerNo();
     mainForm->findChild<QAction*>(QStringLiteral("mnuFileAppClose"))->trigger();
@@ -363,7 +364,7 @@ TEST_F(MainFormCloseTest, FailedSaveAsksAndNoKeepsTheWindowAndTheTable)
     prompter.answerNo();
     mainForm->windowHandle()->close();
     EXPECT_TRUE(mainForm->isVisible());
-    ASSERT_TRUE(QDir().rmdir(dataPath));
+    ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly | QFile::WriteOwner));
     mainForm->findChild<QAction*>(QStringLiteral("mnuFileAppClose"))->trigger();
     EXPECT_FALSE(mainForm->isVisible());
     EXPECT_EQ(readBytes(dataPath), fileBytes);
@@ -373,12 +374,13 @@ TEST_F(MainFormCloseTest, FailedSaveAsksAndNoKeepsTheWindowAndTheTable)
 TEST_F(MainFormCloseTest, FailedSaveAnsweredYesEndsWithoutWriting)
 {
     openMainForm();
-    ASSERT_TRUE(QFile::remove(dataPath));
-    ASSERT_TRUE(QDir().mkdir(dataPath));
+    mainForm->MainForm_init(2, 2, 1);
+    ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly));
     prompter.answerYes();
     mainForm->windowHandle()->close();
     EXPECT_FALSE(mainForm->isVisible());
-    EXPECT_TRUE(QFileInfo(dataPath).isDir());
+    EXPECT_EQ(readBytes(dataPath), fileBytes);
+    EXPECT_FALSE(QFileInfo(dataPath).permissions() & QFile::WriteOwner);
 }
 
 TEST_F(MainFormTest, AboutBoxIsModalAndTheWindowTakesInputAgainHoweverItCloses)

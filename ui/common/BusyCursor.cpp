@@ -14,8 +14,9 @@ constexpr qint64 RepaintIntervalMs = 100;
 void repaintWindows()
 {
     // Paints and the cursor change reach the screen; clicks and keys wait for the work to finish, so
-    // nothing the user does can change the table half-way through a read or a write.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // nothing the user does can change the table half-way through a read or a write. A termination
+    // signal (seen through a socket notifier) waits too: it saves, and must not start inside a save.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 } // namespace

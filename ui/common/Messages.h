@@ -186,6 +186,28 @@ inline QString quitWithoutSavingQuestion(const QString& dataFilePath)
     return dataFileNotWritten(dataFilePath) + CrLf + CrLf + windowText("保存せずに終了しますか？");
 }
 
+// Asked before a save overwrites a data file that another program changed (or removed) since this one
+// read or wrote it. No is the default: only Yes writes.
+inline QString dataFileChangedOutside(const QString& dataFilePath)
+{
+    return windowText("データファイルが他のプログラムによって変更されています。") + CrLf + shownPath(dataFilePath) +
+           CrLf + CrLf + windowText("上書きしますか？");
+}
+
+// The one line on stderr when the program ends with nobody to ask (a termination signal, a logout
+// without interaction, no display).
+inline QString dataFileNotWrittenLine(const QString& dataFilePath, const QString& reason)
+{
+    return windowText("データファイルに書き込めませんでした: ") + shownPath(dataFilePath) + QStringLiteral(" (") +
+           reason + u')';
+}
+
+inline QString dataFileChangedOutsideKeptLine(const QString& dataFilePath)
+{
+    return windowText("データファイルが他のプログラムによって変更されているため、書き込みませんでした: ") +
+           shownPath(dataFilePath);
+}
+
 inline QString missingDataFileQuestion(const QString& dataFilePath)
 {
     return windowText("データファイルが見つかりません。") + CrLf + shownPath(dataFilePath) + CrLf + CrLf +

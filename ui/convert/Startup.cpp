@@ -25,7 +25,7 @@ namespace {
 bool createFromBundledData(const QString& path)
 {
     const QByteArray bundled = bundledDataFile();
-    return !bundled.isEmpty() && writeFileAtomically(path, bundled).ok;
+    return !bundled.isEmpty() && writeWholeFile(path, bundled).ok;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/about/frmAbout.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
@@ -218,11 +219,11 @@ void frmMainForm::openEditor()
 }
 
 // Writes the whole table back. A write that fails would lose every change of the session, so the user
-// decides: end without saving, or keep the window (and the table) and try again later.
+// decides: end without saving, or keep the window (and the table) and try again later. A user who chose
+// to keep another program's changes of the file ends without writing.
 bool frmMainForm::Form_Unload()
 {
-    const SaveResult saved = UnitDataSave(m_table, m_dataFilePath);
-    if (saved.ok)
+    if (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome != DataFileSave::Failed)
         return true;
     return m_prompter.ask(messages::quitWithoutSavingQuestion(m_dataFilePath), false);
 }

@@ -7,6 +7,7 @@
 #include "core/GroupTable.h"
 #include "core/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
+#include "ui/common/DataFileSave.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MainFormFace.h"
@@ -243,12 +244,18 @@ void frmEditUnitFile::cmdExport_Click()
 
 void frmEditUnitFile::cmdSave_Click()
 {
-    const SaveResult result = UnitDataSave(m_table, m_dataFilePath);
-    if (!result.ok) {
+    // Declined: the user keeps another program's changes; the editor stays open with the table as it is.
+    switch (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome) {
+    case DataFileSave::Saved:
+        m_prompter.notify(messages::dataFileWritten());
+        break;
+    case DataFileSave::Failed:
         m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));
-        return;
+        break;
+    case DataFileSave::Declined:
+    case DataFileSave::KeptOutsideChange:
+        break;
     }
-    m_prompter.notify(messages::dataFileWritten());
 }
 
 void frmEditUnitFile::done(int result)

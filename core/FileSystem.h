@@ -1,0 +1,88 @@
+#pragma once
+
+// The few file operations whose form differs between POSIX and Windows, used by the writer of the
+// data file and the export (FileWrite.h). One implementation per platform is built (platform/FileSystem_posix.cpp,
+// platform/FileSystem_windows.cpp); this header needs nothing but the standard library, so either can be compiled
+// on its own.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace pelvarin::fs {
+
+using Path = std::filesystem::path;
+
+// What the writer needs to know about a file before it touches it. Links are followed.
+struct FileStatus
+{
+    bool exists = false;
+    bool regular = false;  // a plain file: not a directory, device, FIFO, socket or console
+    bool writable = false; // this user may write it (see statusOf)
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0; // last change of the contents
+    std::int64_t changedNs = 0;  // last change of the contents or of the file's attributes
+    std::uint64_t device = 0;    // with inode: which file this is
+    std::uint64_t inode = 0;
+    std::uint64_t links = 1; // names the file has (hard links)
+    std::uint32_t mode = 0;  // POSIX permission bits (07777); 0 on Windows
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+};
+
+// The status of the file at path, following links, without opening anything that is not a regular file.
+// A path that does not exist gives exists = false and no error. writable: on POSIX this user could open
+// the file for writing and, for root, the owner's write bit is set (a file its owner made read-only is not
+// overwritten even by root); on Windows the read-only attribute is clear.
+std::error_code statusOf(const Path& path, FileStatus& status);
+
+// Gives a freshly written replacement (open as descriptor fd) the old file's permission bits, owner and
+// group, before it is renamed over the old file. An error means the replacement would differ from the
+// old file in one of them (a user may not give a file away); the caller then writes in place instead.
+// Nothing to do on Windows, where the replacement inherits the folder's access rules.
+std::error_code keepOwnerAndMode(int fd, const FileStatus& old);
+
+// Makes a completed rename in the directory holding file durable (fsync of the directory). Nothing to do
+// on Windows, whose file systems journal the rename.
+std::error_code syncDirectoryOf(const Path& file);
+
+// How long a replace that the system refuses is tried again, and whether the file is then written in
+// place. On Windows a program that holds the file open (a virus scanner, an editor, a backup) blocks the
+// rename for a moment, and writing into a file another program has open is not safe; on POSIX a refused
+// rename is for good (a read-only folder, a bind mount, a sticky folder, a name too long) and the file
+// itself is written in place.
+std::chrono::milliseconds replaceRetryTime();
+bool writeInPlaceWhenReplaceRefused();
+
+// An existing regular file, open for reading and writing in place. open() refuses anything else: a path
+// that is or has become a device, FIFO or directory, or a different file than expected.
+class RawFile
+{
+public:
+    RawFile() = default;
+    ~RawFile();
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+
+    // Opens path, which must still be the file that expected describes (same device and inode).
+    std::error_code open(const Path& path, const FileStatus& expected);
+    std::error_code readAt(std::uint64_t offset, char* data, std::size_t size, std::size_t& got);
+    std::error_code writeAt(std::uint64_t offset, const char* data, std::size_t size);
+    // Makes room for size bytes without changing the file's length, so that a full disk is found before
+    // the first old byte is overwritten. Where the file system cannot reserve, nothing is done.
+    std::error_code reserve(std::uint64_t size);
+    std::error_code truncate(std::uint64_t size);
+    // Writes everything to the disk; afterwards asks the system to forget its cached copy, so a read that
+    // follows comes from the disk.
+    std::error_code sync();
+    std::error_code status(FileStatus& status);
+    void close();
+
+private:
+    std::intptr_t m_handle = -1; // the descriptor on POSIX, the HANDLE on Windows; -1 when closed
+};
+
+} // namespace pelvarin::fs

@@ -1,0 +1,211 @@
+#include "core/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace pelvarin::fs {
+
+namespace {
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+std::int64_t nanoseconds(const timespec& t)
+{
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+void fill(const struct stat& st, FileStatus& status)
+{
+    status.exists = true;
+    status.regular = S_ISREG(st.st_mode);
+    status.size = std::uint64_t(st.st_size);
+    status.modifiedNs = nanoseconds(st.st_mtim);
+    status.changedNs = nanoseconds(st.st_ctim);
+    status.device = std::uint64_t(st.st_dev);
+    status.inode = std::uint64_t(st.st_ino);
+    status.links = std::uint64_t(st.st_nlink);
+    status.mode = std::uint32_t(st.st_mode & 07777);
+    status.owner = std::uint32_t(st.st_uid);
+    status.group = std::uint32_t(st.st_gid);
+}
+
+bool mayWrite(const Path& path, const struct stat& st)
+{
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
+    // Root passes every access test; a file whose owner took away the write bit is still left alone.
+    return ::geteuid() != 0 || (st.st_mode & S_IWUSR) != 0;
+}
+
+} // namespace
+
+std::error_code statusOf(const Path& path, FileStatus& status)
+{
+    status = {};
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return lastError();
+    }
+    fill(st, status);
+    status.writable = status.regular && mayWrite(path, st);
+    return {};
+}
+
+std::error_code keepOwnerAndMode(int fd, const FileStatus& old)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return lastError();
+    if ((st.st_uid != old.owner || st.st_gid != old.group) && ::fchown(fd, old.owner, old.group) != 0)
+        return lastError();
+    // After the owner, since changing the owner clears the set-user and set-group bits.
+    if (::fchmod(fd, mode_t(old.mode)) != 0)
+        return lastError();
+    return {};
+}
+
+std::error_code syncDirectoryOf(const Path& file)
+{
+    Path directory = file.parent_path();
+    if (directory.empty())
+        directory = ".";
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return lastError();
+    std::error_code error;
+    // Some file systems cannot sync a directory (EINVAL); their renames are then as durable as they get.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        error = lastError();
+    ::close(fd);
+    return error;
+}
+
+std::chrono::milliseconds replaceRetryTime()
+{
+    return std::chrono::milliseconds(0);
+}
+
+bool writeInPlaceWhenReplaceRefused()
+{
+    return true;
+}
+
+RawFile::~RawFile()
+{
+    close();
+}
+
+std::error_code RawFile::open(const Path& path, const FileStatus& expected)
+{
+    close();
+    // O_NONBLOCK: should the path have become a FIFO since it was looked at, opening it does not wait for
+    // a writer; it is then refused below without a byte read.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return lastError();
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0) {
+        const std::error_code error = lastError();
+        ::close(fd);
+        return error;
+    }
+    if (!S_ISREG(st.st_mode) || std::uint64_t(st.st_dev) != expected.device ||
+        std::uint64_t(st.st_ino) != expected.inode) {
+        ::close(fd);
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_handle = fd;
+    return {};
+}
+
+std::error_code RawFile::readAt(std::uint64_t offset, char* data, std::size_t size, std::size_t& got)
+{
+    got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(int(m_handle), data + got, size - got, off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return lastError();
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    return {};
+}
+
+std::error_code RawFile::writeAt(std::uint64_t offset, const char* data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(int(m_handle), data + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return lastError();
+        if (n == 0)
+            return std::make_error_code(std::errc::io_error);
+        done += std::size_t(n);
+    }
+    return {};
+}
+
+std::error_code RawFile::reserve(std::uint64_t size)
+{
+    const int error = ::posix_fallocate(int(m_handle), 0, off_t(size));
+    if (error == 0 || error == EOPNOTSUPP || error == EINVAL)
+        return {};
+    return {error, std::generic_category()};
+}
+
+std::error_code RawFile::truncate(std::uint64_t size)
+{
+    while (::ftruncate(int(m_handle), off_t(size)) != 0) {
+        if (errno != EINTR)
+            return lastError();
+    }
+    return {};
+}
+
+std::error_code RawFile::sync()
+{
+    if (::fsync(int(m_handle)) != 0)
+        return lastError();
+    ::posix_fadvise(int(m_handle), 0, 0, POSIX_FADV_DONTNEED);
+    return {};
+}
+
+std::error_code RawFile::status(FileStatus& status)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(int(m_handle), &st) != 0)
+        return lastError();
+    fill(st, status);
+    return {};
+}
+
+void RawFile::close()
+{
+    if (m_handle >= 0)
+        ::close(int(m_handle));
+    m_handle = -1;
+}
+
+} // namespace pelvarin::fs

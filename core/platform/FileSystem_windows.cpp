@@ -1,0 +1,200 @@
+#include "core/FileSystem.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace pelvarin::fs {
+
+namespace {
+
+std::error_code lastError()
+{
+    return {int(GetLastError()), std::system_category()};
+}
+
+// FILETIME counts 100 ns steps.
+std::int64_t nanoseconds(const FILETIME& t)
+{
+    return ((std::int64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) * 100;
+}
+
+HANDLE handleOf(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+void fill(HANDLE file, const BY_HANDLE_FILE_INFORMATION& info, FileStatus& status)
+{
+    status.exists = true;
+    status.regular = GetFileType(file) == FILE_TYPE_DISK && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    status.writable = status.regular && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+    status.size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    status.modifiedNs = nanoseconds(info.ftLastWriteTime);
+    status.changedNs = status.modifiedNs;
+    FILE_BASIC_INFO basic{};
+    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
+        status.changedNs = basic.ChangeTime.QuadPart * 100;
+    status.device = info.dwVolumeSerialNumber;
+    status.inode = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    status.links = info.nNumberOfLinks;
+}
+
+} // namespace
+
+std::error_code statusOf(const Path& path, FileStatus& status)
+{
+    status = {};
+    // No access asked for: attributes only, which opens no device for reading or writing. Backup semantics
+    // let a directory be looked at too.
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return {};
+        return {int(error), std::system_category()};
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    std::error_code error;
+    if (GetFileInformationByHandle(file, &info))
+        fill(file, info, status);
+    else if (GetFileType(file) != FILE_TYPE_DISK)
+        status.exists = true; // a device such as NUL or a console: there, but not a file
+    else
+        error = lastError();
+    CloseHandle(file);
+    return error;
+}
+
+std::error_code keepOwnerAndMode(int, const FileStatus&)
+{
+    return {};
+}
+
+std::error_code syncDirectoryOf(const Path&)
+{
+    return {};
+}
+
+std::chrono::milliseconds replaceRetryTime()
+{
+    return std::chrono::milliseconds(2000);
+}
+
+bool writeInPlaceWhenReplaceRefused()
+{
+    return false;
+}
+
+RawFile::~RawFile()
+{
+    close();
+}
+
+std::error_code RawFile::open(const Path& path, const FileStatus& expected)
+{
+    close();
+    // Shared for reading only: no other program writes the file while it is rewritten.
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return lastError();
+    m_handle = reinterpret_cast<std::intptr_t>(file);
+    FileStatus now;
+    const std::error_code error = status(now);
+    if (error || !now.regular || now.device != expected.device || now.inode != expected.inode) {
+        close();
+        return error ? error : std::make_error_code(std::errc::invalid_argument);
+    }
+    return {};
+}
+
+std::error_code RawFile::readAt(std::uint64_t offset, char* data, std::size_t size, std::size_t& got)
+{
+    got = 0;
+    while (got < size) {
+        OVERLAPPED at{};
+        const std::uint64_t position = offset + got;
+        at.Offset = DWORD(position);
+        at.OffsetHigh = DWORD(position >> 32);
+        const DWORD chunk = DWORD(std::min<std::size_t>(size - got, 1u << 30));
+        DWORD n = 0;
+        if (!ReadFile(handleOf(m_handle), data + got, chunk, &n, &at)) {
+            if (GetLastError() == ERROR_HANDLE_EOF)
+                break;
+            return lastError();
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return {};
+}
+
+std::error_code RawFile::writeAt(std::uint64_t offset, const char* data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        OVERLAPPED at{};
+        const std::uint64_t position = offset + done;
+        at.Offset = DWORD(position);
+        at.OffsetHigh = DWORD(position >> 32);
+        const DWORD chunk = DWORD(std::min<std::size_t>(size - done, 1u << 30));
+        DWORD n = 0;
+        if (!WriteFile(handleOf(m_handle), data + done, chunk, &n, &at))
+            return lastError();
+        if (n == 0)
+            return std::make_error_code(std::errc::io_error);
+        done += n;
+    }
+    return {};
+}
+
+std::error_code RawFile::reserve(std::uint64_t size)
+{
+    FILE_ALLOCATION_INFO info{};
+    info.AllocationSize.QuadPart = LONGLONG(size);
+    if (!SetFileInformationByHandle(handleOf(m_handle), FileAllocationInfo, &info, sizeof info)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+            return {};
+        return {int(error), std::system_category()};
+    }
+    return {};
+}
+
+std::error_code RawFile::truncate(std::uint64_t size)
+{
+    FILE_END_OF_FILE_INFO info{};
+    info.EndOfFile.QuadPart = LONGLONG(size);
+    if (!SetFileInformationByHandle(handleOf(m_handle), FileEndOfFileInfo, &info, sizeof info))
+        return lastError();
+    return {};
+}
+
+std::error_code RawFile::sync()
+{
+    if (!FlushFileBuffers(handleOf(m_handle)))
+        return lastError();
+    return {};
+}
+
+std::error_code RawFile::status(FileStatus& status)
+{
+    status = {};
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handleOf(m_handle), &info))
+        return lastError();
+    fill(handleOf(m_handle), info, status);
+    return {};
+}
+
+void RawFile::close()
+{
+    if (m_handle != -1)
+        CloseHandle(handleOf(m_handle));
+    m_handle = -1;
+}
+
+} // namespace pelvarin::fs
