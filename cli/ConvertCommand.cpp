@@ -345,7 +345,7 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
     } else if (!location.programFolderUsable) {
         // Any path made from the folder's name would be another file: read nothing at all.
         for (const QString& line :
-             programFolderUnusableMessage(location.folderShown, QStringLiteral("\n")).split(u'\n'))
+             texts::programFolderUnusable(location.folderShown, QStringLiteral("\n")).split(u'\n'))
             output.error(line);
         output.exitCode = ExitDataFile;
         return output;

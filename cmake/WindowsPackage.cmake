@@ -4,6 +4,12 @@
 #   cmake --build <build> --target package   ->   <build>/Pelvarin-<version>-windows-x64.zip
 # holding one folder of the same name. Nothing here is needed on other platforms.
 
+if(TARGET Qt6::QOffscreenIntegrationPlugin)
+    set(PELVARIN_WINDOWS_TEST_PLATFORM_PLUGIN QOffscreenIntegrationPlugin)
+else()
+    set(PELVARIN_WINDOWS_TEST_PLATFORM_PLUGIN QMinimalIntegrationPlugin)
+endif()
+
 set(PELVARIN_WINDOWS_PACKAGE_NAME "Pelvarin-${PROJECT_VERSION}-windows-x64")
 
 # The mingw runtime the compiler links against, wherever this compiler keeps it.
@@ -27,9 +33,10 @@ get_filename_component(pelvarin_qt_prefix "${pelvarin_qt_prefix}" DIRECTORY)
 get_filename_component(pelvarin_qt_prefix "${pelvarin_qt_prefix}/.." ABSOLUTE)
 
 set(pelvarin_qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
+# The window tests run on the offscreen platform (minimal where a Qt lacks it).
 set(pelvarin_qt_plugins
     platforms Qt6::QWindowsIntegrationPlugin
-    platforms Qt6::QOffscreenIntegrationPlugin
+    platforms Qt6::${PELVARIN_WINDOWS_TEST_PLATFORM_PLUGIN}
     styles Qt6::QWindowsVistaStylePlugin)
 
 set(pelvarin_qt_conf ${CMAKE_CURRENT_BINARY_DIR}/qt.conf)
@@ -62,14 +69,15 @@ endforeach()
 set(plugins ${pelvarin_qt_plugins})
 while(plugins)
     list(POP_FRONT plugins folder plugin)
-    if(NOT plugin STREQUAL "Qt6::QOffscreenIntegrationPlugin")
+    if(NOT plugin STREQUAL "Qt6::${PELVARIN_WINDOWS_TEST_PLATFORM_PLUGIN}")
         install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
     endif()
 endwhile()
 install(FILES ${PELVARIN_QTBASE_JA_QM} DESTINATION translations)
 
 # README.txt is kept as Windows users read it (UTF-8 with a byte order mark, CR LF; see .gitattributes).
-configure_file(${CMAKE_SOURCE_DIR}/tools/windows/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/tools/windows/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY
+    NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 
 # The licence texts of what the package carries: Qt (its licence folder and Debian's copyright file, kept with

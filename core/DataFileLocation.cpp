@@ -138,9 +138,4 @@ QString fileBehindLinks(const QString& path)
     return QDir::cleanPath(current);
 }
 
-QString programFolderUnusableMessage(const QString& folderShown, const QString& lineEnd)
-{
-    return QString::fromUtf8(ProgramFolderUnusableText) + lineEnd + folderShown;
-}
-
 } // namespace pelvarin

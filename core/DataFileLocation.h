@@ -75,9 +75,4 @@ SaveResult createPerUserDataFile(const DataFileLocation& location);
 // itself (made absolute) when it is no link. A link whose target does not exist yet gives that target.
 QString fileBehindLinks(const QString& path);
 
-inline constexpr char ProgramFolderUnusableText[] = "プログラムのフォルダ名を扱えません。";
-
-// ProgramFolderUnusableText, then lineEnd and the folder: CR LF in a window, LF on a terminal.
-QString programFolderUnusableMessage(const QString& folderShown, const QString& lineEnd);
-
 } // namespace pelvarin

@@ -32,6 +32,13 @@ inline QString readError()
     return QStringLiteral("読み込みエラーが発生しました");
 }
 
+// The program's folder has a name no path of the program can hold (not UTF-8): lineEnd, then the folder with
+// each byte that does not decode shown as U+FFFD. CR LF in a window, LF on the converter's stderr.
+inline QString programFolderUnusable(const QString& folderShown, const QString& lineEnd)
+{
+    return QStringLiteral("プログラムのフォルダ名を扱えません。") + lineEnd + folderShown;
+}
+
 inline QString alreadyRunning()
 {
     return QStringLiteral("Pelvarin は既に起動しています。");

@@ -111,12 +111,17 @@ run_windows() {
     configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw64.cmake"
+    # Wine needs an X server for any window, even the hidden one every Qt program makes for its events.
     say "Running the Windows tests under Wine"
-    ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS"
+    # The package is made either way, so that it can be looked at; failed tests still fail the run.
+    local tests=0
+    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS" ||
+        tests=$?
     say "Packaging"
     rm -f "$dir"/Pelvarin-*-windows-x64.zip
     (cd "$dir" && cpack -G ZIP >/dev/null)
     say "The package: $(ls "$dir"/Pelvarin-*-windows-x64.zip)"
+    [ "$tests" -eq 0 ] || die "some Windows tests failed under Wine (see above)"
 }
 
 # A Release build for /usr with Debian's hardening flags, packaged by CPack (packaging/CMakeLists.txt).

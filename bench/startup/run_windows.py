@@ -3,9 +3,10 @@
 
 Both are the cross build's (tools/bootstrap.sh windows builds them in build-windows/, Release, same flags),
 started alternately under Wine on Xvfb with Qt's real windows platform. Start-up is the time from starting
-the process to the first flush of a top-level window to the screen (Qt's painting log, sent to stderr with
-QT_FORCE_STDERR_LOGGING); each process is then killed, so the program never rewrites its data file. Wine's
-own start of a process is part of both figures; the ratio is what compares with the Linux one (run.py).
+the process to its first visible window on the X server (a GUI program under Wine has no stderr for Qt's
+painting log, so xdotool asks the server every 10 ms); each process is then killed, so the program never
+rewrites its data file. Wine's own start of a process is part of both figures; the ratio is what compares
+with the Linux one (run.py).
 
     bench/startup/run_windows.py [--runs N] [--build-dir DIR]
 """
@@ -22,24 +23,33 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 WINE_RUN = ROOT / "tools" / "windows" / "wine-run.sh"
-FIRST_FLUSH = "qt.widgets.painting: Flushing QRegion"
+
+
+def window_shown(program: Path) -> bool:
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", program.name],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return found.returncode == 0
 
 
 def measure(program: Path) -> float:
-    env = dict(os.environ, QT_QPA_PLATFORM="windows", QT_FORCE_STDERR_LOGGING="1",
-               QT_LOGGING_RULES="qt.widgets.painting=true")
+    env = dict(os.environ, QT_QPA_PLATFORM="windows")
     start = time.perf_counter()
     proc = subprocess.Popen([str(WINE_RUN), program.name], cwd=program.parent, env=env, stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace",
-                            bufsize=1)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        for line in proc.stderr:
-            if line.startswith(FIRST_FLUSH):
-                return time.perf_counter() - start
-        raise RuntimeError(f"{program.name} ended without showing a window (code {proc.wait()})")
+        while not window_shown(program):
+            if proc.poll() is not None:
+                raise RuntimeError(f"{program.name} ended without showing a window (code {proc.returncode})")
+            if time.perf_counter() - start > 60:
+                raise RuntimeError(f"{program.name} showed no window within 60 s")
+            time.sleep(0.01)
+        return time.perf_counter() - start
     finally:
-        proc.send_signal(signal.SIGKILL)
-        proc.communicate()
+        proc.kill()
+        proc.wait()
+        # The window goes with the process; wait for it so the next start is measured from nothing.
+        while window_shown(program):
+            time.sleep(0.01)
 
 
 def main() -> int:

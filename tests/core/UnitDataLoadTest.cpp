@@ -11,7 +11,9 @@
 
 #include <random>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,8 @@ TEST_F(UnitDataLoadFileTest, MissingOrNotAFile)
     EXPECT_FALSE(directory.reason.isEmpty());
 }
 
+// POSIX permissions: Windows has no owner-only read bit to take away.
+#ifndef _WIN32
 TEST_F(UnitDataLoadFileTest, UnreadableFileGivesTheReason)
 {
     if (geteuid() == 0)
@@ -245,6 +249,7 @@ TEST_F(UnitDataLoadFileTest, UnreadableFileGivesTheReason)
     EXPECT_EQ(result.status, LoadResult::Unreadable);
     EXPECT_FALSE(result.reason.isEmpty());
 }
+#endif
 
 // A bad file is read, never changed.
 TEST_F(UnitDataLoadFileTest, BadFileStaysAsItWas)

@@ -20,6 +20,8 @@ if [ -z "${PELVARIN_SMOKE_IN_X:-}" ]; then
     exec xvfb-run -a -s '-screen 0 1280x1024x24' "${BASH_SOURCE[0]}" "$@"
 fi
 
+# A Wine prefix of its own: the other Windows tests share one whose processes know another X server.
+export PELVARIN_WINEPREFIX=${PELVARIN_WINEPREFIX:-${TMPDIR:-/tmp}/pelvarin-wine-$(id -u)}-desktop
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -35,15 +37,15 @@ cp -r "$bin"/platforms "$bin"/styles "$bin"/translations "$app"/
 cp "$data" "$app"/Pelvarin.dat
 log=$work/stderr.log
 
-# Wine sends the program's stderr to ours only with QT_FORCE_STDERR_LOGGING; the painting log tells when a
-# window reached the screen, as in the Linux smoke test.
-(cd "$app" && QT_QPA_PLATFORM=windows QT_FORCE_STDERR_LOGGING=1 QT_LOGGING_RULES=qt.widgets.painting=true \
-    exec "$wine_run" pelvarin.exe 2>"$log") &
+# A GUI program under Wine has no stderr to log to, so the X server tells when its window is on the screen
+# (Wine names each window's class after the program).
+command -v xdotool >/dev/null || { echo "smoke: xdotool is missing (package xdotool)" >&2; exit 1; }
+(cd "$app" && QT_QPA_PLATFORM=windows exec "$wine_run" pelvarin.exe 2>"$log") &
 pid=$!
 
 shown=
 for _ in $(seq 1 600); do
-    if grep -q 'Flushing .*name="frmMainForm"' "$log" 2>/dev/null; then
+    if xdotool search --onlyvisible --classname pelvarin.exe >/dev/null 2>&1; then
         shown=1
         break
     fi
@@ -52,10 +54,10 @@ for _ in $(seq 1 600); do
 done
 if [ -z "$shown" ]; then
     echo "smoke: the main window did not appear" >&2
-    grep -v 'qt.widgets.painting' "$log" >&2 || true
+    cat "$log" >&2 || true
     exit 1
 fi
-sleep 1
+sleep 2
 if [ -n "$screenshot" ]; then
     import -window root "$screenshot"
 fi
@@ -75,7 +77,7 @@ wait "$pid" || status=$?
 pid=
 if [ "$status" -ne 0 ]; then
     echo "smoke: the program ended with code $status" >&2
-    grep -v 'qt.widgets.painting' "$log" >&2 || true
+    cat "$log" >&2 || true
     exit 1
 fi
 if ! cmp "$expected" "$app/Pelvarin.dat"; then

@@ -131,7 +131,7 @@ run_steps() {
         -DFEATURE_tabletevent=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF \
-        -DFEATURE_xml=OFF -DFEATURE_freetype=OFF -DFEATURE_vulkan=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
         -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF -DFEATURE_sessionmanager=OFF || return
     step "build the targets Pelvarin uses" cmake --build "$BUILD" --parallel "$JOBS" --target \
         Core Gui Widgets Test EntryPointImplementation \

@@ -8,7 +8,11 @@ prefix=${PELVARIN_WINEPREFIX:-${TMPDIR:-/tmp}/pelvarin-wine-$(id -u)}
 WINEPREFIX=$prefix
 WINEDEBUG=${WINEDEBUG:--all}
 WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+# The program's own folder joins the search path, so that a copy of a program started elsewhere (as the
+# converter's tests do) finds the DLLs beside the original, as an installed PATH entry would on Windows.
+program_dir=$(cd "$(dirname "$1")" 2>/dev/null && pwd || echo /)
+WINEPATH="Z:$(printf '%s' "$program_dir" | tr / '\\')${WINEPATH:+;$WINEPATH}"
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES WINEPATH
 if [ ! -f "$prefix/.pelvarin-ready" ]; then
     mkdir -p "$(dirname "$prefix")"
     # Tests start in parallel; the first one makes the prefix while the others wait for it.

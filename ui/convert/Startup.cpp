@@ -6,6 +6,7 @@
 #include "core/DataFileLocation.h"
 #include "core/DataFileLock.h"
 #include "core/GroupTable.h"
+#include "core/Texts.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
@@ -32,7 +33,7 @@ bool createFromBundledData(const QString& path)
 std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompter& prompter)
 {
     if (!location.programFolderUsable) {
-        prompter.notify(programFolderUnusableMessage(location.folderShown, texts::CrLf));
+        prompter.notify(texts::programFolderUnusable(location.folderShown, texts::CrLf));
         return std::nullopt;
     }
     if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
