@@ -48,8 +48,10 @@ private:
     std::unique_ptr<Ui::frmMiniMainForm> ui;
     frmMainForm& m_mainForm;
     std::unique_ptr<ConversionControls> m_controls;
-    // 1 while the key of that Windows virtual-key code is down. Ctrl is known from here alone, not
-    // from the modifiers a key event carries: Ctrl pressed and let go before M does not count.
+    // 1 while the key of that Windows virtual-key code is down. The window has no menu to carry a Ctrl+M
+    // shortcut, so it recognises Ctrl+M itself from the key events it sees before any of its controls,
+    // whichever has the focus: M closes it while Ctrl's flag is 1. Only the downs and ups seen here
+    // count, so Ctrl pressed and let go before M does not.
     std::array<quint8, 256> KeyState{};
 };
 
