@@ -80,8 +80,8 @@ void frmBatchAdd::buildRows()
     for (int k = 1; k < RowCount; ++k) {
         const int dy = RowPitch * k;
         const QString index = QString::number(k);
-        m_rowLabel[k] =
-            copyLabel(ui->Label3, QStringLiteral("Label%1").arg(3 + k), messages::newUnitRowLabel(k + 1), dy);
+        m_rowLabel[k] = copyLabel(ui->Label3, QStringLiteral("Label%1").arg(3 + k),
+                                  messages::newUnitRowLabel(numberOfEntry(k)), dy);
         txtNewUnitName[k] = copyLineEdit(ui->txtNewUnitName_0, QStringLiteral("txtNewUnitName_") + index, dy);
         m_relationLabel[k] = copyLabel(ui->Label15, QStringLiteral("Label%1").arg(15 + k), ui->Label15->text(), dy);
         txtExistUnitValue[k] = copyLineEdit(ui->txtExistUnitValue_0, QStringLiteral("txtExistUnitValue_") + index, dy);
