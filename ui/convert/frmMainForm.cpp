@@ -12,6 +12,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/view/frmAllUnits.h"
@@ -244,12 +245,12 @@ Selection frmMainForm::currentSelection() const
 
 void frmMainForm::choosePrevUnit(int unit)
 {
-    ui->cboPrevUnit->setCurrentIndex(unit - 1);
+    ui->cboPrevUnit->setCurrentIndex(entryOfNumber(unit));
 }
 
 void frmMainForm::chooseAfterUnit(int unit)
 {
-    ui->cboAfterUnit->setCurrentIndex(unit - 1);
+    ui->cboAfterUnit->setCurrentIndex(entryOfNumber(unit));
 }
 
 QString frmMainForm::lastNumberText() const

@@ -9,6 +9,7 @@
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
@@ -155,7 +156,8 @@ void frmNameChange::Form_Load()
 
 QString frmNameChange::storedName(int i) const
 {
-    return m_nowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
+    return m_nowMode == 1 ? m_table.UnitGroup(numberOfEntry(i)).GroupName
+                          : m_table.UnitGroup(TargetGroup).Get_UnitName(numberOfEntry(i));
 }
 
 // A box shows its name with each byte that did not decode as U+FFFD. Left as shown, the name keeps those
@@ -188,12 +190,12 @@ void frmNameChange::cmdChange_Click()
         const QString name = typedName(i);
         box->setText(displayText(name));
         if (m_nowMode == 1)
-            m_table.UnitGroup(i + 1).GroupName = name;
+            m_table.UnitGroup(numberOfEntry(i)).GroupName = name;
         else
-            m_table.UnitGroup(TargetGroup).Input_UnitName(i + 1, name);
+            m_table.UnitGroup(TargetGroup).Input_UnitName(numberOfEntry(i), name);
     }
     // Selecting the same entry again redraws the unit list through the selection-change rule.
-    const int selected = m_editor.currentGroup() - 1;
+    const int selected = entryOfNumber(m_editor.currentGroup());
     m_editor.RefillGroupList(selected);
     accept();
 }

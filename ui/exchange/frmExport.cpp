@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Twips.h"
 
@@ -74,7 +75,7 @@ void frmExport::Form_Load()
             box->resize(first->size());
         }
         box->move(firstPlace + QPoint(twips(ColumnPitch * (i % BoxesPerRow)), twips(RowPitch * (i / BoxesPerRow))));
-        box->setText(displayText(m_table.UnitGroup(i + 1).GroupName));
+        box->setText(displayText(m_table.UnitGroup(numberOfEntry(i)).GroupName));
         box->setChecked(false);
         box->setVisible(true);
         chkGroup.push_back(box);
@@ -110,7 +111,7 @@ void frmExport::cmdExport_Click()
     std::vector<int> ticked;
     for (std::size_t i = 0; i < chkGroup.size(); ++i)
         if (chkGroup[i]->isChecked())
-            ticked.push_back(int(i) + 1);
+            ticked.push_back(numberOfEntry(int(i)));
 
     SaveFileRequest request;
     request.title = messages::exportTitle();
