@@ -70,6 +70,21 @@ ChildOutcome reap(pid_t pid, std::chrono::steady_clock::time_point start)
     return outcome;
 }
 
+// In the parent after fork: closes the child's end of the pipe, reads all the child wrote and reaps it.
+ChildOutcome collect(pid_t pid, const int fds[2], std::chrono::steady_clock::time_point start)
+{
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return {};
+    }
+    std::string output = readAllFd(fds[0]);
+    ::close(fds[0]);
+    ChildOutcome outcome = reap(pid, start);
+    outcome.output = std::move(output);
+    return outcome;
+}
+
 } // namespace
 
 ChildOutcome runInChild(const std::function<std::string()>& body, const std::function<bool()>& setup)
@@ -87,16 +102,7 @@ ChildOutcome runInChild(const std::function<std::string()>& body, const std::fun
         ::close(fds[1]);
         ::_exit(0);
     }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return {};
-    }
-    std::string output = readAllFd(fds[0]);
-    ::close(fds[0]);
-    ChildOutcome outcome = reap(pid, start);
-    outcome.output = std::move(output);
-    return outcome;
+    return collect(pid, fds, start);
 }
 
 ChildOutcome runProgram(const QString& program, const QStringList& args, const QStringList& extraEnv,
@@ -141,16 +147,7 @@ ChildOutcome runProgram(const QString& program, const QStringList& args, const Q
         ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(98);
     }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return {};
-    }
-    std::string output = readAllFd(fds[0]);
-    ::close(fds[0]);
-    ChildOutcome outcome = reap(pid, start);
-    outcome.output = std::move(output);
-    return outcome;
+    return collect(pid, fds, start);
 }
 
 RunningChild::RunningChild(const std::function<void(int writeFd)>& body)
