@@ -530,6 +530,9 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 INSTANTIATE_TEST_SUITE_P(Paths, FailedSave,
                          ::testing::Values("inside a plain file", "is a directory", "in a missing directory"));
 
+// A folder's permissions are POSIX's: Windows ignores the read-only attribute of a folder, so any user may
+// write into it.
+#ifndef _WIN32
 TEST_F(EditorWindow, FailedSaveInAReadOnlyDirectoryLeavesTheOldFileWhole)
 {
 #ifndef _WIN32
@@ -564,6 +567,7 @@ TEST_F(EditorWindow, FailedSaveInAReadOnlyDirectoryLeavesTheOldFileWhole)
                                                 QDir::toNativeSeparators(file)}));
     EXPECT_EQ(readBytes(file), old);
 }
+#endif
 
 } // namespace
 } // namespace pelvarin::test
