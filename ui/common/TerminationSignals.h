@@ -6,11 +6,12 @@
 namespace pelvarin {
 
 // Turns the requests to end the program that arrive from outside the windows (SIGTERM, SIGINT and SIGHUP
-// on POSIX; Ctrl+C, Ctrl+Break and closing the console on Windows) into a call of onRequest on the
-// user-interface thread, between two events. The system's handler only records the request; everything
-// the program does about it happens in onRequest, where saving is safe. One object at a time; while it
-// lives the signals no longer end the program by themselves. Implemented once per platform
-// (TerminationSignals_posix.cpp, TerminationSignals_windows.cpp).
+// on POSIX; Ctrl+C, Ctrl+Break, closing the console and the end of the session on Windows) into a call of
+// onRequest on the user-interface thread, between two events (at the end of a Windows session at once,
+// since Windows ends the process as soon as that message has been answered). The system's handler only
+// records the request; everything the program does about it happens in onRequest, where saving is safe.
+// One object at a time; while it lives the signals no longer end the program by themselves. Implemented
+// once per platform (TerminationSignals_posix.cpp, TerminationSignals_windows.cpp).
 class TerminationSignals
 {
 public:

@@ -1,5 +1,7 @@
 #include "TerminationSignals.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -13,10 +15,35 @@ namespace pelvarin {
 // the console window reach it as console control events, on a thread of their own. The handler hands
 // the request to the user-interface thread and, for a closing console (after which Windows ends the
 // process as soon as the handler returns), waits a few seconds for the program to save.
+// A logoff or shutdown reaches every top-level window as WM_ENDSESSION; once it has been answered, Windows
+// ends the process, so the request runs right there, on the user-interface thread, and its save is done
+// before the answer. (The Qt built for the package has no session management to do this.)
+class EndSessionFilter : public QAbstractNativeEventFilter
+{
+public:
+    explicit EndSessionFilter(const std::function<void()>& onRequest)
+        : m_onRequest(onRequest)
+    {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const MSG* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_ENDSESSION && msg->wParam)
+            m_onRequest(); // once per window: the request itself ignores the repeats
+        return false;
+    }
+
+private:
+    const std::function<void()>& m_onRequest;
+};
+
 struct TerminationSignals::State
 {
     std::function<void()> onRequest;
     bool installed = false;
+    EndSessionFilter endSession{onRequest};
 };
 
 namespace {
@@ -55,10 +82,14 @@ TerminationSignals::TerminationSignals(std::function<void()> onRequest)
     m_state->installed = SetConsoleCtrlHandler(recordRequest, TRUE) != 0;
     if (!m_state->installed)
         current.store(nullptr);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installNativeEventFilter(&m_state->endSession);
 }
 
 TerminationSignals::~TerminationSignals()
 {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeNativeEventFilter(&m_state->endSession);
     if (!m_state->installed)
         return;
     SetConsoleCtrlHandler(recordRequest, FALSE);

@@ -56,7 +56,7 @@ ProgramEnd::ProgramEnd(GroupTable& table, Prompter& prompter, const QString& dat
     , m_signals([this] { endAtSignal(); })
 {
     // The logout reaches a Qt built with session management (the desktop's on Linux); the Qt built for the
-    // Windows package has none, and there only the console's events end the program early.
+    // Windows package has none, and there the end of the session comes through m_signals instead.
 #if QT_CONFIG(sessionmanager)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, &m_context, [this](QSessionManager& manager) {
