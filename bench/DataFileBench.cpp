@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/LargestTable.h"
+
 namespace {
 
 using namespace pelvarin;
@@ -32,21 +34,7 @@ constexpr int Units = 50;
 // kanji and kana, so that the code page 932 converter has real work.
 GroupTable largestTable()
 {
-    std::mt19937_64 random(1);
-    std::uniform_real_distribution<double> exponent(-9, 9);
-    GroupTable table;
-    for (int k = 1; k <= Groups; ++k) {
-        QStringList names;
-        std::vector<double> size(Units);
-        for (int i = 1; i <= Units; ++i) {
-            names << QStringLiteral("単位%1").arg(i);
-            size[std::size_t(i - 1)] = std::pow(10.0, exponent(random));
-        }
-        table.append(
-            clsUnitGroup::fromNamesAndFactors(QStringLiteral("単位グループ%1番").arg(k), names, [&](int i, int j) {
-                return i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)];
-            }));
-    }
+    GroupTable table = bench::largestTable([](int i) { return QStringLiteral("単位%1").arg(i); });
     table.encoding = TextEncoding::Cp932;
     return table;
 }

@@ -14,33 +14,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/LargestTable.h"
+
 namespace {
 
 using namespace pelvarin;
 
-constexpr int Groups = 50;
-constexpr int Units = 50;
-
 // Names in kanji, katakana and Latin letters, so the folding (NFKC, case, kana) has real work.
 GroupTable largestTable()
 {
-    std::mt19937_64 random(1);
-    std::uniform_real_distribution<double> exponent(-9, 9);
-    GroupTable table;
-    for (int k = 1; k <= Groups; ++k) {
-        QStringList names;
-        std::vector<double> size(Units);
-        for (int i = 1; i <= Units; ++i) {
-            names << (i % 2 ? QStringLiteral("ﾀﾝｲ%1Km").arg(i) : QStringLiteral("ﾒｰﾄﾙ%1").arg(i));
-            size[std::size_t(i - 1)] = std::pow(10.0, exponent(random));
-        }
-        const clsUnitGroup group =
-            clsUnitGroup::fromNamesAndFactors(QStringLiteral("単位グループ%1番").arg(k), names, [&size](int i, int j) {
-                return i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)];
-            });
-        table.append(group);
-    }
-    return table;
+    return bench::largestTable(
+        [](int i) { return i % 2 ? QStringLiteral("ﾀﾝｲ%1Km").arg(i) : QStringLiteral("ﾒｰﾄﾙ%1").arg(i); });
 }
 
 const GroupTable& table()

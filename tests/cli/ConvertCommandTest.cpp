@@ -350,7 +350,7 @@ TEST(ConvertWhereTest, PrintsThePathAndTheRule)
         location.rule = c.rule;
         const CommandOutput output = runConvertCommand(c.args, location);
         EXPECT_EQ(output.exitCode, c.exitCode) << c.why;
-        EXPECT_EQ(output.out, c.out) << c.why;
+        EXPECT_EQ(output.out, QDir::toNativeSeparators(c.out)) << c.why; // a path as the platform writes it
         EXPECT_EQ(output.err, QString()) << c.why;
     }
 }
@@ -380,7 +380,7 @@ TEST(ConvertWhereTest, AnUnusableProgramFolderStopsTheRunUnlessDataIsGiven)
     }
     EXPECT_EQ(runConvertCommand({"--version"}, location).exitCode, ExitOk);
     const CommandOutput given = runConvertCommand({"--data", "/x/y.dat", "--where"}, location);
-    EXPECT_EQ(given.out, QStringLiteral("/x/y.dat\tdata-option\n"));
+    EXPECT_EQ(given.out, QDir::toNativeSeparators(QStringLiteral("/x/y.dat\tdata-option\n")));
 }
 
 } // namespace

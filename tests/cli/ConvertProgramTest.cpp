@@ -18,6 +18,14 @@ struct ProgramRun
     QString err;
 };
 
+// How long one run may take before it counts as hung. Under Wine every process start also starts Wine's
+// own, which on a busy machine takes far longer than the program itself.
+#ifdef _WIN32
+constexpr int ProcessWaitMs = 300000;
+#else
+constexpr int ProcessWaitMs = 60000;
+#endif
+
 // The built program, copied into a directory of its own so that the data file beside it is the test's.
 class ConvertProgramTest : public TempDirTest
 {
@@ -50,7 +58,7 @@ protected:
         process.setWorkingDirectory(QDir::rootPath()); // the data file is found beside the program, not here
         process.start(executable, args);
         ProgramRun result;
-        if (!process.waitForFinished(60000)) {
+        if (!process.waitForFinished(ProcessWaitMs)) {
             ADD_FAILURE() << "pelvarin-convert did not finish";
             process.kill();
             process.waitForFinished();
@@ -161,6 +169,8 @@ TEST_F(ConvertProgramTest, BadOrMissingDataFile)
     EXPECT_EQ(result.out, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"));
 }
 
+// A full device, a closed stdout (through /bin/sh) and a terminal (through script(1)) are POSIX's.
+#ifndef _WIN32
 TEST_F(ConvertProgramTest, OutputThatCannotBeWrittenIsAFailure)
 {
     ProgramRun result = runProcess(program, {"2", "kPa", "Pa"}, QStringLiteral("/dev/full"));
@@ -195,6 +205,8 @@ TEST_F(ConvertProgramTest, ControlCharactersInNamesAreEscapedOnATerminalOnly)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.remove(u'\r'), QStringLiteral("g\\x1B]0;x\\x07\ta\\x7F\tb\n 1 [a\\x7F] = 2 [b]\n"));
 }
+
+#endif
 
 TEST_F(ConvertProgramTest, SearchAllUnitsAndCheck)
 {

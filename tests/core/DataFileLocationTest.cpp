@@ -226,6 +226,9 @@ TEST_F(PerUserFileTest, AFolderThatCannotBeMadeIsAFailureNamingThePath)
     EXPECT_EQ(readBytes(path(QStringLiteral("data"))), QByteArray("a file where the folder should be"));
 }
 
+// Symbolic links are followed where the system makes them; on Windows QFile::link makes a shortcut, which is
+// a file of its own and no link for the file system.
+#ifndef _WIN32
 TEST_F(DataFileLocationTest, FileBehindLinks)
 {
     const QString r = root();
@@ -242,6 +245,27 @@ TEST_F(DataFileLocationTest, FileBehindLinks)
     EXPECT_EQ(fileBehindLinks(r + QStringLiteral("/none.dat")), r + QStringLiteral("/none.dat"));
     EXPECT_FALSE(fileBehindLinks(r + QStringLiteral("/loop-a")).isEmpty());
 }
+#endif
+
+#ifdef _WIN32
+// On Windows the data file is always the one beside the program, even in a layout that elsewhere would be
+// an installed program's (an installed copy in ../share/pelvarin, nothing beside the program).
+TEST_F(DataFileLocationTest, WindowsAlwaysUsesTheProgramFolder)
+{
+    const QString bin = root() + QStringLiteral("/prefix/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(root() + QStringLiteral("/prefix/share/pelvarin")));
+    writeBytes(root() + QStringLiteral("/prefix/share/pelvarin/Pelvarin.dat"), bundledDataFile());
+    DataFileFacts facts = currentDataFileFacts();
+    EXPECT_TRUE(facts.programFolderOnly);
+    facts.programFolder = {bin, bin, true};
+    for (DataFileUser user : {DataFileUser::WindowProgram, DataFileUser::Converter}) {
+        const DataFileLocation got = chooseDataFile(facts, user);
+        EXPECT_EQ(dataFileRuleName(got.rule), QStringLiteral("program-folder"));
+        EXPECT_EQ(got.path, bin + QStringLiteral("/Pelvarin.dat"));
+    }
+}
+#endif
 
 } // namespace
 } // namespace pelvarin::test

@@ -2,6 +2,7 @@
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -43,12 +44,16 @@ protected:
 
 TEST_F(SaveFaultTest, ReadOnlyDirectoryKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only directory; the other cases cover a failed save as root";
+    if (test::ranAsUnprivilegedUser())
+        return;
     const QString sub = path(QStringLiteral("readonly"));
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString file = sub + QStringLiteral("/Pelvarin.dat");
     writeBytes(file, OldFile);
+    // A read-only folder alone does not stop a save: the file is then rewritten in place
+    // (SaveUnderFaultTest.WhereReplacingIsRefusedTheFileIsWrittenInPlace). With the file read-only too
+    // there is no way to write it, and it is kept as it was.
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
     const SaveResult result = UnitDataSave(pressureTable(), file);

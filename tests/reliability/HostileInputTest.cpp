@@ -1,7 +1,7 @@
 // Hostile data files, each loaded in a process of its own: the outcome the loader documents (a bad
 // file is the read-error outcome with the line where reading stopped; a file that loads is loaded and
 // written back without loss), and the time and peak memory it took, printed for the record.
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include "core/CommonFunction.h"
 #include "core/ImportFile.h"

@@ -1,7 +1,7 @@
 // The window program, run as it is in a process of its own, ended by SIGTERM, SIGINT and SIGHUP: it
 // saves the table as closing the main window does, keeps a file another program changed, reports a
 // save that fails in one line on stderr (there is no display to show it on), and ends with status 0.
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include "tests/support/TestFiles.h"
 

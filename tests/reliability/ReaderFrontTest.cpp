@@ -2,7 +2,7 @@
 // converter) share one front half, so each kind of file gives all three the same outcome and the same
 // reason. The table runs as an unprivileged user when the tests run as root, so that the unreadable
 // row means what it says.
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include "cli/ConvertCommand.h"
 #include "core/CommonFunction.h"

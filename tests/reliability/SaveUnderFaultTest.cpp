@@ -1,7 +1,7 @@
 // Faults while the data file or an export file is written, with the real writers: after every fault
 // the file is the old one or the new one byte for byte, and every failure reaches the caller.
-#include "ChildProcess.h"
 #include "SampleTables.h"
+#include "tests/support/ChildProcess.h"
 
 #include "core/CommonFunction.h"
 #include "core/ExportFile.h"

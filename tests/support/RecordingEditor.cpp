@@ -3,7 +3,7 @@
 namespace pelvarin::test {
 
 RecordingEditor::RecordingEditor(const GroupTable& table, int currentGroup)
-    : selected(currentGroup - 1)
+    : selected(entryOfNumber(currentGroup))
     , m_table(table)
 {
     for (int k = 1; k <= table.UnitGroupNumber(); ++k)
@@ -19,7 +19,7 @@ void RecordingEditor::RefillGroupList(int selectEntry)
     groupCaption = groupCountCaption(m_table.UnitGroupNumber());
     selected = selectEntry >= 0 && selectEntry < groupEntries.size() ? selectEntry : -1;
     if (selected >= 0)
-        fillUnits(selected + 1);
+        fillUnits(numberOfEntry(selected));
 }
 
 void RecordingEditor::RefillUnitList(int g)

@@ -16,7 +16,7 @@ public:
     // currentGroup: the group selected in the editor's list (1-based; 0 for none).
     explicit RecordingEditor(const GroupTable& table, int currentGroup = 1);
 
-    int currentGroup() const override { return selected + 1; }
+    int currentGroup() const override { return numberOfEntry(selected); }
     QString groupEntryText(int entry) const override { return groupEntries.value(entry); }
     void RefillGroupList(int selectEntry) override;
     void RefillUnitList(int g) override;

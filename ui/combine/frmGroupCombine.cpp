@@ -10,6 +10,7 @@
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
@@ -101,7 +102,7 @@ void frmGroupCombine::fillUnitList(QComboBox* list, int position)
     list->clear();
     if (position < 0 || position >= m_table.UnitGroupNumber())
         return;
-    const clsUnitGroup& group = m_table.UnitGroup(position + 1);
+    const clsUnitGroup& group = m_table.UnitGroup(numberOfEntry(position));
     for (int k = 1; k <= group.UnitNumber; ++k)
         list->addItem(displayText(group.Get_UnitName(k)));
     list->setCurrentIndex(0);
@@ -122,10 +123,10 @@ void frmGroupCombine::cboUnitGroupB_Click(int position)
 void frmGroupCombine::cmdCombine_Click()
 {
     const QString name = trimmedBlanks(ui->txtNewUnitGroupName->text());
-    const int gA = ui->cboUnitGroupA->currentIndex() + 1;
-    const int gB = ui->cboUnitGroupB->currentIndex() + 1;
-    const int a = ui->cboUnitA->currentIndex() + 1;
-    const int b = ui->cboUnitB->currentIndex() + 1;
+    const int gA = numberOfEntry(ui->cboUnitGroupA->currentIndex());
+    const int gB = numberOfEntry(ui->cboUnitGroupB->currentIndex());
+    const int a = numberOfEntry(ui->cboUnitA->currentIndex());
+    const int b = numberOfEntry(ui->cboUnitB->currentIndex());
     const QString xText = trimmedBlanks(ui->txtUnitBValue->text());
     // The editor opens this dialog only on a table of two groups or more, so every list has a choice.
     if (gA < 1 || gB < 1 || a < 1 || b < 1)
@@ -158,7 +159,7 @@ void frmGroupCombine::cmdCombine_Click()
     m_table.append(std::make_unique<clsUnitGroup>(std::move(*N)));
 
     // The new group comes last, so the remembered entry still stands for the same group.
-    m_editor.RefillGroupList(m_editor.currentGroup() - 1);
+    m_editor.RefillGroupList(entryOfNumber(m_editor.currentGroup()));
     accept();
 }
 

@@ -34,7 +34,7 @@ private:
     void cboUnitGroupB_Click(int position);
     void cmdCombine_Click();
 
-    // Fills `list` with the unit names of group `position` + 1 and selects its first unit.
+    // Fills `list` with the unit names of the group at list entry `position` and selects its first unit.
     void fillUnitList(QComboBox* list, int position);
 
     std::unique_ptr<Ui::frmGroupCombine> ui;

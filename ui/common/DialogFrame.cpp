@@ -43,7 +43,7 @@ void frameDialog(QDialog& dialog, const DialogFrame& frame)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    dialog.setFixedSize(frame.fixedSize.isEmpty() ? dialog.size() : frame.fixedSize);
+    dialog.setFixedSize(dialog.size());
     if (!frame.escapeCloses)
         dialog.installEventFilter(new EscapeKeeper(&dialog));
     fitCaptionsToFont(dialog, frame.captions);

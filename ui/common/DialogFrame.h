@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSize>
-
 class QDialog;
 class QWidget;
 
@@ -20,12 +18,11 @@ struct DialogFrame
     // Whether Escape closes the dialog (rejects it). Dialogs without a cancel button keep Escape from
     // closing them.
     bool escapeCloses = true;
-    // The fixed size; empty: the size the form was drawn with.
-    QSize fixedSize;
     CaptionFit captions = CaptionFit::ShrinkFont;
 };
 
-// Gives dialog its border and fixed size, and fits its captions to the font (fitCaptionsToFont). Call
+// Gives dialog its border and fixes it at the size its form was drawn with (a dialog that grows with its
+// contents sets its own fixed size afterwards), and fits its captions to the font (fitCaptionsToFont). Call
 // it after setupUi and after the fonts are applied.
 void frameDialog(QDialog& dialog, const DialogFrame& frame);
 

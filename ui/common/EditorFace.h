@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListEntry.h"
 #include "Messages.h"
 
 #include <QString>
@@ -7,21 +8,22 @@
 namespace pelvarin {
 
 // What the dialogs opened from the editor may see of it: the current group, the two refills and the
-// two count captions. Never its widgets.
+// two count captions. Never its widgets. It speaks both ways of counting: a parameter named `entry` is
+// a 0-based list entry, `g` a 1-based group number; cross with entryOfNumber / numberOfEntry.
 class EditorFace
 {
 public:
     virtual ~EditorFace() = default;
 
-    // The selected entry of the group list + 1 (the current group), or 0 when nothing is selected.
+    // The current group's number: numberOfEntry of the group list's selected entry, 0 when none is.
     virtual int currentGroup() const = 0;
-    // The text of entry `entry` (0-based) of the group list.
+    // The text of the group list's entry `entry`.
     virtual QString groupEntryText(int entry) const = 0;
 
     // Group-list refill: all group names in table order and the group-count caption, then entry
     // `selectEntry` selected, which runs the selection-change rule (unit-list refill of that group).
     virtual void RefillGroupList(int selectEntry) = 0;
-    // Unit-list refill for group g (1-based): the unit-count caption, the unit names, entry 0 current.
+    // Unit-list refill for group number g: the unit-count caption, the unit names, entry 0 current.
     virtual void RefillUnitList(int g) = 0;
 
     // The two captions, in exactly their formats.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListEntry.h"
+
 namespace pelvarin {
 
 class GroupTable;
@@ -18,7 +20,8 @@ struct Selection
 // group's first units when one of the units is gone, else the selection itself.
 Selection validSelection(const GroupTable& table, Selection wanted);
 
-// What the editor may see of the main window: its three list positions and its refill.
+// What the editor may see of the main window: its three list positions (0-based list entries) and its
+// refill (1-based numbers). numberOfEntry turns a position into the number MainForm_init takes.
 class MainFormFace
 {
 public:

@@ -4,6 +4,7 @@
 #include "core/GroupTable.h"
 #include "core/TextCodec.h"
 #include "core/Texts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"
 
@@ -34,18 +35,18 @@ void ConversionControls::MainForm_init(int NowGroup, int NowPreUnit, int NowAftU
     m_groups.clear();
     for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
         m_groups.addItem(displayText(m_table.UnitGroup(k).GroupName));
-    m_groups.setCurrentIndex(NowGroup - 1);
+    m_groups.setCurrentIndex(entryOfNumber(NowGroup));
 
     refillUnitLists(NowGroup);
-    m_prevUnit.setCurrentIndex(NowPreUnit - 1);
-    m_afterUnit.setCurrentIndex(NowAftUnit - 1);
+    m_prevUnit.setCurrentIndex(entryOfNumber(NowPreUnit));
+    m_afterUnit.setCurrentIndex(entryOfNumber(NowAftUnit));
 }
 
 void ConversionControls::cboUnitGroups_Click(int position)
 {
     if (position < 0 || position >= m_table.UnitGroupNumber())
         return;
-    refillUnitLists(position + 1);
+    refillUnitLists(numberOfEntry(position));
     m_prevUnit.setCurrentIndex(0);
     m_afterUnit.setCurrentIndex(0);
 }
@@ -83,7 +84,8 @@ void ConversionControls::showResultLine(QLineEdit& box, const QString& line)
 
 Selection ConversionControls::selection() const
 {
-    return {m_groups.currentIndex() + 1, m_prevUnit.currentIndex() + 1, m_afterUnit.currentIndex() + 1};
+    return {numberOfEntry(m_groups.currentIndex()), numberOfEntry(m_prevUnit.currentIndex()),
+            numberOfEntry(m_afterUnit.currentIndex())};
 }
 
 void ConversionControls::refillUnitLists(int g)

@@ -36,7 +36,7 @@ public:
     // long line, and the typed value is at the start).
     static void showResultLine(QLineEdit& box, const QString& line);
 
-    // Positions + 1; 0 where a list has nothing chosen.
+    // numberOfEntry of each list's position; 0 where a list has nothing chosen.
     Selection selection() const;
     const GroupTable& table() const { return m_table; }
 

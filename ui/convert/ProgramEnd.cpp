@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
+#endif
 #include <QWidget>
 
 #include <cstdio>
@@ -53,11 +55,15 @@ ProgramEnd::ProgramEnd(GroupTable& table, Prompter& prompter, const QString& dat
     , m_hasDisplay(hasDisplay)
     , m_signals([this] { endAtSignal(); })
 {
+    // The logout reaches a Qt built with session management (the desktop's on Linux); the Qt built for the
+    // Windows package has none, and there only the console's events end the program early.
+#if QT_CONFIG(sessionmanager)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, &m_context, [this](QSessionManager& manager) {
             endAtLogout(manager.allowsInteraction());
             manager.release();
         });
+#endif
 }
 
 void ProgramEnd::endAtSignal()

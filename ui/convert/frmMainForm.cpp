@@ -12,9 +12,9 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
-#include "ui/common/Twips.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmConsistencyCheck.h"
 #include "ui/view/frmUnitSearch.h"
@@ -72,8 +72,8 @@ frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& d
     fillBackground(ui->centralwidget, ActiveBorderColour);
     fillBackground(ui->fraUnitExchange, MenuBarColour);
     setWindowIcon(applicationIcon());
-    // The layout is the client area; the menu bar sits above it.
-    resize(twips(4485), twips(3735) + menuBar()->sizeHint().height());
+    // The form draws the client area; the menu bar sits above it, so the window is that much taller.
+    resize(width(), height() + menuBar()->sizeHint().height());
 
     m_controls = std::make_unique<ConversionControls>(table, prompter, *ui->cboUnitGroups, *ui->cboPrevUnit,
                                                       *ui->cboAfterUnit, *ui->txtPrevUnitValue, *ui->txtResult);
@@ -245,12 +245,12 @@ Selection frmMainForm::currentSelection() const
 
 void frmMainForm::choosePrevUnit(int unit)
 {
-    ui->cboPrevUnit->setCurrentIndex(unit - 1);
+    ui->cboPrevUnit->setCurrentIndex(entryOfNumber(unit));
 }
 
 void frmMainForm::chooseAfterUnit(int unit)
 {
-    ui->cboAfterUnit->setCurrentIndex(unit - 1);
+    ui->cboAfterUnit->setCurrentIndex(entryOfNumber(unit));
 }
 
 QString frmMainForm::lastNumberText() const

@@ -8,6 +8,7 @@
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 
 #include <QApplication>
@@ -64,9 +65,9 @@ void frmMiniMainForm::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit
 void frmMiniMainForm::Form_Load()
 {
     m_mainForm.hide();
-    const Selection chosen =
-        validSelection(m_controls->table(), {m_mainForm.groupPosition() + 1, m_mainForm.prevUnitPosition() + 1,
-                                             m_mainForm.afterUnitPosition() + 1});
+    const Selection chosen = validSelection(m_controls->table(), {numberOfEntry(m_mainForm.groupPosition()),
+                                                                  numberOfEntry(m_mainForm.prevUnitPosition()),
+                                                                  numberOfEntry(m_mainForm.afterUnitPosition())});
     const QString value = m_mainForm.valueText();
     const QString result = m_mainForm.resultText();
     MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);

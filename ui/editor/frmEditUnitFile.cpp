@@ -10,6 +10,7 @@
 #include "ui/common/DataFileSave.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
@@ -71,7 +72,7 @@ int frmEditUnitFile::currentGroup() const
     const QList<QListWidgetItem*> selected = ui->lstUnitGroups->selectedItems();
     if (selected.isEmpty())
         return 0;
-    return ui->lstUnitGroups->row(selected.constFirst()) + 1;
+    return numberOfEntry(ui->lstUnitGroups->row(selected.constFirst()));
 }
 
 QString frmEditUnitFile::groupEntryText(int entry) const
@@ -215,11 +216,11 @@ void frmEditUnitFile::cmdDelUnit_Click()
     clsUnitGroup& group = m_table.UnitGroup(g);
     const Notify notify = m_prompter.notifier();
     // Descending, and without redrawing the list, so that deleting unit u never moves a unit still to
-    // be visited and list entry u-1 still stands for it. Once the group is down to two units every
+    // be visited and its list entry still stands for it. Once the group is down to two units every
     // further selected unit earns its own refusal.
     const int n = group.UnitNumber;
     for (int u = n; u >= 1; --u) {
-        const QListWidgetItem* item = ui->lstRegUnit->item(u - 1);
+        const QListWidgetItem* item = ui->lstRegUnit->item(entryOfNumber(u));
         if (item && item->isSelected())
             group.UnitDel(u, notify);
     }
@@ -280,8 +281,9 @@ void frmEditUnitFile::refreshMainForm()
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;
-    const Selection chosen = validSelection(m_table, {m_mainForm.groupPosition() + 1, m_mainForm.prevUnitPosition() + 1,
-                                                      m_mainForm.afterUnitPosition() + 1});
+    const Selection chosen = validSelection(m_table, {numberOfEntry(m_mainForm.groupPosition()),
+                                                      numberOfEntry(m_mainForm.prevUnitPosition()),
+                                                      numberOfEntry(m_mainForm.afterUnitPosition())});
     m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
@@ -20,24 +21,11 @@ namespace pelvarin {
 
 namespace {
 
-// The design, in twips. Pairs lie inside the frame; everything else in the window's client area.
-constexpr int FormWidth = 10440;
-constexpr int FormHeight = 4785;
-constexpr int FrameLeft = 120;
-constexpr int FrameTop = 120;
-constexpr int FrameWidth = 10215;
-constexpr int FrameHeight = 3975;
-constexpr int ChangeLeft = 7560;
-constexpr int CancelLeft = 9000;
-constexpr int ButtonTop = 4200;
-constexpr int ButtonWidth = 1335;
-constexpr int ButtonHeight = 495;
-
-constexpr int PairLeft = 120;
-constexpr int LabelTop = 360;
-constexpr int BoxTop = 600;
-constexpr int ColumnPitch = 2040;
-constexpr int RowPitch = 680;
+// The form, the frame and the buttons stand where the form draws them, for five rows of names; each
+// further row makes the window and the frame one row taller and moves the buttons down by it. The pairs
+// are a control array: pair 0 is the form's, pair i stands whole columns and rows of pitch from it.
+constexpr int ColumnPitch = 2040; // twips
+constexpr int RowPitch = 680;     // twips
 constexpr int PairsPerRow = 5;
 constexpr int RowsDesigned = 5;
 
@@ -75,7 +63,7 @@ frmNameChange::frmNameChange(int mode, GroupTable& table, Prompter& prompter, Ed
     ui->setupUi(this);
     applyJapaneseFonts(this);
     // Neither button is the cancel button: Escape does not close the dialog.
-    frameDialog(*this, {.escapeCloses = false, .fixedSize = twipsSize(FormWidth, FormHeight)});
+    frameDialog(*this, {.escapeCloses = false});
     ui->txtAftName_0->setMaxLength(NameMaxLength);
 
     connect(ui->cmdChange, &QPushButton::clicked, this, &frmNameChange::cmdChange_Click);
@@ -107,16 +95,18 @@ void frmNameChange::Form_Load()
 
     // Rows beyond the fifth make the window, the frame and the buttons' place grow by one row each.
     const int rows = (NameNumber + PairsPerRow - 1) / PairsPerRow;
-    const int growth = rows > RowsDesigned ? RowPitch * (rows - RowsDesigned) : 0;
-    setFixedSize(twipsSize(FormWidth, FormHeight + growth));
-    ui->Frame1->setGeometry(twipsRect(FrameLeft, FrameTop, FrameWidth, FrameHeight + growth));
-    ui->cmdChange->setGeometry(twipsRect(ChangeLeft, ButtonTop + growth, ButtonWidth, ButtonHeight));
-    ui->cmdCancel->setGeometry(twipsRect(CancelLeft, ButtonTop + growth, ButtonWidth, ButtonHeight));
+    const int growth = rows > RowsDesigned ? twips(RowPitch * (rows - RowsDesigned)) : 0;
+    setFixedSize(width(), height() + growth);
+    ui->Frame1->resize(ui->Frame1->width(), ui->Frame1->height() + growth);
+    ui->cmdChange->move(ui->cmdChange->pos() + QPoint(0, growth));
+    ui->cmdCancel->move(ui->cmdCancel->pos() + QPoint(0, growth));
 
     QLabel* const label0 = ui->lblPrevName_0;
     QLineEdit* const box0 = ui->txtAftName_0;
     m_labels.assign(1, label0);
     m_boxes.assign(1, box0);
+    const QPoint labelPlace = label0->pos();
+    const QPoint boxPlace = box0->pos();
     label0->setVisible(NameNumber > 0);
     box0->setVisible(NameNumber > 0);
 
@@ -138,12 +128,11 @@ void frmNameChange::Form_Load()
             m_boxes.push_back(box);
         }
         const QString name = displayText(storedName(i));
-        const int column = i % PairsPerRow;
-        const int row = i / PairsPerRow;
-        label->move(twips(PairLeft + ColumnPitch * column), twips(LabelTop + RowPitch * row));
+        const QPoint pitch(twips(ColumnPitch * (i % PairsPerRow)), twips(RowPitch * (i / PairsPerRow)));
+        label->move(labelPlace + pitch);
         label->setText(name);
         label->setVisible(true);
-        box->move(twips(PairLeft + ColumnPitch * column), twips(BoxTop + RowPitch * row));
+        box->move(boxPlace + pitch);
         // The box counts UTF-16 units, so a character beyond the BMP takes two; the name must still fit
         // whole, or it would be stored cut short by a change made for another box.
         box->setMaxLength(NameMaxLength + int(name.size() - characterCount(name)));
@@ -167,7 +156,8 @@ void frmNameChange::Form_Load()
 
 QString frmNameChange::storedName(int i) const
 {
-    return m_nowMode == 1 ? m_table.UnitGroup(i + 1).GroupName : m_table.UnitGroup(TargetGroup).Get_UnitName(i + 1);
+    return m_nowMode == 1 ? m_table.UnitGroup(numberOfEntry(i)).GroupName
+                          : m_table.UnitGroup(TargetGroup).Get_UnitName(numberOfEntry(i));
 }
 
 // A box shows its name with each byte that did not decode as U+FFFD. Left as shown, the name keeps those
@@ -200,12 +190,12 @@ void frmNameChange::cmdChange_Click()
         const QString name = typedName(i);
         box->setText(displayText(name));
         if (m_nowMode == 1)
-            m_table.UnitGroup(i + 1).GroupName = name;
+            m_table.UnitGroup(numberOfEntry(i)).GroupName = name;
         else
-            m_table.UnitGroup(TargetGroup).Input_UnitName(i + 1, name);
+            m_table.UnitGroup(TargetGroup).Input_UnitName(numberOfEntry(i), name);
     }
     // Selecting the same entry again redraws the unit list through the selection-change rule.
-    const int selected = m_editor.currentGroup() - 1;
+    const int selected = entryOfNumber(m_editor.currentGroup());
     m_editor.RefillGroupList(selected);
     accept();
 }

@@ -10,6 +10,7 @@
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
@@ -39,7 +40,7 @@ void frmAddUnit::Form_Load()
     ui->cboExistUnitName->clear();
     if (!entry::isGroupIndex(m_table, g))
         return;
-    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
+    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(entryOfNumber(g))));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (int k = 1; k <= group.UnitNumber; ++k)
         ui->cboExistUnitName->addItem(displayText(group.Get_UnitName(k)));
@@ -54,7 +55,7 @@ void frmAddUnit::cmdAddUnit_Click()
     const QString name = trimmedBlanks(ui->txtNewUnitName->text());
     const QString unit = trimmedBlanks(ui->cboExistUnitName->currentText());
     const QString value = trimmedBlanks(ui->txtExistUnitValue->text());
-    const int e = ui->cboExistUnitName->currentIndex() + 1;
+    const int e = numberOfEntry(ui->cboExistUnitName->currentIndex());
 
     if (name.isEmpty() || unit.isEmpty() || value.isEmpty()) {
         m_prompter.notify(messages::fillEveryField());

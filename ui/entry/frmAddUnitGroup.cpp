@@ -9,6 +9,7 @@
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 
@@ -65,7 +66,7 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
         return;
     }
 
-    const int remembered = m_editor.currentGroup() - 1;
+    const int remembered = entryOfNumber(m_editor.currentGroup());
     // Appending keeps every existing group at its index and in its object.
     m_table.append(std::make_unique<clsUnitGroup>(clsUnitGroup::fromTwoUnits(name, a, b, value)));
 

@@ -9,6 +9,7 @@
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
@@ -79,8 +80,8 @@ void frmBatchAdd::buildRows()
     for (int k = 1; k < RowCount; ++k) {
         const int dy = RowPitch * k;
         const QString index = QString::number(k);
-        m_rowLabel[k] =
-            copyLabel(ui->Label3, QStringLiteral("Label%1").arg(3 + k), messages::newUnitRowLabel(k + 1), dy);
+        m_rowLabel[k] = copyLabel(ui->Label3, QStringLiteral("Label%1").arg(3 + k),
+                                  messages::newUnitRowLabel(numberOfEntry(k)), dy);
         txtNewUnitName[k] = copyLineEdit(ui->txtNewUnitName_0, QStringLiteral("txtNewUnitName_") + index, dy);
         m_relationLabel[k] = copyLabel(ui->Label15, QStringLiteral("Label%1").arg(15 + k), ui->Label15->text(), dy);
         txtExistUnitValue[k] = copyLineEdit(ui->txtExistUnitValue_0, QStringLiteral("txtExistUnitValue_") + index, dy);
@@ -107,7 +108,7 @@ void frmBatchAdd::Form_Load()
         combo->clear();
     if (!entry::isGroupIndex(m_table, g))
         return;
-    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(g - 1)));
+    ui->fraGroupName->setTitle(messages::groupFrameCaption(m_editor.groupEntryText(entryOfNumber(g))));
     const clsUnitGroup& group = m_table.UnitGroup(g);
     for (QComboBox* combo : cboExistUnitName) {
         for (int u = 1; u <= group.UnitNumber; ++u)
@@ -161,7 +162,7 @@ void frmBatchAdd::cmdAddUnit_Click()
     clsUnitGroup grown = group;
     for (int i = 0; i < count; ++i) {
         if (!grown.UnitAdd(txtNewUnitName[i]->text(), txtExistUnitValue[i]->text(),
-                           cboExistUnitName[i]->currentIndex() + 1)) {
+                           numberOfEntry(cboExistUnitName[i]->currentIndex()))) {
             m_prompter.notify(messages::factorOutOfRange());
             return;
         }

@@ -3,6 +3,7 @@
 #include "core/ImportFile.h"
 #include "core/TextCodec.h"
 #include "ui/common/BusyCursor.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ void ImportGroups(GroupTable& table, Prompter& prompter, EditorFace& editor)
     prompter.notify(messages::groupsImported(taken));
 
     // The imported groups stand at the end of the list, unselected; the group that was current stays so.
-    editor.RefillGroupList(editor.currentGroup() - 1);
+    editor.RefillGroupList(entryOfNumber(editor.currentGroup()));
 }
 
 } // namespace pelvarin

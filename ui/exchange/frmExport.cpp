@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Twips.h"
 
@@ -18,18 +19,11 @@ namespace pelvarin {
 
 namespace {
 
-// Layout in twips, within Frame1 for the boxes.
-constexpr int FormWidth = 8790;
-constexpr int FormHeight = 4785;
-constexpr int FrameLeft = 120;
-constexpr int FrameTop = 240;
-constexpr int FrameWidth = 8530;
-constexpr int FrameHeight = 3855;
-constexpr int ButtonTop = 4200;
-constexpr int BoxLeft = 120;
-constexpr int BoxTop = 1320;
-constexpr int ColumnPitch = 1680;
-constexpr int RowPitch = 480;
+// The form, the frame and the buttons stand where the form draws them, for five rows of boxes; each
+// further row makes the window and the frame one row taller and moves export and cancel down by it. The
+// boxes are a control array: box 0 is the form's, box i stands whole columns and rows of pitch from it.
+constexpr int ColumnPitch = 1680; // twips
+constexpr int RowPitch = 480;     // twips
 constexpr int BoxesPerRow = 5;
 constexpr int DesignedRows = 5;
 
@@ -42,7 +36,7 @@ frmExport::frmExport(const GroupTable& table, Prompter& prompter, QWidget* paren
     , m_prompter(prompter)
 {
     ui->setupUi(this);
-    frameDialog(*this, {.fixedSize = twipsSize(FormWidth, FormHeight)});
+    frameDialog(*this, {});
 
     connect(ui->cmdAllSelected, &QPushButton::clicked, this, &frmExport::cmdAllSelected_Click);
     connect(ui->cmdAllRelease, &QPushButton::clicked, this, &frmExport::cmdAllRelease_Click);
@@ -61,16 +55,17 @@ void frmExport::Form_Load()
 {
     const int groups = m_table.UnitGroupNumber();
     const int rows = (groups + BoxesPerRow - 1) / BoxesPerRow;
-    const int extra = rows > DesignedRows ? RowPitch * (rows - DesignedRows) : 0;
+    const int extra = rows > DesignedRows ? twips(RowPitch * (rows - DesignedRows)) : 0;
 
-    setFixedSize(twipsSize(FormWidth, FormHeight + extra));
-    ui->Frame1->setGeometry(twipsRect(FrameLeft, FrameTop, FrameWidth, FrameHeight + extra));
-    ui->cmdExport->move(ui->cmdExport->x(), twips(ButtonTop + extra));
-    ui->cmdCancel->move(ui->cmdCancel->x(), twips(ButtonTop + extra));
+    setFixedSize(width(), height() + extra);
+    ui->Frame1->resize(ui->Frame1->width(), ui->Frame1->height() + extra);
+    ui->cmdExport->move(ui->cmdExport->pos() + QPoint(0, extra));
+    ui->cmdCancel->move(ui->cmdCancel->pos() + QPoint(0, extra));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
 
     QCheckBox* first = ui->chkGroup;
+    const QPoint firstPlace = first->pos();
     for (int i = 0; i < groups; ++i) {
         QCheckBox* box = first;
         if (i > 0) {
@@ -79,8 +74,8 @@ void frmExport::Form_Load()
             box->setFont(first->font());
             box->resize(first->size());
         }
-        box->move(twips(BoxLeft + ColumnPitch * (i % BoxesPerRow)), twips(BoxTop + RowPitch * (i / BoxesPerRow)));
-        box->setText(displayText(m_table.UnitGroup(i + 1).GroupName));
+        box->move(firstPlace + QPoint(twips(ColumnPitch * (i % BoxesPerRow)), twips(RowPitch * (i / BoxesPerRow))));
+        box->setText(displayText(m_table.UnitGroup(numberOfEntry(i)).GroupName));
         box->setChecked(false);
         box->setVisible(true);
         chkGroup.push_back(box);
@@ -116,7 +111,7 @@ void frmExport::cmdExport_Click()
     std::vector<int> ticked;
     for (std::size_t i = 0; i < chkGroup.size(); ++i)
         if (chkGroup[i]->isChecked())
-            ticked.push_back(int(i) + 1);
+            ticked.push_back(numberOfEntry(int(i)));
 
     SaveFileRequest request;
     request.title = messages::exportTitle();

@@ -8,6 +8,7 @@
 #include "core/Texts.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ frmAllUnits::frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWid
 
     connect(grdValues, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < grdValues->rowCount())
-            m_mainForm.chooseAfterUnit(row + 1);
+            m_mainForm.chooseAfterUnit(numberOfEntry(row));
     });
     grdValues->installEventFilter(this);
     redraw();
@@ -93,15 +94,15 @@ void frmAllUnits::redraw()
         }
         const QString unit = displayText(m_table.UnitGroup(chosen.group).Get_UnitName(t));
         for (const auto& [column, text] : {std::pair{UnitColumn, unit}, std::pair{ValueColumn, shown}}) {
-            QTableWidgetItem* item = grdValues->item(t - 1, column);
+            QTableWidgetItem* item = grdValues->item(entryOfNumber(t), column);
             if (!item) {
                 item = new QTableWidgetItem;
-                grdValues->setItem(t - 1, column, item);
+                grdValues->setItem(entryOfNumber(t), column, item);
             }
             item->setText(text);
             item->setToolTip(text);
         }
-        grdValues->item(t - 1, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grdValues->item(entryOfNumber(t), ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     lblMessage->setText(message);
     lblMessage->setVisible(!message.isEmpty());

@@ -1,12 +1,19 @@
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
@@ -63,6 +70,21 @@ ChildOutcome reap(pid_t pid, std::chrono::steady_clock::time_point start)
     return outcome;
 }
 
+// In the parent after fork: closes the child's end of the pipe, reads all the child wrote and reaps it.
+ChildOutcome collect(pid_t pid, const int fds[2], std::chrono::steady_clock::time_point start)
+{
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return {};
+    }
+    std::string output = readAllFd(fds[0]);
+    ::close(fds[0]);
+    ChildOutcome outcome = reap(pid, start);
+    outcome.output = std::move(output);
+    return outcome;
+}
+
 } // namespace
 
 ChildOutcome runInChild(const std::function<std::string()>& body, const std::function<bool()>& setup)
@@ -80,19 +102,11 @@ ChildOutcome runInChild(const std::function<std::string()>& body, const std::fun
         ::close(fds[1]);
         ::_exit(0);
     }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return {};
-    }
-    std::string output = readAllFd(fds[0]);
-    ::close(fds[0]);
-    ChildOutcome outcome = reap(pid, start);
-    outcome.output = std::move(output);
-    return outcome;
+    return collect(pid, fds, start);
 }
 
-ChildOutcome runProgram(const QString& program, const QStringList& args, const QStringList& extraEnv)
+ChildOutcome runProgram(const QString& program, const QStringList& args, const QStringList& extraEnv,
+                        const std::function<bool()>& setup)
 {
     // Everything the child needs is prepared before fork: after it only async-signal-safe calls are made.
     const std::string path = program.toStdString();
@@ -128,19 +142,12 @@ ChildOutcome runProgram(const QString& program, const QStringList& args, const Q
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fds[1], STDOUT_FILENO);
+        if (setup && !setup())
+            ::_exit(99);
         ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(98);
     }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return {};
-    }
-    std::string output = readAllFd(fds[0]);
-    ::close(fds[0]);
-    ChildOutcome outcome = reap(pid, start);
-    outcome.output = std::move(output);
-    return outcome;
+    return collect(pid, fds, start);
 }
 
 RunningChild::RunningChild(const std::function<void(int writeFd)>& body)
@@ -258,6 +265,33 @@ bool becomeUnprivileged()
 unsigned unprivilegedUid()
 {
     return NobodyId;
+}
+
+bool ranAsUnprivilegedUser()
+{
+    if (!runningAsRoot())
+        return false;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    // The fresh run's temporary folders, and whatever its libraries keep under home, go here; root removes
+    // it with all the other user left in it.
+    QTemporaryDir home;
+    if (!home.isValid() || ::chmod(QFile::encodeName(home.path()).constData(), 0777) != 0) {
+        ADD_FAILURE() << "no temporary folder for user " << NobodyId;
+        return true;
+    }
+    const ChildOutcome outcome =
+        runProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name},
+                   {QStringLiteral("TMPDIR=") + home.path(), QStringLiteral("HOME=") + home.path(),
+                    QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("GTEST_OUTPUT=")},
+                   becomeUnprivileged);
+    // Passed, not skipped: the fresh run must have run this one test to its end.
+    EXPECT_TRUE(outcome.exited && outcome.exitCode == 0 &&
+                outcome.output.find("[  PASSED  ] 1 test.") != std::string::npos)
+        << name.toStdString() << " as user " << NobodyId << " (exit " << outcome.exitCode << ", signal "
+        << outcome.signal << "):\n"
+        << outcome.output;
+    return true;
 }
 
 } // namespace pelvarin::test

@@ -27,8 +27,11 @@ struct ChildOutcome
 ChildOutcome runInChild(const std::function<std::string()>& body, const std::function<bool()>& setup = {});
 
 // Runs program with args in a fresh process and collects its standard output. extraEnv ("NAME=value")
-// is added to the environment, replacing variables of the same name.
-ChildOutcome runProgram(const QString& program, const QStringList& args, const QStringList& extraEnv = {});
+// is added to the environment, replacing variables of the same name. setup runs in the child before the
+// program starts (another user); it may make async-signal-safe calls only. When it returns false the
+// child ends with code 99.
+ChildOutcome runProgram(const QString& program, const QStringList& args, const QStringList& extraEnv = {},
+                        const std::function<bool()>& setup = {});
 
 // A child that keeps running until it is killed; the parent reads from it as it goes.
 class RunningChild
@@ -63,5 +66,12 @@ bool runningAsRoot();
 bool becomeUnprivileged();
 // The user id becomeUnprivileged() switches to.
 unsigned unprivilegedUid();
+
+// For a test about permissions, which do not stop root. Run as root, this runs the current test again,
+// alone, in a fresh copy of this test program as the unprivileged user, and returns true: that run's
+// verdict is this test's, and the caller returns at once. The fresh run has a temporary folder of its own
+// that the user may write, and drives its own windows, so it suits window tests as well. Run as any other
+// user it returns false and the caller goes on with the test itself.
+bool ranAsUnprivilegedUser();
 
 } // namespace pelvarin::test
