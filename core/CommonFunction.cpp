@@ -159,21 +159,23 @@ QString dataFileText(const GroupTable& table)
 ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted)
 {
     return [&table, groups = std::move(groups), wanted](const ByteSink& sink) {
-        // The encoding is chosen for the whole text at once (the bytes must read back as this very text,
-        // and how bytes read depends on all of them), so the text is encoded whole; the bytes are then
-        // handed on in slices, so the writer can show progress.
-        QByteArray bytes;
-        {
-            QString text = u' ' + QString::number(groups.size()) + u' ' + CrLf;
-            for (const int k : groups)
-                text += CrLf + table.UnitGroup(k).EditForWriteOnFile() + CrLf;
-            bytes = encodeDataText(text, wanted);
-        }
-        constexpr qsizetype Slice = 1 << 20;
-        for (qsizetype at = 0; at < bytes.size(); at += Slice)
-            if (!sink(QByteArrayView(bytes).sliced(at, std::min(Slice, bytes.size() - at))))
-                return false;
-        return true;
+        // One group's text at a time, each piece ending in a line end: the encoding is chosen over all of
+        // them (a first pass), then they are encoded again and handed on, so neither the whole text nor
+        // its bytes are ever held. The choice looks at the header lines alone: the factor lines after each
+        // are ASCII, which both encodings write and read as itself and the tally passes over.
+        const auto pieces = [&table, &groups](bool factors) {
+            return [&table, &groups, factors](const TextPieceSink& each) {
+                if (!each(u' ' + QString::number(groups.size()) + u' ' + CrLf))
+                    return false;
+                for (const int k : groups) {
+                    const clsUnitGroup& group = table.UnitGroup(k);
+                    if (!each(CrLf + (factors ? group.EditForWriteOnFile() : group.HeaderLineForFile()) + CrLf))
+                        return false;
+                }
+                return true;
+            };
+        };
+        return encodeDataPieces(pieces(true), dataTextEncoding(pieces(false), wanted), sink);
     };
 }
 

@@ -68,8 +68,8 @@ LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, 
 // text and a line end. Lines end in CR LF.
 QString dataFileText(const GroupTable& table);
 
-// The bytes of the whole table as the data file holds them, in the table's encoding (see encodeDataText,
-// which decides for the whole text), handed to the writer in slices.
+// The bytes of the whole table as the data file holds them, in the table's encoding as dataTextEncoding
+// decides it for the whole text, made one group at a time and handed to the writer in slices.
 ByteSource dataFileSource(const GroupTable& table, TextEncoding wanted);
 // The same for a file of chosen groups (1-based, in the order given) under a count line of their number,
 // as an export holds them. table must outlive the source.

@@ -283,23 +283,91 @@ DecodedText decodeDataText(QByteArrayView bytes)
     return {decodeText(bytes.sliced(mark.size()), encoding), encoding};
 }
 
-QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding)
+namespace {
+
+// True when the bytes of pieces in written, as a reader would see them in read (which is not written),
+// decode to the same text.
+bool readsBackAs(const TextPieces& pieces, TextEncoding written, TextEncoding read)
+{
+    // A reader would skip read's byte order mark, which written did not put there: text would then be
+    // read from fewer bytes than it was written in. Decoding UTF-8 gives back every byte (escapes become
+    // their bytes again), and no character takes fewer bytes in UTF-8 than in code page 932, so such text
+    // never reads back the same.
+    if (byteOrderMark(read).size() != byteOrderMark(written).size())
+        return false;
+    QByteArray bytes;
+    return pieces([&](QStringView piece) {
+        bytes.resize(0);
+        return encodeText(piece, written, bytes) && decodeText(bytes, read) == piece;
+    });
+}
+
+} // namespace
+
+TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted)
 {
     // The encoding asked for, as long as its bytes read back as the same text. Code page 932 lacks many
     // characters; and kept bytes that did not decode, once what surrounded them changed (the skipped line,
     // ignored fields and groups beyond the count are dropped, groups are imported from files of the other
     // encoding), can read otherwise or tip the choice of encoding. UTF-8 with a byte order mark holds every
-    // character and is never taken for code page 932, so it is the fallback.
+    // character and is never taken for code page 932, so it is the fallback; asked for, it is the answer
+    // either way.
+    if (wanted == TextEncoding::Utf8Bom)
+        return wanted;
+    // Each piece is checked on its own, which is the same as checking the whole text: a piece ends in LF,
+    // and in both encodings the decoder reads LF as itself and afresh whatever came before it (it is never
+    // a UTF-8 continuation byte nor a code page 932 trail byte, so a sequence or pair in front of it ends
+    // or breaks off there, and its bytes become their escapes the same way whether the piece ends there or
+    // the text goes on), and nothing after it depends on what came before. So the decoding of the whole is
+    // the decodings of its pieces one after another, escapes and bytes that do not decode included. The
+    // choice of encoding depends on all the bytes; the tally takes them in any slices.
+    EncodingTally tally;
+    tally.add(byteOrderMark(wanted));
     QByteArray bytes;
-    TextEncoding used = wanted;
-    for (const TextEncoding candidate : {wanted, TextEncoding::Utf8Bom}) {
-        used = candidate;
-        bytes = byteOrderMark(candidate).toByteArray();
-        if (encodeText(text, candidate, bytes) && decodeDataText(bytes).text == text)
-            break;
-    }
+    bool same = true;
+    const bool encoded = pieces([&](QStringView piece) {
+        bytes.resize(0);
+        if (!encodeText(piece, wanted, bytes))
+            return false;
+        tally.add(bytes);
+        same = same && decodeText(bytes, wanted) == piece;
+        return true;
+    });
+    if (!encoded)
+        return TextEncoding::Utf8Bom;
+    const TextEncoding read = tally.encoding();
+    if (read == wanted)
+        return same ? wanted : TextEncoding::Utf8Bom;
+    return readsBackAs(pieces, wanted, read) ? wanted : TextEncoding::Utf8Bom;
+}
+
+bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink)
+{
+    constexpr qsizetype Slice = 1 << 20;
+    QByteArray bytes = byteOrderMark(encoding).toByteArray();
+    const bool encoded = pieces([&](QStringView piece) {
+        if (!encodeText(piece, encoding, bytes))
+            return false;
+        if (bytes.size() < Slice)
+            return true;
+        const bool taken = sink(bytes);
+        bytes.resize(0);
+        return taken;
+    });
+    return encoded && (bytes.isEmpty() || sink(bytes));
+}
+
+QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding)
+{
+    const TextPieces whole = [text](const TextPieceSink& each) { return each(text); };
+    const TextEncoding used = dataTextEncoding(whole, wanted);
     if (usedEncoding)
         *usedEncoding = used;
+    QByteArray bytes;
+    encodeDataPieces(whole, used, [&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
     return bytes;
 }
 

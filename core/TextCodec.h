@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // The text of the files the program reads and writes (data file, import and export files), losslessly:
 // a byte that does not decode is kept as an escape code point (U+DC00 + byte, see EscapedByte.h), written
 // back as that byte in either encoding, and shown as U+FFFD (displayText). Code page 932 itself is
@@ -72,10 +74,29 @@ struct DecodedText
 };
 DecodedText decodeDataText(QByteArrayView bytes);
 
-// The whole of a file's text as bytes in the encoding asked for, the byte order mark included, as long as
-// they read back as the same text; otherwise (code page 932 cannot hold a character, or kept bytes would
-// read back as something else) UTF-8 with a byte order mark, so no character is lost. usedEncoding (when
-// given) tells which encoding was written.
+// A file's text handed over in pieces, in order: pieces calls each with every piece and returns false as
+// soon as each does. Every piece but the last ends at a line end (LF), so that the pieces can be encoded
+// and checked one at a time (see dataTextEncoding). Running it again gives the same pieces.
+using TextPieceSink = std::function<bool(QStringView piece)>;
+using TextPieces = std::function<bool(const TextPieceSink& each)>;
+// Takes the bytes of a file piece by piece; false when it could not take this piece.
+using BytePieceSink = std::function<bool(QByteArrayView bytes)>;
+
+// The encoding a file's text is written in: the one asked for, as long as its bytes (the byte order mark
+// included) read back as the same text, that is decideEncoding gives an encoding in which they decode to
+// it; otherwise (code page 932 cannot hold a character, or kept bytes would read back as something else)
+// UTF-8 with a byte order mark, so no character is lost. Goes over the pieces once, or twice in the rare
+// case that the bytes would be read in another encoding than the one asked for; holds one piece at a time.
+// Lines of ASCII alone may be left out of the pieces given here: both encodings write and read such a
+// line as itself, and after a line end the choice passes over it.
+TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted);
+
+// Hands the bytes of the text in encoding, the byte order mark first, to sink in slices of about 1 MiB;
+// false when sink refused a slice or a character has no code in encoding (dataTextEncoding rules it out).
+bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink);
+
+// The whole of a file's text as bytes, in the encoding dataTextEncoding chooses for it as one piece, the
+// byte order mark included. usedEncoding (when given) tells which encoding was written.
 QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding = nullptr);
 
 // True when code page 932 holds every character of text (escapes included: they are bytes).

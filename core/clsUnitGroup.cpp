@@ -206,11 +206,17 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
     return GroupReadResult::Good;
 }
 
-QString clsUnitGroup::EditForWriteOnFile() const
+QString clsUnitGroup::HeaderLineForFile() const
 {
     QString text = GroupName + u',' + QString::number(UnitNumber);
     for (int i = 1; i <= UnitNumber; ++i)
         text += u',' + Get_UnitName(i);
+    return text;
+}
+
+QString clsUnitGroup::EditForWriteOnFile() const
+{
+    QString text = HeaderLineForFile();
     for (int i = 1; i <= UnitNumber; ++i) {
         text += CrLf;
         for (int j = 1; j <= UnitNumber; ++j) {

@@ -102,6 +102,9 @@ public:
     GroupReadResult DataGetFromFile(LineReader& FileNumber, const Notify& notify);
     // Header line and factor lines joined by CR LF, with no line end after the last.
     QString EditForWriteOnFile() const;
+    // The header line alone (group name, unit count, unit names), as EditForWriteOnFile begins. The factor
+    // lines after it are numbers, ASCII alone.
+    QString HeaderLineForFile() const;
 
 private:
     // The one place that turns 1-based cell (i, j) into its position in m_unitConvVal.

@@ -156,6 +156,53 @@ TEST(TextCodec, NamesCodePage932CannotHoldGoToUtf8WithBom)
     EXPECT_TRUE(fitsCodePage932(QStringLiteral("圧力kPa")));
 }
 
+// A save encodes one group at a time, twice over (to choose the encoding, then to write); the bytes are
+// those of the whole text encoded at once, in each way the choice can go: kept, a character code page 932
+// lacks, and a UTF-8 table whose remaining bytes would be read as code page 932, which keeps UTF-8 only
+// when they read back the same.
+TEST(TextCodec, GroupByGroupGivesTheBytesOfTheWholeText)
+{
+    const QByteArray group2 = "\r\n\xC3\xA9\xC3\xA9\xC3\xA9,2,a,b\r\n1,1\r\n1,1\r\n";
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        int removed;       // group removed before the save, 0 for none
+        QString groupName; // given to group 1, empty for none
+        TextEncoding written;
+    } cases[] = {
+        {"code page 932 kept", WorkedExampleCp932, 0, {}, TextEncoding::Cp932},
+        {"a character code page 932 lacks", WorkedExampleCp932, 0, QStringLiteral("µm"), TextEncoding::Utf8Bom},
+        {"UTF-8 kept", WorkedExampleUtf8, 0, {}, TextEncoding::Utf8},
+        {"UTF-8 edited to ASCII", WorkedExampleUtf8, 0, QStringLiteral("pressure"), TextEncoding::Utf8},
+        {"kept bytes that code page 932 does not decode either",
+         " 2 \r\n\r\nx\xFF\xFE,2,a,b\r\n1,1\r\n1,1\r\n" + group2,
+         2,
+         {},
+         TextEncoding::Utf8},
+        {"kept bytes that code page 932 reads as a character",
+         " 2 \r\n\r\nx\x82\xA0,2,a,b\r\n1,1\r\n1,1\r\n" + group2,
+         2,
+         {},
+         TextEncoding::Utf8Bom},
+    };
+    for (const auto& c : cases) {
+        GroupTable table;
+        ASSERT_TRUE(readDataBytes(c.bytes, table, Notify()).ok()) << c.why;
+        if (c.removed)
+            table.remove(c.removed);
+        if (!c.groupName.isEmpty())
+            table.UnitGroup(1).GroupName = c.groupName;
+        TextEncoding used = TextEncoding::Cp932;
+        const QByteArray whole = encodeDataText(dataFileText(table), table.encoding, &used);
+        EXPECT_EQ(used, c.written) << c.why;
+        EXPECT_EQ(hex(dataFileBytes(table)), hex(whole)) << c.why;
+        GroupTable again;
+        ASSERT_TRUE(readDataBytes(whole, again, Notify()).ok()) << c.why;
+        EXPECT_EQ(dataFileText(again), dataFileText(table)) << c.why;
+    }
+}
+
 TEST(TextCodec, Utf8HoldsEverything)
 {
     const QString text = QStringLiteral("µm\U0001F600圧力\r\n");
