@@ -52,6 +52,17 @@ std::string readAllFd(int fd)
     }
 }
 
+// How a reaped child ended, from its wait status.
+void noteHowItEnded(int status, ChildOutcome& outcome)
+{
+    if (WIFEXITED(status)) {
+        outcome.exited = true;
+        outcome.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        outcome.signal = WTERMSIG(status);
+    }
+}
+
 ChildOutcome reap(pid_t pid, std::chrono::steady_clock::time_point start)
 {
     ChildOutcome outcome;
@@ -61,12 +72,7 @@ ChildOutcome reap(pid_t pid, std::chrono::steady_clock::time_point start)
     }
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.maxRssKiB = usage.ru_maxrss;
-    if (WIFEXITED(status)) {
-        outcome.exited = true;
-        outcome.exitCode = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        outcome.signal = WTERMSIG(status);
-    }
+    noteHowItEnded(status, outcome);
     return outcome;
 }
 
@@ -240,12 +246,7 @@ ChildOutcome RunningChild::stop(int signal, int timeoutMs)
     outcome.output += drain();
     m_pid = -1;
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (WIFEXITED(status)) {
-        outcome.exited = true;
-        outcome.exitCode = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        outcome.signal = WTERMSIG(status);
-    }
+    noteHowItEnded(status, outcome);
     return outcome;
 }
 
