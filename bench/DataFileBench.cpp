@@ -35,7 +35,7 @@ constexpr int Units = 50;
 GroupTable largestTable()
 {
     GroupTable table = bench::largestTable([](int i) { return QStringLiteral("単位%1").arg(i); });
-    table.encoding = TextEncoding::Cp932;
+    table.origin().encoding = TextEncoding::Cp932;
     return table;
 }
 

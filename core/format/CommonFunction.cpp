@@ -89,7 +89,7 @@ LoadResult readOpened(TextFile& file, const TextFile::Outcome& opened, GroupTabl
     if (opened.status != TextFile::Opened)
         return openFailure(opened);
     LoadResult result = readDataLines(file, table, notify);
-    table.encoding = file.encoding();
+    table.origin().encoding = file.encoding();
     file.setProgress({}); // the caller's progress lives no longer than its call
     return result;
 }
@@ -129,7 +129,7 @@ LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, 
                         const Progress& progress)
 {
     table.clear();
-    table.dataFileSeen = {};
+    table.origin().seen = {};
     // Looked at before the bytes are read: should another program write the file meanwhile, its times
     // then differ from these and the next save compares the bytes.
     FileFingerprint seen = fingerprintOf(path, {});
@@ -137,7 +137,7 @@ LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, 
     LoadResult loaded = readOpened(file, opened, table, notify);
     if (loaded.ok() && seen.known) {
         seen.hash = file.fingerprint().hash;
-        table.dataFileSeen = seen;
+        table.origin().seen = seen;
     }
     return loaded;
 }

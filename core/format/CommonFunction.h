@@ -2,6 +2,7 @@
 
 #include "core/Notify.h"
 #include "core/files/FileWrite.h"
+#include "core/format/DataFileOrigin.h"
 #include "core/format/TextFile.h"
 #include "core/model/GroupTable.h"
 
@@ -53,7 +54,7 @@ LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notif
 
 // Loads the data file at path (default: beside the program) into table. Only a regular file is read
 // (after links are resolved); anything else is Unreadable with NotRegularFileReason. What the file was is
-// remembered in table.dataFileSeen.
+// remembered in table.origin().seen.
 LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify, const Progress& progress = {});
 inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)
 {
@@ -76,7 +77,7 @@ ByteSource dataFileSource(const GroupTable& table, TextEncoding wanted);
 ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted);
 inline ByteSource dataFileSource(const GroupTable& table)
 {
-    return dataFileSource(table, table.encoding);
+    return dataFileSource(table, table.origin().encoding);
 }
 
 // The same bytes in one array.

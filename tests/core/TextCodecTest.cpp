@@ -54,7 +54,7 @@ TEST(TextCodec, EachEncodingIsWrittenBackAsItWasRead)
     for (const auto& c : cases) {
         GroupTable table;
         EXPECT_EQ(loadAndWriteBack(c.bytes, table), c.bytes) << c.why;
-        EXPECT_EQ(table.encoding, c.encoding) << c.why;
+        EXPECT_EQ(table.origin().encoding, c.encoding) << c.why;
     }
     GroupTable table;
     loadAndWriteBack(WorkedExampleUtf8, table);
@@ -84,7 +84,7 @@ TEST(TextCodec, CodePage932RoundTripsByteForByte)
         const QByteArray bytes = " 1 \r\n\r\n" + name + ",2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n";
         GroupTable table;
         EXPECT_EQ(hex(loadAndWriteBack(bytes, table)), hex(bytes));
-        EXPECT_EQ(table.encoding, TextEncoding::Cp932) << hex(name);
+        EXPECT_EQ(table.origin().encoding, TextEncoding::Cp932) << hex(name);
     }
     // The control codes come through as themselves.
     EXPECT_EQ(decodeDataText(QByteArray("\x88\xB3\x1A\x1C\x7F")).text, QStringLiteral("圧\x1A\x1C\x7F"));
@@ -136,12 +136,12 @@ TEST(TextCodec, NamesCodePage932CannotHoldGoToUtf8WithBom)
                                 QStringLiteral("\u00A5"), QStringLiteral("€")}) {
         GroupTable table;
         readDataBytes(WorkedExampleCp932, table, Notify());
-        ASSERT_EQ(table.encoding, TextEncoding::Cp932);
+        ASSERT_EQ(table.origin().encoding, TextEncoding::Cp932);
         table.UnitGroup(1).Input_UnitName(2, name);
         EXPECT_FALSE(fitsCodePage932(name)) << name.toStdString();
 
         TextEncoding used = TextEncoding::Cp932;
-        const QByteArray bytes = encodeDataText(dataFileText(table), table.encoding, &used);
+        const QByteArray bytes = encodeDataText(dataFileText(table), table.origin().encoding, &used);
         EXPECT_EQ(used, TextEncoding::Utf8Bom) << name.toStdString();
         EXPECT_EQ(bytes,
                   Bom + (QStringLiteral(" 1 \r\n\r\n圧力,2,kPa,") + name + QStringLiteral("\r\n1,1000\r\n0.001,1\r\n"))
@@ -151,7 +151,7 @@ TEST(TextCodec, NamesCodePage932CannotHoldGoToUtf8WithBom)
         GroupTable again;
         ASSERT_TRUE(readDataBytes(bytes, again, Notify()).ok());
         EXPECT_EQ(again.UnitGroup(1).Get_UnitName(2), name);
-        EXPECT_EQ(again.encoding, TextEncoding::Utf8Bom);
+        EXPECT_EQ(again.origin().encoding, TextEncoding::Utf8Bom);
     }
     EXPECT_TRUE(fitsCodePage932(QStringLiteral("圧力kPa")));
 }
@@ -194,7 +194,7 @@ TEST(TextCodec, GroupByGroupGivesTheBytesOfTheWholeText)
         if (!c.groupName.isEmpty())
             table.UnitGroup(1).GroupName = c.groupName;
         TextEncoding used = TextEncoding::Cp932;
-        const QByteArray whole = encodeDataText(dataFileText(table), table.encoding, &used);
+        const QByteArray whole = encodeDataText(dataFileText(table), table.origin().encoding, &used);
         EXPECT_EQ(used, c.written) << c.why;
         EXPECT_EQ(hex(dataFileBytes(table)), hex(whole)) << c.why;
         GroupTable again;
@@ -328,7 +328,7 @@ TEST(TextCodec, UndecodableBytesAreWrittenBackAsThemselves)
     for (const auto& c : cases) {
         GroupTable table;
         EXPECT_EQ(hex(loadAndWriteBack(c.bytes, table)), hex(c.bytes)) << c.why;
-        EXPECT_EQ(table.encoding, c.encoding) << c.why;
+        EXPECT_EQ(table.origin().encoding, c.encoding) << c.why;
         EXPECT_EQ(displayText(table.UnitGroup(1).GroupName), c.shownName) << c.why;
     }
 }

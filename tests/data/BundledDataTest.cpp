@@ -39,7 +39,7 @@ protected:
 TEST_F(BundledDataTest, LoadsAsCodePage932AndSavesBackByteForByte)
 {
     EXPECT_EQ(decodeDataText(bytes).encoding, TextEncoding::Cp932);
-    EXPECT_EQ(table.encoding, TextEncoding::Cp932);
+    EXPECT_EQ(table.origin().encoding, TextEncoding::Cp932);
     TextEncoding used = TextEncoding::Utf8;
     EXPECT_EQ(encodeDataText(dataFileText(table), TextEncoding::Cp932, &used), bytes);
     EXPECT_EQ(used, TextEncoding::Cp932);

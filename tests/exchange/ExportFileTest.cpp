@@ -59,7 +59,7 @@ TEST(ExportFile, IsCodePage932UnlessANameNeedsUtf8)
     // A table read from UTF-8 still exports in code page 932.
     GroupTable table;
     loadTable(table, crlfLines(dataFileLines(FiveGroups)));
-    ASSERT_EQ(table.encoding, TextEncoding::Utf8);
+    ASSERT_EQ(table.origin().encoding, TextEncoding::Utf8);
     EXPECT_EQ(exportFileBytes(table, {1, 2, 3, 4, 5}), crlfLines(dataFileLines(FiveGroups), true));
 
     // A name code page 932 cannot hold turns the whole file into UTF-8 with a byte order mark, which reads back.

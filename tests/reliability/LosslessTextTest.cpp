@@ -89,7 +89,7 @@ TEST_P(LosslessText, DataFileComesBackByteForByte)
 
     GroupTable table;
     ASSERT_TRUE(UnitDataLoad(table, file, Notify()).ok());
-    EXPECT_EQ(table.encoding, c.encoding);
+    EXPECT_EQ(table.origin().encoding, c.encoding);
     EXPECT_EQ(displayText(table.UnitGroup(1).GroupName), c.shownGroup);
     ASSERT_TRUE(UnitDataSave(table, file).ok);
     const QByteArray expected = c.written.isEmpty() ? c.bytes : c.written;
@@ -128,7 +128,7 @@ TEST_P(LosslessText, ImportAndExportKeepEveryByte)
     const ImportRead read = readImportFile(imported, Notify());
     ASSERT_EQ(read.status, ImportRead::Read);
     GroupTable table;
-    table.encoding = c.encoding;
+    table.origin().encoding = c.encoding;
     for (const auto& group : read.groups) {
         ASSERT_TRUE(group);
         table.append(*group);
