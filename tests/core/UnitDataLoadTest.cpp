@@ -1,3 +1,4 @@
+#include "core/files/DataFileLocation.h"
 #include "core/format/CommonFunction.h"
 
 #include "GroupBuilders.h"

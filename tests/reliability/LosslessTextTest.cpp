@@ -6,6 +6,7 @@
 #include "core/format/ExportFile.h"
 #include "core/format/ImportFile.h"
 #include "core/text/TextCodec.h"
+#include "tests/support/ImportedFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QStringList>
@@ -125,7 +126,7 @@ TEST_P(LosslessText, ImportAndExportKeepEveryByte)
     const QString file = path(QStringLiteral("Pelvarin.dat"));
     writeBytes(imported, c.bytes);
 
-    const ImportRead read = readImportFile(imported, Notify());
+    const ImportedFile read = readImportFile(imported, Notify());
     ASSERT_EQ(read.status, ImportRead::Read);
     GroupTable table;
     table.origin().encoding = c.encoding;
@@ -140,7 +141,7 @@ TEST_P(LosslessText, ImportAndExportKeepEveryByte)
     ASSERT_TRUE(writeExportFile(table, all, exported).ok);
     if (c.encoding == TextEncoding::Cp932)
         EXPECT_EQ(hex(readBytes(exported)), hex(c.written.isEmpty() ? c.bytes : c.written));
-    const ImportRead again = readImportFile(exported, Notify());
+    const ImportedFile again = readImportFile(exported, Notify());
     ASSERT_EQ(again.status, ImportRead::Read);
     GroupTable reimported;
     for (const auto& group : again.groups) {
