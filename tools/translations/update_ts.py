@@ -7,8 +7,8 @@
 Every text a user sees is a Catalogue::tr call in core/Texts.h or ui/common/Messages.h, or a text of a
 form (.ui); lupdate finds them in the folders below. Each is a (context, source, comment) triple. The check
 extracts into a fresh file and compares the triples, so a text added to the tree and not to TS (or left in
-TS after the tree dropped it) fails, whatever line it sits on; a warning from lupdate fails it too, as it
-means a text lupdate could not read.
+TS after the tree dropped it) fails, whatever line it sits on. A warning from lupdate fails it too, as it
+means a text lupdate could not read, and so does a text in a context the program never looks up.
 """
 
 import argparse
@@ -20,6 +20,9 @@ import xml.etree.ElementTree as ElementTree
 
 # The folders of the programs' sources; the tests' and tools' texts are not the programs'.
 SOURCE_FOLDERS = ["app", "cli", "core", "ui"]
+
+# The context of every catalogue text (Q_DECLARE_TR_FUNCTIONS in core/Texts.h).
+CATALOGUE_CONTEXT = "pelvarin"
 
 
 def run_lupdate(lupdate, root, ts):
@@ -69,6 +72,31 @@ def texts_of(ts):
     return found
 
 
+def form_classes(root):
+    """The classes of the .ui forms: the contexts their own texts have."""
+    classes = set()
+    for folder in SOURCE_FOLDERS:
+        for parent, _, files in os.walk(os.path.join(root, folder)):
+            for name in files:
+                if name.endswith(".ui"):
+                    classes.add(ElementTree.parse(os.path.join(parent, name)).getroot().findtext("class", ""))
+    return classes
+
+
+def stray(triples, root):
+    """Texts in a context the program never looks up: a tr() that lupdate could not tie to Catalogue, or a
+    class's own tr()."""
+    known = form_classes(root) | {CATALOGUE_CONTEXT}
+    return {t for t in triples if t[0] not in known}
+
+
+def stray_fault(triples, root):
+    wrong = stray(triples, root)
+    if not wrong:
+        return None
+    return f"texts outside the context {CATALOGUE_CONTEXT} and the forms' (write them as Catalogue::tr):\n{shown(wrong)}"
+
+
 def shown(triples):
     return "\n".join(f"  [{context}] {source!r}" + (f" ({comment})" if comment else "")
                      for context, source, comment in sorted(triples))
@@ -88,6 +116,9 @@ def main():
         warnings = run_lupdate(args.lupdate, root, ts)
         if warnings:
             sys.exit(f"lupdate warned; fix the texts it names:\n{warnings}")
+        fault = stray_fault(texts_of(ts), root)
+        if fault:
+            sys.exit(fault)
         print(f"{ts}: {len(texts_of(ts))} texts")
         return
 
@@ -99,6 +130,9 @@ def main():
     faults = []
     if warnings:
         faults.append(f"lupdate warned:\n{warnings}")
+    fault = stray_fault(in_tree, root)
+    if fault:
+        faults.append(fault)
     if in_tree - committed:
         faults.append(f"texts in the tree that {ts} lacks:\n{shown(in_tree - committed)}")
     if committed - in_tree:
