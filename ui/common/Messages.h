@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GroupTable.h"
 #include "core/Texts.h"
-#include "core/clsUnitGroup.h"
+#include "core/model/GroupTable.h"
+#include "core/model/clsUnitGroup.h"
 
 #include <QDir>
 #include <QString>
