@@ -148,7 +148,7 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 
 QString clsUnitGroup::ShowText() const
 {
-    QString text = texts::groupNameIs() + GroupName + CrLf;
+    QString text = texts::groupNameLine(GroupName) + CrLf;
     for (int i = 1; i <= UnitNumber; ++i) {
         text += Get_UnitName(i) + u',';
         for (int j = 1; j <= UnitNumber; ++j)
