@@ -1,6 +1,7 @@
 #include "core/files/FileWrite.h"
 
 #include "core/files/FileSystem.h"
+#include "core/files/RegularFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -74,7 +76,39 @@ struct ReplaceOutcome
     QByteArray hash;
 };
 
-ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, const ByteSource& source,
+// The old file's bytes from offset on, read a piece at a time from the file at target.
+bool readOldFile(const QString& target, qint64 offset, const ByteSink& sink)
+{
+    QFile file;
+    if (openRegularFileForReading(file, target).status != RegularFileOpen::Opened || !file.seek(offset))
+        return false;
+    QByteArray chunk(ReadChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), chunk.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (!sink(QByteArrayView(chunk.constData(), got)))
+            return false;
+    }
+}
+
+// The same from a copy held in memory.
+OldBytes oldBytesIn(const QByteArray& bytes)
+{
+    return [&bytes](qint64 offset, const ByteSink& sink) {
+        if (offset < 0 || offset > bytes.size())
+            return false;
+        for (qsizetype at = qsizetype(offset); at < bytes.size(); at += ReadChunk) {
+            if (!sink(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(ReadChunk, bytes.size() - at))))
+                return false;
+        }
+        return true;
+    };
+}
+
+ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, const CarryingSource& source,
                            const Progress& progress)
 {
     QSaveFile file(target);
@@ -87,12 +121,19 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
         }
     }
     ContentHash hash;
-    const bool wrote = source([&](QByteArrayView piece) {
-        hash.add(piece);
-        if (progress)
-            progress();
-        return writeAll(file, piece);
-    });
+    // The old file is read through a handle of its own, open only while the source asks for its bytes: on
+    // Windows an open handle would stop the rename below.
+    const OldBytes oldFile = [&target, &old](qint64 offset, const ByteSink& sink) {
+        return old.exists && readOldFile(target, offset, sink);
+    };
+    const bool wrote = source(
+        [&](QByteArrayView piece) {
+            hash.add(piece);
+            if (progress)
+                progress();
+            return writeAll(file, piece);
+        },
+        oldFile);
     // The tail of the bytes may still sit in the device's buffer, and commit() writes it without telling
     // whether that failed: a full disk would then replace the old file with a truncated one. flush()
     // reports it while the old file can still be kept.
@@ -109,30 +150,28 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
 }
 
 // The size and hash of what source gives, without writing it anywhere.
-bool measure(const ByteSource& source, const Progress& progress, qint64& size, QByteArray& hash)
+bool measure(const CarryingSource& source, const OldBytes& old, const Progress& progress, qint64& size,
+             QByteArray& hash)
 {
     ContentHash content;
     size = 0;
-    const bool ok = source([&](QByteArrayView piece) {
-        content.add(piece);
-        size += piece.size();
-        if (progress)
-            progress();
-        return true;
-    });
+    const bool ok = source(
+        [&](QByteArrayView piece) {
+            content.add(piece);
+            size += piece.size();
+            if (progress)
+                progress();
+            return true;
+        },
+        old);
     hash = content.result();
     return ok;
 }
 
 // Rewrites target where it lies. Only for files that cannot be replaced; see writeWholeFile.
-SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, const ByteSource& source,
+SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, const CarryingSource& source,
                         const Progress& progress)
 {
-    qint64 newSize = 0;
-    QByteArray newHash;
-    if (!measure(source, progress, newSize, newHash))
-        return failure(target, QStringLiteral("The data could not be prepared"));
-
     fs::RawFile file;
     if (const std::error_code error = file.open(nativePath(target), expected))
         return failure(target, reasonOf(error));
@@ -151,6 +190,14 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
     if (got != std::size_t(oldBytes.size()))
         return failure(target, QStringLiteral("The file changed while it was read"));
 
+    // Measured, like every later pass, over the old bytes held here: what the source carries over comes
+    // from them, not from the file that is about to be overwritten.
+    const OldBytes old = oldBytesIn(oldBytes);
+    qint64 newSize = 0;
+    QByteArray newHash;
+    if (!measure(source, old, progress, newSize, newHash))
+        return failure(target, QStringLiteral("The data could not be prepared"));
+
     if (std::uint64_t(newSize) > before.size) {
         if (const std::error_code error = file.reserve(std::uint64_t(newSize))) {
             file.truncate(before.size);
@@ -160,13 +207,15 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
 
     std::error_code error;
     std::uint64_t offset = 0;
-    source([&](QByteArrayView piece) {
-        if (progress)
-            progress();
-        error = file.writeAt(offset, piece.data(), std::size_t(piece.size()));
-        offset += std::uint64_t(piece.size());
-        return !error;
-    });
+    source(
+        [&](QByteArrayView piece) {
+            if (progress)
+                progress();
+            error = file.writeAt(offset, piece.data(), std::size_t(piece.size()));
+            offset += std::uint64_t(piece.size());
+            return !error;
+        },
+        old);
     if (!error && offset != std::uint64_t(newSize))
         error = std::make_error_code(std::errc::io_error);
     if (!error && std::uint64_t(newSize) < before.size)
@@ -280,6 +329,12 @@ OutsideChange outsideChangeOf(const QString& path, const FileFingerprint& seen)
 }
 
 SaveResult writeWholeFile(const QString& path, const ByteSource& source, const Progress& progress)
+{
+    return writeWholeFile(
+        path, CarryingSource([&source](const ByteSink& sink, const OldBytes&) { return source(sink); }), progress);
+}
+
+SaveResult writeWholeFile(const QString& path, const CarryingSource& source, const Progress& progress)
 {
     const QString target = resolved(path);
     const fs::Path native = nativePath(target);

@@ -48,6 +48,8 @@ struct LoadResult
     // Loaded: where the lines of group k begin in the file (its skipped line) at index k-1, and where
     // the last group's lines end at index UnitGroupNumber.
     std::vector<qint64> groupOffsets;
+    // Loaded: what the file holds after the counted groups (also in table.origin()).
+    DataFileTail tail;
 
     bool ok() const { return status == Loaded; }
 };
@@ -75,8 +77,12 @@ ByteSource dataFileSource(const GroupTable& table);
 QByteArray dataFileBytes(const GroupTable& table);
 
 // Writes the whole table to path as writeWholeFile does (never a partial file, never a device, mode and
-// owner kept). A failure leaves the old file byte for byte and is reported in the result; progress is
-// called now and then while the file is written.
-SaveResult writeDataFile(const GroupTable& table, const QString& path, const Progress& progress = {});
+// owner kept), and after the groups the tail of the file at path (DataFileTail) as it stands: where the file
+// is still the one table.origin() saw, from where the load or the last save left it; otherwise (another
+// program wrote the file, or the table was read from elsewhere) from where the file's own count line says
+// its counted groups end. The encoding's rule (dataTextEncoding) covers the whole output, the tail
+// included. A failure leaves the old file byte for byte and is reported in the result; progress is called
+// now and then while the file is written. On success table.origin() holds what was written.
+SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress& progress = {});
 
 } // namespace pelvarin

@@ -56,7 +56,8 @@ TEST_F(SaveFaultTest, ReadOnlyDirectoryKeepsTheOldFile)
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
-    const SaveResult result = UnitDataSave(pressureTable(), file);
+    GroupTable table = pressureTable();
+    const SaveResult result = UnitDataSave(table, file);
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     expectFailure(result, file);
@@ -69,15 +70,17 @@ TEST_F(SaveFaultTest, ParentIsARegularFile)
     const QString parent = path(QStringLiteral("not-a-directory"));
     writeBytes(parent, OldFile);
     const QString file = parent + QStringLiteral("/Pelvarin.dat");
+    GroupTable table = pressureTable();
 
-    expectFailure(UnitDataSave(pressureTable(), file), file);
+    expectFailure(UnitDataSave(table, file), file);
     EXPECT_EQ(readBytes(parent), OldFile);
 }
 
 TEST_F(SaveFaultTest, MissingDirectory)
 {
     const QString file = path(QStringLiteral("gone/Pelvarin.dat"));
-    expectFailure(UnitDataSave(pressureTable(), file), file);
+    GroupTable table = pressureTable();
+    expectFailure(UnitDataSave(table, file), file);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
 }
 
@@ -85,7 +88,8 @@ TEST_F(SaveFaultTest, PathIsADirectory)
 {
     const QString file = path(QStringLiteral("Pelvarin.dat"));
     ASSERT_TRUE(QDir().mkpath(file));
-    expectFailure(UnitDataSave(pressureTable(), file), file);
+    GroupTable table = pressureTable();
+    expectFailure(UnitDataSave(table, file), file);
     EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
