@@ -88,4 +88,12 @@ inline QString groupLacksUnit(const QString& group, const QString& unit)
     return Catalogue::tr("単位グループ %1 に単位 %2 がありません").arg(group, unit);
 }
 
+// The check's finding for a data file that holds more than its count line says (the file's tail): from line
+// firstLine on, nothing is read.
+inline QString tailNotRead(int firstLine)
+{
+    return Catalogue::tr("データファイルの %1 行目から後ろは、1 行目の単位グループ数を超えるため読まれていません。")
+        .arg(firstLine);
+}
+
 } // namespace pelvarin::texts

@@ -755,5 +755,9 @@
         <source>この Windows には code page 932 の変換表がありません。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>データファイルの %1 行目から後ろは、1 行目の単位グループ数を超えるため読まれていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
