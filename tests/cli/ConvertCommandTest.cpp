@@ -2,6 +2,7 @@
 #include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
+#include "tests/support/TailCases.h"
 
 #include <QDir>
 
@@ -312,6 +313,28 @@ TEST_F(DataFileErrorTest, MissingOrUnopenableFileGivesTheSystemsReason)
     EXPECT_TRUE(
         output.err.startsWith(QStringLiteral("読み込みエラーが発生しました: ") + dir.path() + QStringLiteral(" (")));
     EXPECT_FALSE(output.err.contains(QStringLiteral("行目")));
+}
+
+// A data file that goes on after its counted groups: --check says from which line, on a line of its own
+// before the factors' findings, and exits 3; every other mode reads the counted groups alone.
+TEST_F(DataFileErrorTest, TheCheckNamesTheLineFromWhichTheFileGoesUnread)
+{
+    const QString file = path(QStringLiteral("tail.dat"));
+    for (const test::TailCase& c : test::tailCases()) {
+        writeBytes(file, c.file);
+        CommandOutput output = runConvertCommand({"--data", file, "--check"}, path(QStringLiteral("unused")));
+        EXPECT_EQ(output.exitCode, ExitFindings) << c.name;
+        EXPECT_EQ(output.out, test::tailFinding(c.fileTailLine) + u'\n') << c.name;
+        EXPECT_TRUE(output.err.isEmpty()) << c.name;
+        output = runConvertCommand({"--data", file, "--list"}, path(QStringLiteral("unused")));
+        EXPECT_EQ(output.exitCode, ExitOk) << c.name;
+        EXPECT_EQ(output.out.count(u'\n'), 1) << c.name;
+        EXPECT_EQ(readBytes(file), c.file) << c.name;
+    }
+    writeBytes(file, test::crlfLines({" 1 ", "", "g,2,a,b", "1,2", "0.4,1", "", "h,2,c,d", "1,2", "0.5,1"}));
+    const CommandOutput output = runConvertCommand({"--data", file, "--check"}, path(QStringLiteral("unused")));
+    EXPECT_EQ(output.exitCode, ExitFindings);
+    EXPECT_EQ(output.out, test::tailFinding(6) + QStringLiteral("\ng\ta\tb\t0.8\t1\n"));
 }
 
 TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)

@@ -3,6 +3,7 @@
 #include "GroupBuilders.h"
 #include "QtPrint.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TailCases.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -121,6 +122,36 @@ TEST_F(SaveFaultTest, WriteFailingPartWayKeepsTheOldFile)
     expectFailure(result, file);
     EXPECT_EQ(readBytes(file), OldFile);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Pelvarin.dat")}));
+}
+
+// Written in place (the file has a second name), a save that the file-size limit stops past the old size
+// puts the old bytes back, the tail after the counted groups with them.
+TEST_F(SaveFaultTest, AnInPlaceWriteStoppedPartWayPutsTheTailBackToo)
+{
+    const test::TailCase c = test::tailCases()[3]; // a group added before the tail: the tail moves
+    ASSERT_FALSE(c.added.isEmpty());
+    const QString file = path(QStringLiteral("Pelvarin.dat"));
+    const QString other = path(QStringLiteral("other-name.dat"));
+    writeBytes(file, c.file);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+    GroupTable table;
+    ASSERT_TRUE(UnitDataLoad(table, file, {}).ok());
+    test::addGroup(table, c.added);
+    ASSERT_GT(c.saved.size(), c.file.size());
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = rlim_t(c.file.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const SaveResult result = UnitDataSave(table, file);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    expectFailure(result, file);
+    EXPECT_EQ(readBytes(file), c.file);
+    EXPECT_EQ(readBytes(other), c.file);
 }
 
 // A device that takes some bytes and then refuses the rest.
