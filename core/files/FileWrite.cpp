@@ -76,25 +76,7 @@ struct ReplaceOutcome
     QByteArray hash;
 };
 
-// The old file's bytes from offset on, read a piece at a time from the file at target.
-bool readOldFile(const QString& target, qint64 offset, const ByteSink& sink)
-{
-    QFile file;
-    if (openRegularFileForReading(file, target).status != RegularFileOpen::Opened || !file.seek(offset))
-        return false;
-    QByteArray chunk(ReadChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = file.read(chunk.data(), chunk.size());
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        if (!sink(QByteArrayView(chunk.constData(), got)))
-            return false;
-    }
-}
-
-// The same from a copy held in memory.
+// The old bytes from a copy held in memory.
 OldBytes oldBytesIn(const QByteArray& bytes)
 {
     return [&bytes](qint64 offset, const ByteSink& sink) {
@@ -124,7 +106,7 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
     // The old file is read through a handle of its own, open only while the source asks for its bytes: on
     // Windows an open handle would stop the rename below.
     const OldBytes oldFile = [&target, &old](qint64 offset, const ByteSink& sink) {
-        return old.exists && readOldFile(target, offset, sink);
+        return old.exists && readFileFrom(target, offset, sink);
     };
     const bool wrote = source(
         [&](QByteArrayView piece) {
@@ -260,6 +242,21 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
 }
 
 } // namespace
+
+bool readFileFrom(const QString& path, qint64 offset, const ByteSink& sink)
+{
+    QFile file;
+    if (openRegularFileForReading(file, path).status != RegularFileOpen::Opened || !file.seek(offset))
+        return false;
+    QByteArray chunk(ReadChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), chunk.size());
+        if (got <= 0)
+            return got == 0;
+        if (!sink(QByteArrayView(chunk.constData(), got)))
+            return false;
+    }
+}
 
 ByteSource bytesSource(const QByteArray& bytes)
 {

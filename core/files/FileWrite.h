@@ -26,6 +26,10 @@ using OldBytes = std::function<bool(qint64 offset, const ByteSink& sink)>;
 // A source that may carry old bytes over; otherwise as ByteSource.
 using CarryingSource = std::function<bool(const ByteSink& sink, const OldBytes& old)>;
 
+// Hands the bytes of the regular file at path from offset on to sink, a piece at a time; false when it is no
+// regular file, cannot be read, or sink refused a piece.
+bool readFileFrom(const QString& path, qint64 offset, const ByteSink& sink);
+
 ByteSource bytesSource(const QByteArray& bytes);
 // All that source gives, in one array.
 QByteArray bytesOf(const ByteSource& source);

@@ -1,12 +1,10 @@
 #include "core/format/DataFile.h"
 
 #include "core/Texts.h"
-#include "core/files/RegularFile.h"
 #include "core/model/NumberText.h"
 #include "core/text/LineReader.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include <cmath>
 #include <limits>
@@ -17,9 +15,6 @@ namespace pelvarin {
 namespace {
 
 using texts::CrLf;
-
-// Bytes of the tail read at a time.
-constexpr qint64 TailChunk = 1 << 20;
 
 LoadResult outcome(LoadResult::Status status, int line, const QString& reason = {})
 {
@@ -155,19 +150,7 @@ KeptBytes tailInFile(const QString& path, const DataFileTail& tail)
     KeptBytes kept{tail.encoding, {}};
     if (!tail.present)
         return kept;
-    kept.pieces = [path, offset = tail.offset](const ByteSink& sink) {
-        QFile file;
-        if (openRegularFileForReading(file, path).status != RegularFileOpen::Opened || !file.seek(offset))
-            return false;
-        QByteArray chunk(TailChunk, Qt::Uninitialized);
-        for (;;) {
-            const qint64 got = file.read(chunk.data(), chunk.size());
-            if (got <= 0)
-                return got == 0;
-            if (!sink(QByteArrayView(chunk.constData(), got)))
-                return false;
-        }
-    };
+    kept.pieces = [path, offset = tail.offset](const ByteSink& sink) { return readFileFrom(path, offset, sink); };
     return kept;
 }
 
