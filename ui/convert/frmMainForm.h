@@ -5,10 +5,12 @@
 #include "ui/view/ConversionFace.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmMainForm;
@@ -53,7 +55,8 @@ public:
     QString currentValueText() const override { return valueText(); }
     void choosePrevUnit(int unit) override;
     void chooseAfterUnit(int unit) override;
-    // The number text of the last conversion (the mini window hands its own back).
+    // The number text of the last conversion (the mini window hands its own back), while the result box
+    // still holds its line; empty otherwise, so that a copy puts nothing on the clipboard.
     QString lastNumberText() const;
     void setLastNumberText(const QString& text);
     // The search and all-units windows while they are open, else null.
@@ -79,6 +82,10 @@ private:
     void mnuViewAllUnits_Click();
     void mnuViewCheck_Click();
     void redrawAllUnits();
+    // The menu items that have a shortcut; they act from the search and all-units windows too, over
+    // their controls' own bindings, as they do over this window's.
+    QList<QAction*> menuShortcuts() const;
+    void shareMenuShortcuts(QWidget& window);
 
     void openEditor();
     bool Form_Unload();
@@ -94,6 +101,8 @@ private:
     // The view windows that were open when this window hid for the mini window, shown again with it.
     bool m_searchWasVisible = false;
     bool m_allUnitsWasVisible = false;
+    // Where this window stood when the program hid it, to show it there again.
+    std::optional<QPoint> m_placeWhenHidden;
 };
 
 } // namespace pelvarin

@@ -44,6 +44,10 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
     // The editor opens in the top left corner of the screen, not centred over the main window.
     if (QScreen* s = screen())
         move(s->geometry().topLeft());
+    // Named without the counts their captions carry, which would go stale in the name; each count is
+    // its list's description and follows the caption.
+    ui->lstUnitGroups->setAccessibleName(messages::groupListName());
+    ui->lstRegUnit->setAccessibleName(messages::registeredUnitsListName());
 
     connect(ui->lstUnitGroups, &QListWidget::itemSelectionChanged, this,
             &frmEditUnitFile::lstUnitGroups_SelectionChanged);
@@ -115,11 +119,13 @@ void frmEditUnitFile::RefillUnitList(int g)
 void frmEditUnitFile::setGroupCountCaption(int groupCount)
 {
     ui->lblUnitGroup->setText(groupCountCaption(groupCount));
+    ui->lstUnitGroups->setAccessibleDescription(messages::registeredCountDescription(groupCount));
 }
 
 void frmEditUnitFile::setUnitCountCaption(int unitCount)
 {
     ui->lblRegUnit->setText(unitCountCaption(unitCount));
+    ui->lstRegUnit->setAccessibleDescription(messages::registeredCountDescription(unitCount));
 }
 
 void frmEditUnitFile::lstUnitGroups_SelectionChanged()

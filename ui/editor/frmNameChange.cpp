@@ -138,6 +138,9 @@ void frmNameChange::Form_Load()
         box->setMaxLength(NameMaxLength + int(name.size() - characterCount(name)));
         box->setText(name);
         box->setVisible(true);
+        // The labels show names, which may repeat; the box is told apart by its number.
+        box->setAccessibleName(m_nowMode == 1 ? messages::groupAtPositionName(name, numberOfEntry(i))
+                                              : messages::unitAtPositionName(name, numberOfEntry(i)));
     }
 
     QWidget* previous = nullptr;

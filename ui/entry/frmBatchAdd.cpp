@@ -13,6 +13,7 @@
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Twips.h"
+#include "ui/common/ValueInput.h"
 
 namespace pelvarin {
 
@@ -86,6 +87,15 @@ void frmBatchAdd::buildRows()
         m_relationLabel[k] = copyLabel(ui->Label15, QStringLiteral("Label%1").arg(15 + k), ui->Label15->text(), dy);
         txtExistUnitValue[k] = copyLineEdit(ui->txtExistUnitValue_0, QStringLiteral("txtExistUnitValue_") + index, dy);
         cboExistUnitName[k] = copyComboBox(ui->cboExistUnitName_0, QStringLiteral("cboExistUnitName_") + index, dy);
+    }
+    // Each row's boxes are told apart by the row's number; the label to the left of a name box is
+    // nearer to the box below it than the box's own, and the relation label is the same on every row.
+    for (int k = 0; k < RowCount; ++k) {
+        const int row = numberOfEntry(k);
+        txtNewUnitName[k]->setAccessibleName(messages::newUnitRowName(row));
+        txtExistUnitValue[k]->setAccessibleName(messages::newUnitRowValueName(row));
+        cboExistUnitName[k]->setAccessibleName(messages::newUnitRowUnitName(row));
+        foldFullWidthNumbersIn(*txtExistUnitValue[k]);
     }
     // Tab moves along a row, then down to the next one, then to the buttons.
     QWidget* previous = nullptr;

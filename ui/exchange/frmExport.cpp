@@ -75,7 +75,10 @@ void frmExport::Form_Load()
             box->resize(first->size());
         }
         box->move(firstPlace + QPoint(twips(ColumnPitch * (i % BoxesPerRow)), twips(RowPitch * (i / BoxesPerRow))));
-        box->setText(displayText(m_table.UnitGroup(numberOfEntry(i)).GroupName));
+        const QString caption = displayText(m_table.UnitGroup(numberOfEntry(i)).GroupName);
+        box->setText(caption);
+        // Group names may repeat; a screen reader tells the boxes apart by the group's number.
+        box->setAccessibleName(messages::groupAtPositionName(caption, numberOfEntry(i)));
         box->setChecked(false);
         box->setVisible(true);
         chkGroup.push_back(box);
