@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace pelvarin {
@@ -268,7 +269,7 @@ void frmMainForm::hideEvent(QHideEvent* event)
     QMainWindow::hideEvent(event);
     if (event->spontaneous()) // minimised: the windows beside it stay
         return;
-    m_placeWhenHidden = pos();
+    m_placeWhenHidden = geometry().topLeft();
     m_searchWasVisible = m_searchWindow && m_searchWindow->isVisible();
     m_allUnitsWasVisible = m_allUnitsWindow && m_allUnitsWindow->isVisible();
     if (m_searchWasVisible)
@@ -283,9 +284,12 @@ void frmMainForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     // A window the program never placed is placed afresh by the window manager each time it is shown
-    // again (at the top left, say); coming back from the mini window it stands where it stood.
+    // again (at the top left, say); coming back from the mini window it stands where it stood. The
+    // place is given to the native window: the widget already holds it, so a move() would not tell
+    // the window manager anything.
     if (m_placeWhenHidden) {
-        move(*m_placeWhenHidden);
+        if (QWindow* window = windowHandle())
+            window->setPosition(*m_placeWhenHidden);
         m_placeWhenHidden.reset();
     }
     if (m_searchWasVisible && m_searchWindow)
