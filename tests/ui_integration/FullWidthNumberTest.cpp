@@ -1,7 +1,7 @@
 // Every box whose text is read as a number folds the full-width digits and signs that a Japanese input
 // method commits, and leaves alone what the input method is still composing.
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/ui_convert/ConvertWindowTest.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GroupTable.h"
 #include "core/Texts.h"
-#include "core/clsUnitGroup.h"
+#include "core/model/GroupTable.h"
+#include "core/model/clsUnitGroup.h"
 
 #include <QDir>
 #include <QString>
@@ -140,7 +140,7 @@ inline QString afterUnitListName()
 // The mini window's "↓" button, by what it does; also its tooltip.
 inline QString backToMainWindow()
 {
-    return windowText("メインウィンドウに戻る");
+    return Catalogue::tr("メインウィンドウに戻る");
 }
 
 // Names a screen reader says where a control's label would not tell it apart from its neighbour or
@@ -148,57 +148,57 @@ inline QString backToMainWindow()
 // is each list's description, and follows the caption.
 inline QString registeredUnitsListName()
 {
-    return windowText("登録単位");
+    return Catalogue::tr("登録単位");
 }
 
 inline QString registeredCountDescription(int count)
 {
-    return windowText("登録数：%1").arg(count);
+    return Catalogue::tr("登録数：%1").arg(count);
 }
 
 // The add-unit dialog's relation: per 1 new unit, [value] [existing unit].
 inline QString valuePerNewUnitName()
 {
-    return windowText("1 \"新規単位\" あたりの値");
+    return Catalogue::tr("1 \"新規単位\" あたりの値");
 }
 
 inline QString existingUnitName()
 {
-    return windowText("既存単位");
+    return Catalogue::tr("既存単位");
 }
 
 // The fixed "1" of "[1] 単位A → [v] 単位B" in the new-group and combine dialogs.
 inline QString countOfUnitAName()
 {
-    return windowText("単位Aの数");
+    return Catalogue::tr("単位Aの数");
 }
 
 // The batch-add dialog's row `number` (1 to 10): its name box, value box and existing-unit list.
 inline QString newUnitRowName(int number)
 {
-    return windowText("新規単位%1").arg(number);
+    return Catalogue::tr("新規単位%1").arg(number);
 }
 
 inline QString newUnitRowValueName(int number)
 {
-    return windowText("新規単位%1 の値").arg(number);
+    return Catalogue::tr("新規単位%1 の値").arg(number);
 }
 
 inline QString newUnitRowUnitName(int number)
 {
-    return windowText("新規単位%1 の既存単位").arg(number);
+    return Catalogue::tr("新規単位%1 の既存単位").arg(number);
 }
 
 // A control captioned with a group's or a unit's name, which may repeat, told apart by the group's or
 // unit's number. Both arguments go in at once, so a "%2" in a name stays as it is.
 inline QString groupAtPositionName(const QString& caption, int g)
 {
-    return windowText("%1 (グループ %2)").arg(caption, QString::number(g));
+    return Catalogue::tr("%1 (グループ %2)").arg(caption, QString::number(g));
 }
 
 inline QString unitAtPositionName(const QString& caption, int unit)
 {
-    return windowText("%1 (単位 %2)").arg(caption, QString::number(unit));
+    return Catalogue::tr("%1 (単位 %2)").arg(caption, QString::number(unit));
 }
 
 // The editor and its dialogs.
