@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/common/Twips.h"
+#include "tests/support/DesignedGeometry.h"
 
 #ifndef _WIN32
 #include "tests/support/ChildProcess.h"
