@@ -160,8 +160,9 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
             // A frame's caption is not a control's name: the value box is "数値", not "変換条件入力".
             EXPECT_NE(name, QStringLiteral("変換条件入力")) << control;
             // Nor is what the control holds, which says nothing of what the control is for.
-            if (!it.value().value.isEmpty())
+            if (!it.value().value.isEmpty()) {
                 EXPECT_NE(name, it.value().value) << control;
+            }
             // Each name once in its window, so that the user can tell the controls apart.
             EXPECT_FALSE(heardFrom.contains(name)) << control << " is named \"" << name.toStdString() << "\" as "
                                                    << heardFrom.value(name).toStdString() << " is";

@@ -258,7 +258,6 @@ TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
     EXPECT_TRUE(keptSearch.isNull() || !keptSearch->isVisible());
 }
 
-#ifdef PELVARIN_HAVE_EDITOR
 TEST_F(ViewWindowsTest, AfterTheEditorTheWindowsRedrawFromTheTable)
 {
     open();
@@ -270,21 +269,22 @@ TEST_F(ViewWindowsTest, AfterTheEditorTheWindowsRedrawFromTheTable)
     typeText(searchBox(search), QStringLiteral("i"));
     EXPECT_EQ(entries(search), (QStringList{"big — 巨大", "tiny — 巨大"}));
 
-    // The editor removes the first group and is closed by its close box, which leaves the main
-    // window's lists as they were: nothing may show or choose a group or unit that is gone.
+    // The editor removes the first group and is closed by its close box, which refreshes the main
+    // window as OK does: its fourth position holds no group now, so it shows the first group. Nothing
+    // may show or choose a group or unit that is gone.
     whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
         table.remove(1);
         QMetaObject::invokeMethod(editor, "reject");
     });
     trigger("mnuFileEdit");
     EXPECT_EQ(table.UnitGroupNumber(), 3);
-    EXPECT_EQ(rows(allUnits), QStringList()); // the fourth list position has no group now
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(rows(allUnits), (QStringList{"kPa=2", "Pa=2000"}));
     EXPECT_EQ(entries(search), (QStringList{"big — 巨大", "tiny — 巨大"}));
     QTest::keyClick(searchBox(search), Qt::Key_Return);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 0})); // 巨大 is group 3 now
     EXPECT_EQ(rows(allUnits), (QStringList{"big=2", "tiny=2E+300"}));
 }
-#endif
 
 TEST_F(ViewWindowsTest, ConsistencyCheckListsFindingsOrSaysThereAreNone)
 {

@@ -111,21 +111,6 @@ frmMainForm::~frmMainForm()
     delete m_miniWindow;
 }
 
-int frmMainForm::groupPosition() const
-{
-    return ui->cboUnitGroups->currentIndex();
-}
-
-int frmMainForm::prevUnitPosition() const
-{
-    return ui->cboPrevUnit->currentIndex();
-}
-
-int frmMainForm::afterUnitPosition() const
-{
-    return ui->cboAfterUnit->currentIndex();
-}
-
 void frmMainForm::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
 {
     m_controls->MainForm_init(NowGroup, NowPreUnit, NowAftUnit);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ConversionControls.h"
-#include "ui/common/MainFormFace.h"
 #include "ui/view/ConversionFace.h"
 
 #include <QMainWindow>
@@ -27,7 +26,7 @@ class frmAllUnits;
 // The program's first window and its last: it converts within the shared group table, opens the
 // editor and the about box modally and the mini window in its place, and writes the table back to
 // the data file when it closes. The table is loaded before this window exists (Startup.h).
-class frmMainForm : public QMainWindow, public MainFormFace, public ConversionFace
+class frmMainForm : public QMainWindow, public ConversionFace
 {
     Q_OBJECT
 
@@ -35,10 +34,8 @@ public:
     frmMainForm(GroupTable& table, Prompter& prompter, const QString& dataFilePath, QWidget* parent = nullptr);
     ~frmMainForm() override;
 
-    // MainFormFace: the three list positions (0-based, -1 when nothing is chosen) and the refill.
-    int groupPosition() const override;
-    int prevUnitPosition() const override;
-    int afterUnitPosition() const override;
+    // MainFormFace: the choices (1-based) and the refill.
+    Selection currentSelection() const override;
     void MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit) override;
 
     // The value to convert and the result line, which the mini window takes over and hands back.
@@ -50,8 +47,7 @@ public:
     // The mini window while it is open, else null. Test-only: the window itself never asks.
     frmMiniMainForm* miniWindow() const;
 
-    // ConversionFace: what the search and all-units windows read and choose.
-    Selection currentSelection() const override;
+    // ConversionFace: what the search and all-units windows read and choose besides.
     QString currentValueText() const override { return valueText(); }
     void choosePrevUnit(int unit) override;
     void chooseAfterUnit(int unit) override;

@@ -67,9 +67,7 @@ void frmMiniMainForm::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit
 void frmMiniMainForm::Form_Load()
 {
     m_mainForm.hide();
-    const Selection chosen = validSelection(m_controls->table(), {numberOfEntry(m_mainForm.groupPosition()),
-                                                                  numberOfEntry(m_mainForm.prevUnitPosition()),
-                                                                  numberOfEntry(m_mainForm.afterUnitPosition())});
+    const Selection chosen = validSelection(m_controls->table(), m_mainForm.currentSelection());
     const QString value = m_mainForm.valueText();
     const QString result = m_mainForm.resultText();
     MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);

@@ -26,8 +26,6 @@
 
 namespace pelvarin {
 
-namespace {} // namespace
-
 frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainFormFace& mainForm,
                                  const QString& dataFilePath, QWidget* parent)
     : QDialog(parent)
@@ -66,7 +64,7 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
 
     // Opening: the group the main window shows becomes current, and by the selection-change rule its
     // units are listed.
-    RefillGroupList(m_mainForm.groupPosition());
+    RefillGroupList(entryOfNumber(m_mainForm.currentSelection().group));
 }
 
 frmEditUnitFile::~frmEditUnitFile() = default;
@@ -287,9 +285,7 @@ void frmEditUnitFile::refreshMainForm()
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;
-    const Selection chosen = validSelection(m_table, {numberOfEntry(m_mainForm.groupPosition()),
-                                                      numberOfEntry(m_mainForm.prevUnitPosition()),
-                                                      numberOfEntry(m_mainForm.afterUnitPosition())});
+    const Selection chosen = validSelection(m_table, m_mainForm.currentSelection());
     m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
 }
 
