@@ -748,6 +748,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>この Qt には code page 932 (windows-31j) の変換器がありません。ICU 対応の Qt が必要です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この Windows には code page 932 の変換表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>メインウィンドウに戻る</source>
         <translation type="unfinished"></translation>
     </message>
