@@ -34,8 +34,9 @@ struct Heard
     QString value; // what a text box or a drop-down list holds now
 };
 
-// What a screen reader says for every control that takes input, by object name.
-QMap<QString, Heard> controlNames(QWidget& window)
+// What a screen reader says for every control that takes input, by object name; `order` gets the
+// object names in the order a screen reader going through the window meets them.
+QMap<QString, Heard> controlNames(QWidget& window, QStringList* order = nullptr)
 {
     QMap<QString, Heard> names;
     const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
@@ -56,6 +57,8 @@ QMap<QString, Heard> controlNames(QWidget& window)
                     node->role() == QAccessible::EditableText || node->role() == QAccessible::ComboBox;
                 names.insert(object->objectName(),
                              {node->text(QAccessible::Name), holdsText ? node->text(QAccessible::Value) : QString()});
+                if (order)
+                    *order << object->objectName();
                 return;
             }
             break;
@@ -191,6 +194,28 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
             made->hide();
     }
     EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(AccessibleNamesTest, ARowMadeAtRunTimeIsReadAsARow)
+{
+    RecordingEditor editor(table, 1);
+    frmBatchAdd batch(table, prompter, editor);
+    frmNameChange rename(1, table, prompter, editor);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&batch, &rename}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    }
+    QStringList order;
+    controlNames(batch, &order);
+    EXPECT_EQ(order.mid(0, 6), (QStringList{"txtNewUnitName_0", "txtExistUnitValue_0", "cboExistUnitName_0",
+                                            "txtNewUnitName_1", "txtExistUnitValue_1", "cboExistUnitName_1"}));
+    // The rename dialog's labels are read each before its box.
+    const QObjectList pairs = rename.findChild<QWidget*>(QStringLiteral("Frame1"))->children();
+    QStringList names;
+    for (const QObject* child : pairs)
+        names << child->objectName();
+    EXPECT_EQ(names.indexOf(QStringLiteral("lblPrevName_1")) + 1, names.indexOf(QStringLiteral("txtAftName_1")));
+    EXPECT_EQ(names.indexOf(QStringLiteral("txtAftName_1")) + 1, names.indexOf(QStringLiteral("lblPrevName_2")));
 }
 
 TEST_F(AccessibleNamesTest, EnterOnAnExportCheckBoxTicksNothing)

@@ -46,8 +46,9 @@ struct ControlArrayLayout
 // new control of member 0's kind in member 0's container, with its font and size (a label's or text
 // box's alignment, a text box's maximum length), named `name` followed by firstNumber + k, and placed
 // by the layout from where member 0 stood when the array took it. The members in use are shown; member
-// 0 is hidden while the array is empty. The array destroys the members it made when it shrinks or goes;
-// member 0 stays the form's.
+// 0 is hidden while the array is empty. Arrays that stand side by side grow together one member at a
+// time, so that the window's controls stay in reading order for a screen reader. The array destroys the members it made
+// when it shrinks or goes; member 0 stays the form's.
 template<class Control> class ControlArray
 {
 public:

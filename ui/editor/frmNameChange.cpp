@@ -96,9 +96,12 @@ void frmNameChange::Form_Load()
 
     // Rows beyond the fifth make the window, the frame and the buttons' place grow by one row each.
     growForMembers(*this, *ui->Frame1, {ui->cmdChange, ui->cmdCancel}, PairLayout, NameNumber);
-    lblPrevName.resize(NameNumber);
-    txtAftName.resize(NameNumber);
+    lblPrevName.resize(0);
+    txtAftName.resize(0);
     for (int i = 0; i < NameNumber; ++i) {
+        // Pair by pair, so that a screen reader going through the window meets each label with its box.
+        lblPrevName.resize(i + 1);
+        txtAftName.resize(i + 1);
         const QString name = displayText(storedName(i));
         lblPrevName[i]->setText(name);
         QLineEdit* box = txtAftName[i];

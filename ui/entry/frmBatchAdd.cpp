@@ -55,13 +55,14 @@ void frmBatchAdd::buildRows()
     m_relationLabel.takeMember0(*ui->Label15);
     txtExistUnitValue.takeMember0(*ui->txtExistUnitValue_0);
     cboExistUnitName.takeMember0(*ui->cboExistUnitName_0);
-    m_rowLabel.resize(RowCount);
-    txtNewUnitName.resize(RowCount);
-    m_relationLabel.resize(RowCount);
-    txtExistUnitValue.resize(RowCount);
-    cboExistUnitName.resize(RowCount);
     QList<QWidget*> order;
     for (int k = 0; k < RowCount; ++k) {
+        // Row by row, so that a screen reader going through the window meets each row's controls together.
+        m_rowLabel.resize(k + 1);
+        txtNewUnitName.resize(k + 1);
+        m_relationLabel.resize(k + 1);
+        txtExistUnitValue.resize(k + 1);
+        cboExistUnitName.resize(k + 1);
         const int row = numberOfEntry(k);
         if (k > 0) {
             m_rowLabel[k]->setText(messages::newUnitRowLabel(row));
