@@ -2,6 +2,7 @@
 #include "cli/ConvertCommand.h"
 #include "cli/StandardStreams.h"
 #include "core/DataFileLocation.h"
+#include "core/Texts.h"
 
 #include <QCoreApplication>
 
@@ -25,8 +26,8 @@ int main(int argc, char** argv)
     const int failure = closed.out && !output.out.isEmpty() ? EBADF : writeConsoleText(StandardStream::Out, output.out);
     if (failure != 0) {
         writeConsoleText(StandardStream::Err, output.err);
-        writeConsoleText(StandardStream::Err, QStringLiteral("出力に書き込めませんでした: ") +
-                                                  QString::fromLocal8Bit(std::strerror(failure)) + u'\n');
+        writeConsoleText(StandardStream::Err,
+                         pelvarin::texts::outputNotWritten(QString::fromLocal8Bit(std::strerror(failure))) + u'\n');
         return pelvarin::cli::ExitOutputFailed;
     }
     writeConsoleText(StandardStream::Err, output.err);
