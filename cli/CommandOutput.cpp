@@ -1,6 +1,6 @@
 #include "CommandOutput.h"
 
-#include "core/TextCodec.h"
+#include "core/text/TextCodec.h"
 
 namespace pelvarin::cli {
 

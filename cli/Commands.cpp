@@ -8,9 +8,9 @@
 #include "commands/Search.h"
 #include "commands/Where.h"
 
-#include "core/ConsistencyCheck.h"
 #include "core/Texts.h"
 #include "core/Version.h"
+#include "core/uses/ConsistencyCheck.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include "CommandOutput.h"
 
-#include "core/CommonFunction.h"
-#include "core/DataFileLocation.h"
-#include "core/GroupTable.h"
-#include "core/TextFile.h"
+#include "core/files/DataFileLocation.h"
+#include "core/format/CommonFunction.h"
+#include "core/format/TextFile.h"
+#include "core/model/GroupTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,8 @@
 
 #include "commands/Check.h"
 
-#include "core/ConsistencyCheck.h"
 #include "core/Texts.h"
+#include "core/uses/ConsistencyCheck.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "cli/ConsoleText.h"
 #include "cli/ConvertCommand.h"
 #include "cli/StandardStreams.h"
-#include "core/DataFileLocation.h"
 #include "core/Texts.h"
+#include "core/files/DataFileLocation.h"
 
 #include <QCoreApplication>
 

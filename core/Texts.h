@@ -1,10 +1,21 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Every text the core and the converter show to a user, each written once and named by what it says.
 // The windows' own texts are in ui/common/Messages.h. Lines of a message are joined by CR LF.
 namespace pelvarin::texts {
+
+// The one context of every catalogue text, the windows' and the converter's alike: Catalogue::tr("...")
+// looks the Japanese up in the translation installed (none yet) and, with none, returns it unchanged.
+// lupdate reads each Catalogue::tr call with a literal as a text of the context "pelvarin", so a text
+// is written here or in Messages.h, whole, in such a call; what varies in it is a %1, %2 argument,
+// filled by one arg() call (which never rereads what it put in).
+struct Catalogue
+{
+    Q_DECLARE_TR_FUNCTIONS(pelvarin)
+};
 
 // The line end of the data file and of every message.
 inline const QString CrLf = QStringLiteral("\r\n");
@@ -12,204 +23,204 @@ inline const QString CrLf = QStringLiteral("\r\n");
 // A group of two units keeps both.
 inline QString noMoreUnitsCanBeDeleted()
 {
-    return QStringLiteral("これ以上単位は削除できません");
+    return Catalogue::tr("これ以上単位は削除できません");
 }
 
 // A factor of a group in the data file or an import file is not numeric text, or is 0.
 inline QString errorHere3()
 {
-    return QStringLiteral("ここでエラー3");
+    return Catalogue::tr("ここでエラー3");
 }
 
-// The first line of a group's text as Show gives it; the group's name follows.
-inline QString groupNameIs()
+// The first line of a group's text as Show gives it.
+inline QString groupNameLine(const QString& groupName)
 {
-    return QStringLiteral("GroupName is ");
+    return Catalogue::tr("GroupName is %1").arg(groupName);
 }
 
 inline QString readError()
 {
-    return QStringLiteral("読み込みエラーが発生しました");
+    return Catalogue::tr("読み込みエラーが発生しました");
 }
 
 // The program's folder has a name no path of the program can hold (not UTF-8): lineEnd, then the folder with
 // each byte that does not decode shown as U+FFFD. CR LF in a window, LF on the converter's stderr.
 inline QString programFolderUnusable(const QString& folderShown, const QString& lineEnd)
 {
-    return QStringLiteral("プログラムのフォルダ名を扱えません。") + lineEnd + folderShown;
+    return Catalogue::tr("プログラムのフォルダ名を扱えません。") + lineEnd + folderShown;
 }
 
 inline QString alreadyRunning()
 {
-    return QStringLiteral("Pelvarin は既に起動しています。");
+    return Catalogue::tr("Pelvarin は既に起動しています。");
 }
 
 inline QString importFormatBad()
 {
-    return QStringLiteral("ファイルのフォーマットが不正です");
+    return Catalogue::tr("ファイルのフォーマットが不正です");
 }
 
 inline QString fileCouldNotBeOpened()
 {
-    return QStringLiteral("ファイルを開けませんでした。");
+    return Catalogue::tr("ファイルを開けませんでした。");
 }
 
 // The value to convert is not numeric text.
 inline QString valueNotNumeric()
 {
-    return QStringLiteral("変換前の数値には数値を入れてください。");
+    return Catalogue::tr("変換前の数値には数値を入れてください。");
 }
 
 // The product is not a finite number, or is 0 although the value was not.
 inline QString resultOutOfRange()
 {
-    return QStringLiteral("変換結果が数値の範囲を超えました。");
+    return Catalogue::tr("変換結果が数値の範囲を超えました。");
 }
 
 // The converter's refusals of a group or unit named on its command line.
 inline QString noSuchGroup(const QString& group)
 {
-    return QStringLiteral("単位グループが見つかりません: %1").arg(group);
+    return Catalogue::tr("単位グループが見つかりません: %1").arg(group);
 }
 
 inline QString groupLacksUnit(const QString& group, const QString& unit)
 {
-    return QStringLiteral("単位グループ %1 に単位 %2 がありません").arg(group, unit);
+    return Catalogue::tr("単位グループ %1 に単位 %2 がありません").arg(group, unit);
 }
 
 inline QString noGroupHoldsUnit(const QString& unit)
 {
-    return QStringLiteral("単位 %1 を含む単位グループがありません").arg(unit);
+    return Catalogue::tr("単位 %1 を含む単位グループがありません").arg(unit);
 }
 
 inline QString noGroupHoldsBothUnits(const QString& from, const QString& to)
 {
-    return QStringLiteral("単位 %1 と %2 を両方含む単位グループがありません").arg(from, to);
+    return Catalogue::tr("単位 %1 と %2 を両方含む単位グループがありません").arg(from, to);
 }
 
 inline QString noUnitMatches(const QString& text)
 {
-    return QStringLiteral("一致する単位がありません: %1").arg(text);
+    return Catalogue::tr("一致する単位がありません: %1").arg(text);
 }
 
 // The converter's one line for a data file it could not use: the path, and in parentheses the line where
 // reading stopped or the reason.
 inline QString converterReadError(const QString& path, const QString& detail)
 {
-    return QStringLiteral("読み込みエラーが発生しました: %1 (%2)").arg(path, detail);
+    return Catalogue::tr("読み込みエラーが発生しました: %1 (%2)").arg(path, detail);
 }
 
 // Where reading a file stopped.
 inline QString lineNumber(int line)
 {
-    return QStringLiteral("%1 行目").arg(line);
+    return Catalogue::tr("%1 行目").arg(line);
 }
 
 // The converter's output did not reach its reader (a full disk, a closed stdout).
 inline QString outputNotWritten(const QString& reason)
 {
-    return QStringLiteral("出力に書き込めませんでした: %1").arg(reason);
+    return Catalogue::tr("出力に書き込めませんでした: %1").arg(reason);
 }
 
 inline QString converterVersion(const QString& version)
 {
-    return QStringLiteral("pelvarin-convert %1").arg(version);
+    return Catalogue::tr("pelvarin-convert %1").arg(version);
 }
 
 // The converter's usage. The synopsis, the terms and the examples come from its table of commands; these
 // are the texts beside them. A text of several lines continues in the column of its first line.
 inline QString usageHeading()
 {
-    return QStringLiteral("使い方:");
+    return Catalogue::tr("使い方:");
 }
 
 inline QString helpConversion()
 {
-    return QStringLiteral("VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。");
+    return Catalogue::tr("VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。");
 }
 
 inline QString helpData()
 {
-    return QStringLiteral("単位データファイル (既定: --where が示すファイル)");
+    return Catalogue::tr("単位データファイル (既定: --where が示すファイル)");
 }
 
 inline QString helpGroup()
 {
-    return QStringLiteral("この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)");
+    return Catalogue::tr("この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)");
 }
 
 inline QString helpAllUnits()
 {
-    return QStringLiteral("VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する\n"
-                          "(既定のグループ: UNIT を含む最初の単位グループ)");
+    return Catalogue::tr("VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する\n"
+                         "(既定のグループ: UNIT を含む最初の単位グループ)");
 }
 
 inline QString helpSearch()
 {
-    return QStringLiteral("TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を\n"
-                          "「グループ名<TAB>単位名」で表示する (全角・半角、大文字・小文字、\n"
-                          "カタカナ・ひらがなを区別しない)");
+    return Catalogue::tr("TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を\n"
+                         "「グループ名<TAB>単位名」で表示する (全角・半角、大文字・小文字、\n"
+                         "カタカナ・ひらがなを区別しない)");
 }
 
 inline QString helpCheck()
 {
-    return QStringLiteral("換算値の矛盾 (対角が 1 でない、往復の積が 1 でない、3 単位の積が合わない)\n"
-                          "を「グループ<TAB>単位<TAB>単位[<TAB>単位]<TAB>値<TAB>値」で表示する");
+    return Catalogue::tr("換算値の矛盾 (対角が 1 でない、往復の積が 1 でない、3 単位の積が合わない)\n"
+                         "を「グループ<TAB>単位<TAB>単位[<TAB>単位]<TAB>値<TAB>値」で表示する");
 }
 
 // defaultTolerance: the default as the user would type it.
 inline QString helpTolerance(const QString& defaultTolerance)
 {
-    return QStringLiteral("--check の許容誤差 (正の数値、既定: %1)").arg(defaultTolerance);
+    return Catalogue::tr("--check の許容誤差 (正の数値、既定: %1)").arg(defaultTolerance);
 }
 
 inline QString helpListGroups()
 {
-    return QStringLiteral("単位グループごとに、グループ名と単位名をタブで区切って表示する");
+    return Catalogue::tr("単位グループごとに、グループ名と単位名をタブで区切って表示する");
 }
 
 inline QString helpListGroup()
 {
-    return QStringLiteral("その単位グループの行をデータファイルにあるとおりに表示する");
+    return Catalogue::tr("その単位グループの行をデータファイルにあるとおりに表示する");
 }
 
 // rules: the names of the rules, as --where prints them.
 inline QString helpWhere(const QString& rules)
 {
-    return QStringLiteral("使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する\n"
-                          "(%1)")
+    return Catalogue::tr("使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する\n"
+                         "(%1)")
         .arg(rules);
 }
 
 inline QString helpEndOfOptions()
 {
-    return QStringLiteral("これより後の引数はオプションとして扱わない");
+    return Catalogue::tr("これより後の引数はオプションとして扱わない");
 }
 
 inline QString helpHelp()
 {
-    return QStringLiteral("この説明を表示する");
+    return Catalogue::tr("この説明を表示する");
 }
 
 inline QString helpVersion()
 {
-    return QStringLiteral("バージョンを表示する");
+    return Catalogue::tr("バージョンを表示する");
 }
 
 inline QString usageExamplesHeading()
 {
-    return QStringLiteral("例:");
+    return Catalogue::tr("例:");
 }
 
 inline QString usageExitCodes()
 {
-    return QStringLiteral("終了コード:\n"
-                          "  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)\n"
-                          "  1  データファイルがない・読めない・不正、出力に書き込めなかった、\n"
-                          "     またはプログラムのフォルダ名を扱えない\n"
-                          "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
-                          "     --search で一致する単位がない\n"
-                          "  3  --check で矛盾が見つかった\n");
+    return Catalogue::tr("終了コード:\n"
+                         "  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)\n"
+                         "  1  データファイルがない・読めない・不正、出力に書き込めなかった、\n"
+                         "     またはプログラムのフォルダ名を扱えない\n"
+                         "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
+                         "     --search で一致する単位がない\n"
+                         "  3  --check で矛盾が見つかった\n");
 }
 
 } // namespace pelvarin::texts

@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 
-#include "core/ConsistencyCheck.h"
-#include "core/NumberText.h"
+#include "core/model/NumberText.h"
+#include "core/uses/ConsistencyCheck.h"
 
 #include <cmath>
 

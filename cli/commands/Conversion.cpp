@@ -4,8 +4,8 @@
 
 #include "cli/Commands.h"
 
-#include "core/ConvertResultText.h"
 #include "core/Texts.h"
+#include "core/uses/ConvertResultText.h"
 
 namespace pelvarin::cli {
 

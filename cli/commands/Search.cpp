@@ -3,7 +3,7 @@
 #include "cli/Commands.h"
 
 #include "core/Texts.h"
-#include "core/UnitSearch.h"
+#include "core/uses/UnitSearch.h"
 
 namespace pelvarin::cli {
 

@@ -2,8 +2,8 @@
 
 #include "cli/CommandOutput.h"
 
-#include "core/GroupTable.h"
 #include "core/Texts.h"
+#include "core/model/GroupTable.h"
 
 namespace pelvarin::cli {
 
