@@ -72,9 +72,9 @@ const Command Commands[] = {
 };
 
 const Option Options[] = {
-    {OptionId::Data, "--data"_L1, "FILE"_L1, texts::helpData},
-    {OptionId::Group, "--group"_L1, "GROUP"_L1, texts::helpGroup},
-    {OptionId::Tolerance, "--tolerance"_L1, "X"_L1, toleranceHelp},
+    {OptionId::Data, "--data"_L1, "FILE"_L1, true, texts::helpData},
+    {OptionId::Group, "--group"_L1, "GROUP"_L1, false, texts::helpGroup},
+    {OptionId::Tolerance, "--tolerance"_L1, "X"_L1, false, toleranceHelp},
 };
 
 } // namespace

@@ -27,6 +27,7 @@ struct Option
     OptionId id;
     QLatin1StringView name;  // "--group"
     QLatin1StringView value; // the value's name in the usage: "GROUP"
+    bool isPath;             // the value names a file, and must name it exactly
     QString (*help)();
 };
 
@@ -38,6 +39,8 @@ struct Invocation
     std::optional<QString> data;
     std::optional<QString> group;
     std::optional<QString> tolerance;
+    // The first path among the options' values that names no file exactly, as it is shown.
+    std::optional<QString> inexactPath;
 
     const std::optional<QString>& option(OptionId id) const;
     std::optional<QString>& option(OptionId id);

@@ -51,26 +51,30 @@ const Command* commandNamed(const QString& arg)
     return nullptr;
 }
 
-std::optional<Parsed> parseArguments(const QStringList& args)
+std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args)
 {
     Parsed parsed;
     bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
+    const qsizetype count = qsizetype(args.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& arg = args[std::size_t(i)].text;
         const bool isOption = !optionsEnded && arg.size() > 1 && arg.startsWith(u'-') && !startsAValue(arg);
         if (!isOption) {
             parsed.invocation.positional << arg;
         } else if (arg == "--"_L1) {
             optionsEnded = true;
         } else if (const Option* option = optionNamed(arg)) {
-            if (i + 1 >= args.size())
+            if (i + 1 >= count)
                 return std::nullopt;
-            parsed.invocation.option(option->id) = args[++i];
+            const paths::OutsideName& value = args[std::size_t(++i)];
+            parsed.invocation.option(option->id) = value.text;
+            if (option->isPath && !value.exact && !parsed.invocation.inexactPath)
+                parsed.invocation.inexactPath = value.text;
         } else if (const Command* command = commandNamed(arg)) {
             if (!command->modeValue.isEmpty()) {
-                if (i + 1 >= args.size())
+                if (i + 1 >= count)
                     return std::nullopt;
-                parsed.invocation.modeValue = args[++i];
+                parsed.invocation.modeValue = args[std::size_t(++i)].text;
             }
             if (std::find(parsed.named.begin(), parsed.named.end(), command) == parsed.named.end())
                 parsed.named.push_back(command);
@@ -265,6 +269,12 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
 
 CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation, OutputTarget target)
 {
+    return runConvertCommand(std::vector<paths::OutsideName>(args.begin(), args.end()), defaultLocation, target);
+}
+
+CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, const DataFileLocation& defaultLocation,
+                                OutputTarget target)
+{
     CommandOutput output;
     output.target = target;
     const std::optional<Parsed> parsed = parseArguments(args);
@@ -288,9 +298,14 @@ CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation&
         location = DataFileLocation();
         location.path = *invocation.data;
         location.rule = DataFileRule::DataOption;
-    } else if (!location.programFolderUsable) {
-        // Any path made from the folder's name would be another file: read nothing at all.
-        for (const QString& line : texts::programFolderUnusable(location.folderShown, u"\n"_s).split(u'\n'))
+        if (invocation.inexactPath) {
+            location.pathUsable = false;
+            location.pathShown = *invocation.inexactPath;
+        }
+    }
+    if (!location.usable()) {
+        // Any path made from that name would be another file: read nothing at all.
+        for (const QString& line : location.refusal(u"\n"_s).split(u'\n'))
             output.error(line);
         output.exitCode = ExitDataFile;
         return output;

@@ -2,8 +2,12 @@
 
 #include "CommandOutput.h"
 
+#include "core/files/Paths.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace pelvarin {
 struct DataFileLocation;
@@ -20,6 +24,10 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
 // The same with the data-file rule's answer as the default (pelvarin-convert itself): --where prints it,
 // and a program folder whose name no path can hold stops the run before anything is read.
 CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation,
+                                OutputTarget target = {});
+// The same with the arguments as the system gave them: a FILE that no path can carry exactly (not UTF-8 on
+// POSIX) is refused, rather than read another file.
+CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, const DataFileLocation& defaultLocation,
                                 OutputTarget target = {});
 
 } // namespace pelvarin::cli

@@ -3,6 +3,7 @@
 #include "cli/StandardStreams.h"
 #include "core/Texts.h"
 #include "core/files/DataFileLocation.h"
+#include "core/files/Paths.h"
 
 #include <QCoreApplication>
 
@@ -16,8 +17,8 @@ int main(int argc, char** argv)
     const pelvarin::cli::ClosedStreams closed = pelvarin::cli::guardClosedStandardStreams();
     // Needed for the program's folder, from which the data-file rule starts.
     QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // The arguments as the system gave them, so that a FILE that is not UTF-8 is known for what it is.
+    const std::vector<pelvarin::paths::OutsideName> args = pelvarin::paths::commandLineArguments(argc, argv);
     const pelvarin::cli::OutputTarget target{pelvarin::cli::isTerminal(stdout), pelvarin::cli::isTerminal(stderr)};
     const pelvarin::cli::CommandOutput output =
         pelvarin::cli::runConvertCommand(args, pelvarin::locateDataFile(pelvarin::DataFileUser::Converter), target);

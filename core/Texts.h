@@ -50,6 +50,13 @@ inline QString programFolderUnusable(const QString& folderShown, const QString& 
     return Catalogue::tr("プログラムのフォルダ名を扱えません。") + lineEnd + folderShown;
 }
 
+// A file's path that cannot be carried exactly (paths::OutsideName): lineEnd, then the path with each byte
+// that does not decode shown as U+FFFD. CR LF in a window, LF on the converter's stderr.
+inline QString fileNameUnusable(const QString& pathShown, const QString& lineEnd)
+{
+    return Catalogue::tr("ファイル名を扱えません。") + lineEnd + pathShown;
+}
+
 inline QString alreadyRunning()
 {
     return Catalogue::tr("Pelvarin は既に起動しています。");

@@ -851,5 +851,9 @@
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ファイル名を扱えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

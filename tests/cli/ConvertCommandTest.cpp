@@ -399,5 +399,33 @@ TEST(ConvertWhereTest, AnUnusableProgramFolderStopsTheRunUnlessDataIsGiven)
     EXPECT_EQ(given.out, QDir::toNativeSeparators(QStringLiteral("/x/y.dat\tdata-option\n")));
 }
 
+// A path that cannot be carried exactly, from --data or from the environment the per-user rule reads, stops
+// every run that would read a file; the help and the version still answer.
+TEST(ConvertWhereTest, AFileNameNoPathCanCarryIsRefused)
+{
+    const QString message = QStringLiteral("ファイル名を扱えません。\n/x/caf\uFFFD.dat\n");
+    const paths::OutsideName inexact(QStringLiteral("/x/caf\uFFFD.dat"), false);
+    for (const QString& mode : {QStringLiteral("--where"), QStringLiteral("--list")}) {
+        const CommandOutput output =
+            runConvertCommand({paths::OutsideName(QStringLiteral("--data")), inexact, mode}, DataFileLocation());
+        EXPECT_EQ(output.exitCode, ExitDataFile) << mode.toStdString();
+        EXPECT_EQ(output.out, QString());
+        EXPECT_EQ(output.err, message);
+    }
+    EXPECT_EQ(runConvertCommand(
+                  {paths::OutsideName(QStringLiteral("--data")), inexact, paths::OutsideName(QStringLiteral("--help"))},
+                  DataFileLocation())
+                  .exitCode,
+              ExitOk);
+
+    DataFileLocation perUser;
+    perUser.rule = DataFileRule::PerUser;
+    perUser.pathUsable = false;
+    perUser.pathShown = inexact.text;
+    const CommandOutput output = runConvertCommand({"1", "m", "cm"}, perUser);
+    EXPECT_EQ(output.exitCode, ExitDataFile);
+    EXPECT_EQ(output.err, message);
+}
+
 } // namespace
 } // namespace pelvarin::cli

@@ -152,6 +152,19 @@ TEST_F(StartupTest, AProgramFolderNoPathCanNameEndsTheProgramBeforeAnyFile)
               QStringList{QStringLiteral("プログラムのフォルダ名を扱えません。\r\n/opt/caf\uFFFD")});
 }
 
+// The same for a per-user path made from an XDG_DATA_HOME or HOME that no path can carry exactly.
+TEST_F(StartupTest, APerUserPathNoPathCanCarryEndsTheProgramBeforeAnyFile)
+{
+    DataFileLocation location;
+    location.rule = DataFileRule::PerUser;
+    location.pathUsable = false;
+    location.pathShown = QStringLiteral("/home/caf\uFFFD/.local/share/Pelvarin/Pelvarin.dat");
+    EXPECT_EQ(prepareDataFile(location, prompter), std::nullopt);
+    EXPECT_EQ(
+        prompter.messages(),
+        QStringList{QStringLiteral("ファイル名を扱えません。\r\n/home/caf\uFFFD/.local/share/Pelvarin/Pelvarin.dat")});
+}
+
 TEST_F(StartupTest, TheFileBesideTheProgramIsLeftToTheLoad)
 {
     DataFileLocation location;

@@ -32,8 +32,8 @@ bool createFromBundledData(const QString& path)
 
 std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompter& prompter)
 {
-    if (!location.programFolderUsable) {
-        prompter.notify(texts::programFolderUnusable(location.folderShown, texts::CrLf));
+    if (!location.usable()) {
+        prompter.notify(location.refusal(texts::CrLf));
         return std::nullopt;
     }
     if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
