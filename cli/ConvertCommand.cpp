@@ -9,8 +9,6 @@
 
 #include <QDir>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -122,20 +120,9 @@ bool loadTable(const QString& path, LoadedData& data, CommandOutput& output)
 {
     const Notify toStderr = [&output](const QString& text) { output.error(text); };
     data.loaded = UnitDataLoad(data.table, data.file, path, toStderr);
-    switch (data.loaded.status) {
-    case LoadResult::Loaded:
+    if (data.loaded.ok())
         return true;
-    case LoadResult::Missing:
-        output.error(texts::converterReadError(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
-        break;
-    case LoadResult::Unreadable:
-        output.error(texts::converterReadError(path, data.loaded.reason));
-        break;
-    case LoadResult::Bad:
-    case LoadResult::Empty: // nothing to convert with: as bad as a broken file
-        output.error(texts::converterReadError(path, texts::lineNumber(data.loaded.line)));
-        break;
-    }
+    output.error(texts::converterReadError(path, data.loaded.failureDetail()));
     output.exitCode = ExitDataFile;
     return false;
 }

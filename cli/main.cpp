@@ -4,11 +4,11 @@
 #include "core/Texts.h"
 #include "core/files/DataFileLocation.h"
 #include "core/files/Paths.h"
+#include "core/files/SystemReason.h"
 
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     if (failure != 0) {
         writeConsoleText(StandardStream::Err, output.err);
         writeConsoleText(StandardStream::Err,
-                         pelvarin::texts::outputNotWritten(QString::fromLocal8Bit(std::strerror(failure))) + u'\n');
+                         pelvarin::texts::outputNotWritten(pelvarin::errnoReason(failure)) + u'\n');
         return pelvarin::cli::ExitOutputFailed;
     }
     writeConsoleText(StandardStream::Err, output.err);

@@ -38,11 +38,6 @@ inline QString groupNameLine(const QString& groupName)
     return Catalogue::tr("GroupName is %1").arg(groupName);
 }
 
-inline QString readError()
-{
-    return Catalogue::tr("読み込みエラーが発生しました");
-}
-
 // The program's folder has a name no path of the program can hold (not UTF-8): lineEnd, then the folder with
 // each byte that does not decode shown as U+FFFD. CR LF in a window, LF on the converter's stderr.
 inline QString programFolderUnusable(const QString& folderShown, const QString& lineEnd)
@@ -228,6 +223,87 @@ inline QString usageExitCodes()
                          "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
                          "     --search で一致する単位がない\n"
                          "  3  --check で矛盾が見つかった\n");
+}
+
+// The common causes of a failed file operation, as the system's reasons (core/files/SystemReason.h) word them.
+inline QString reasonNoSuchFile()
+{
+    return Catalogue::tr("そのようなファイルやディレクトリはありません");
+}
+
+inline QString reasonPermissionDenied()
+{
+    return Catalogue::tr("アクセスが拒否されました");
+}
+
+inline QString reasonIsADirectory()
+{
+    return Catalogue::tr("ディレクトリです");
+}
+
+inline QString reasonReadOnlyFileSystem()
+{
+    return Catalogue::tr("読み込み専用のファイルシステムです");
+}
+
+inline QString reasonNoSpace()
+{
+    return Catalogue::tr("デバイスに空き領域がありません");
+}
+
+inline QString reasonNameTooLong()
+{
+    return Catalogue::tr("ファイル名が長すぎます");
+}
+
+inline QString reasonTooManyLinks()
+{
+    return Catalogue::tr("リンクが多すぎます");
+}
+
+// Windows: another program holds the file open (an editor, a virus scanner, a backup).
+inline QString reasonFileInUse()
+{
+    return Catalogue::tr("ファイルは別のプログラムが使用中です");
+}
+
+// A path that names a directory, a FIFO, a device or a socket (after links are followed) is never opened.
+inline QString reasonNotRegularFile()
+{
+    return Catalogue::tr("通常のファイルではありません");
+}
+
+// The writer's own reasons for a failed write.
+inline QString reasonDataNotPrepared()
+{
+    return Catalogue::tr("書き込むデータを用意できませんでした");
+}
+
+// A file written in place keeps its old bytes in memory, to put them back on a failure.
+inline QString reasonFileTooLargeToKeep()
+{
+    return Catalogue::tr("ファイルが大きすぎます");
+}
+
+inline QString reasonFileChangedWhileRead()
+{
+    return Catalogue::tr("読み込み中にファイルが変更されました");
+}
+
+// A failed write in place whose old bytes could not be put back either.
+inline QString reasonOldBytesNotRestored(const QString& reason, const QString& restoreReason)
+{
+    return Catalogue::tr("%1 (元の内容に戻せませんでした: %2)").arg(reason, restoreReason);
+}
+
+inline QString reasonFolderNotCreated(const QString& folder)
+{
+    return Catalogue::tr("フォルダを作成できませんでした: %1").arg(folder);
+}
+
+inline QString reasonNoBundledData()
+{
+    return Catalogue::tr("組み込みの単位データがありません");
 }
 
 } // namespace pelvarin::texts

@@ -473,10 +473,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>読み込みエラーが発生しました</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>プログラムのフォルダ名を扱えません。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -853,6 +849,72 @@
     </message>
     <message>
         <source>ファイル名を扱えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>そのようなファイルやディレクトリはありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクセスが拒否されました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディレクトリです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み専用のファイルシステムです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>デバイスに空き領域がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクが多すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルは別のプログラムが使用中です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書き込むデータを用意できませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み中にファイルが変更されました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (元の内容に戻せませんでした: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダを作成できませんでした: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組み込みの単位データがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込みエラーが発生しました<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -130,7 +130,7 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
         return {true, location.path, {}};
     const QString folder = QFileInfo(location.path).absolutePath();
     if (!QDir().mkpath(folder))
-        return {false, location.path, QStringLiteral("cannot create ") + folder};
+        return {false, location.path, texts::reasonFolderNotCreated(folder)};
     QByteArray bytes;
     QFile installed(location.installedCopy);
     if (!location.installedCopy.isEmpty() && installed.open(QIODevice::ReadOnly))
@@ -138,7 +138,7 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
     if (bytes.isEmpty() || installed.error() != QFileDevice::NoError)
         bytes = bundledDataFile();
     if (bytes.isEmpty())
-        return {false, location.path, QStringLiteral("no bundled data")};
+        return {false, location.path, texts::reasonNoBundledData()};
     return writeWholeFile(location.path, bytes);
 }
 

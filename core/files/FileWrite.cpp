@@ -1,6 +1,8 @@
 #include "core/files/FileWrite.h"
 
+#include "core/Texts.h"
 #include "core/files/FileSystem.h"
+#include "core/files/SystemReason.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,7 +32,12 @@ fs::Path nativePath(const QString& path)
 
 QString reasonOf(const std::error_code& error)
 {
-    return QString::fromLocal8Bit(error.message());
+    return systemReason(error);
+}
+
+QString reasonOf(const QFileDevice& file)
+{
+    return systemReasonOfQt(file.errorString());
 }
 
 // The file a path names: a link is followed, so the file itself is rewritten and the link stays a link.
@@ -79,7 +86,7 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
 {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return {old.exists ? Replace::Refused : Replace::Failed, file.errorString(), {}};
+        return {old.exists ? Replace::Refused : Replace::Failed, reasonOf(file), {}};
     if (old.exists) {
         if (const std::error_code error = fs::keepOwnerAndMode(file.handle(), old)) {
             file.cancelWriting();
@@ -97,14 +104,14 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
     // whether that failed: a full disk would then replace the old file with a truncated one. flush()
     // reports it while the old file can still be kept.
     if (!wrote || !file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = reasonOf(file);
         file.cancelWriting();
         return {Replace::Failed, reason, {}};
     }
     // Everything was written and flushed: what fails now is putting the replacement in place (its name,
     // the rename), and the old file is still untouched.
     if (!file.commit())
-        return {Replace::Refused, file.errorString(), {}};
+        return {Replace::Refused, reasonOf(file), {}};
     return {Replace::Done, {}, hash.result()};
 }
 
@@ -131,7 +138,7 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
     qint64 newSize = 0;
     QByteArray newHash;
     if (!measure(source, progress, newSize, newHash))
-        return failure(target, QStringLiteral("The data could not be prepared"));
+        return failure(target, texts::reasonDataNotPrepared());
 
     fs::RawFile file;
     if (const std::error_code error = file.open(nativePath(target), expected))
@@ -143,13 +150,13 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
     // The old bytes, to put back should anything below fail.
     QByteArray oldBytes;
     if (before.size > std::uint64_t(std::numeric_limits<qsizetype>::max() / 2))
-        return failure(target, QStringLiteral("File too large"));
+        return failure(target, texts::reasonFileTooLargeToKeep());
     oldBytes.resize(qsizetype(before.size));
     std::size_t got = 0;
     if (const std::error_code error = file.readAt(0, oldBytes.data(), std::size_t(oldBytes.size()), got))
         return failure(target, reasonOf(error));
     if (got != std::size_t(oldBytes.size()))
-        return failure(target, QStringLiteral("The file changed while it was read"));
+        return failure(target, texts::reasonFileChangedWhileRead());
 
     if (std::uint64_t(newSize) > before.size) {
         if (const std::error_code error = file.reserve(std::uint64_t(newSize))) {
@@ -201,7 +208,7 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
         if (!restore)
             restore = file.sync();
         if (restore)
-            reason += QStringLiteral("; the old contents could not be put back: ") + reasonOf(restore);
+            reason = texts::reasonOldBytesNotRestored(reason, reasonOf(restore));
         return failure(target, reason);
     }
 
@@ -277,7 +284,7 @@ SaveResult writeWholeFile(const QString& path, const ByteSource& source, const P
     if (const std::error_code error = fs::statusOf(native, old))
         return failure(path, reasonOf(error));
     if (old.exists && !old.regular)
-        return failure(path, QStringLiteral("Not a regular file"));
+        return failure(path, texts::reasonNotRegularFile());
     if (old.exists && !old.writable)
         return failure(path, reasonOf(std::make_error_code(std::errc::permission_denied)));
 

@@ -1,8 +1,8 @@
 #include "core/format/CommonFunction.h"
 
 #include "core/Texts.h"
-
 #include "core/files/DataFileLocation.h"
+#include "core/files/SystemReason.h"
 #include "core/model/NumberText.h"
 
 #include <QBuffer>
@@ -11,12 +11,30 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
 namespace pelvarin {
+
+QString LoadResult::failureDetail() const
+{
+    switch (status) {
+    case Loaded:
+        break;
+    case Missing:
+        return errnoReason(ENOENT);
+    case Unreadable:
+        return reason;
+    case Bad:
+    case Empty: // nothing to convert with: as bad as a broken file
+        return texts::lineNumber(line);
+    }
+    return {};
+}
 
 namespace {
 
@@ -42,7 +60,9 @@ LoadResult openFailure(const TextFile::Outcome& opened)
 LoadResult readDataLines(TextFile& file, GroupTable& table, const Notify& notify)
 {
     LineReader& reader = file.lines();
-    const auto unreadable = [&reader] { return outcome(LoadResult::Unreadable, 0, reader.errorString()); };
+    const auto unreadable = [&reader] {
+        return outcome(LoadResult::Unreadable, 0, systemReasonOfQt(reader.errorString()));
+    };
     const LineFields* countLine = reader.nextLine();
     if (reader.failed())
         return unreadable();

@@ -33,7 +33,7 @@ struct LoadResult
     };
     Status status = Bad;
     int line = 0;   // 1-based line where reading stopped (Bad)
-    QString reason; // the system's reason (Unreadable), or NotRegularFileReason
+    QString reason; // the system's reason (Unreadable), or texts::reasonNotRegularFile()
 
     // Loaded: the bytes that were read (the hash only when read from a path), to tell later whether
     // another program changed the file.
@@ -43,6 +43,8 @@ struct LoadResult
     std::vector<qint64> groupOffsets;
 
     bool ok() const { return status == Loaded; }
+    // What a message says of a load that failed: the line where reading stopped, or the reason.
+    QString failureDetail() const;
 };
 
 // Reads a whole data file from device into table (replacing what it held), one block at a time. A bad
@@ -52,7 +54,7 @@ LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& noti
 LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notify& notify);
 
 // Loads the data file at path (default: beside the program) into table. Only a regular file is read
-// (after links are resolved); anything else is Unreadable with NotRegularFileReason. What the file was is
+// (after links are resolved); anything else is Unreadable with texts::reasonNotRegularFile(). What the file was is
 // remembered in table.dataFileSeen.
 LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& notify, const Progress& progress = {});
 inline LoadResult UnitDataLoad(GroupTable& table, const Notify& notify)

@@ -320,7 +320,8 @@ TEST_F(DataFileErrorTest, MissingOrUnopenableFileGivesTheSystemsReason)
     CommandOutput output = runConvertCommand({"1", "a", "b"}, missing);
     EXPECT_EQ(output.exitCode, ExitDataFile);
     EXPECT_EQ(output.err,
-              QStringLiteral("読み込みエラーが発生しました: %1 (No such file or directory)\n").arg(missing));
+              QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
+                  .arg(missing));
     EXPECT_FALSE(QFileInfo::exists(missing)); // a missing file is not created
 
     output = runConvertCommand({"--data", dir.path(), "--list"}, missing);

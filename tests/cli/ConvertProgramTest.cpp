@@ -159,7 +159,8 @@ TEST_F(ConvertProgramTest, BadOrMissingDataFile)
     result = run({"1", "a", "b"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
-              QStringLiteral("読み込みエラーが発生しました: %1 (No such file or directory)\n").arg(dataFile));
+              QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
+                  .arg(dataFile));
     EXPECT_FALSE(QFileInfo::exists(dataFile));
 
     const QString other = path(QStringLiteral("other.dat"));
@@ -175,7 +176,7 @@ TEST_F(ConvertProgramTest, OutputThatCannotBeWrittenIsAFailure)
 {
     ProgramRun result = runProcess(program, {"2", "kPa", "Pa"}, QStringLiteral("/dev/full"));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: No space left on device\n"));
+    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: デバイスに空き領域がありません\n"));
 
     result = runShell(QStringLiteral("exec \"$0\" --list >&-"));
     EXPECT_EQ(result.exitCode, 1);

@@ -76,7 +76,7 @@ bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& da
     // Unreadable, broken, cut short or without groups: the window cannot work without a whole table, and
     // writing the part that was read would destroy the rest of the file.
     table.clear();
-    prompter.notify(texts::readError());
+    prompter.notify(messages::startupReadError(dataFilePath, loaded.failureDetail()));
     return false;
 }
 

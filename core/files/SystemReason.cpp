@@ -1,0 +1,86 @@
+#include "core/files/SystemReason.h"
+
+#include "core/Texts.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace pelvarin {
+
+namespace reasons {
+
+QString causeOfErrno(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR: // a folder on the way is a file: nothing by that name
+        return texts::reasonNoSuchFile();
+    case EACCES:
+    case EPERM:
+        return texts::reasonPermissionDenied();
+    case EISDIR:
+        return texts::reasonIsADirectory();
+    case EROFS:
+        return texts::reasonReadOnlyFileSystem();
+    case ENOSPC:
+        return texts::reasonNoSpace();
+    case ENAMETOOLONG:
+        return texts::reasonNameTooLong();
+    case EMLINK:
+#ifdef ELOOP
+    case ELOOP: // a loop of symbolic links, or too many on the way
+#endif
+        return texts::reasonTooManyLinks();
+    default:
+        return {};
+    }
+}
+
+std::span<const int> errnoCodesWithCause()
+{
+    static constexpr int Codes[] = {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR, EROFS, ENOSPC, ENAMETOOLONG, EMLINK,
+#ifdef ELOOP
+                                    ELOOP
+#endif
+    };
+    return Codes;
+}
+
+} // namespace reasons
+
+using namespace reasons;
+
+QString errnoReason(int code)
+{
+    const QString cause = causeOfErrno(code);
+    return cause.isEmpty() ? QString::fromLocal8Bit(std::generic_category().message(code)) : cause;
+}
+
+QString systemReason(int code)
+{
+    const QString cause = causeOfSystemCode(code);
+    return cause.isEmpty() ? QString::fromLocal8Bit(std::system_category().message(code)).trimmed() : cause;
+}
+
+QString systemReason(const std::error_code& error)
+{
+    if (error.category() == std::generic_category())
+        return errnoReason(error.value());
+    if (error.category() == std::system_category())
+        return systemReason(error.value());
+    return QString::fromLocal8Bit(error.message());
+}
+
+QString systemReasonOfQt(const QString& qtReason)
+{
+    for (const int code : systemCodesWithCause())
+        if (qtReason == qt_error_string(code))
+            return causeOfSystemCode(code);
+    // Qt words the C library's errno values (a QFile's read and write, on every platform) as strerror does.
+    for (const int code : errnoCodesWithCause())
+        if (qtReason == QString::fromLocal8Bit(std::strerror(code)))
+            return causeOfErrno(code);
+    return qtReason;
+}
+
+} // namespace pelvarin
