@@ -744,6 +744,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>この Qt には code page 932 (windows-31j) の変換器がありません。ICU 対応の Qt が必要です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この Windows には code page 932 の変換表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル名を扱えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>単位 %1 を含む単位グループがありません</source>
         <translation type="unfinished"></translation>
     </message>
@@ -845,10 +857,6 @@
      --search で一致する単位がない
   3  --check で矛盾が見つかった
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ファイル名を扱えません。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
