@@ -925,5 +925,9 @@
 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ロックファイルを作成できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -20,16 +20,6 @@ namespace {
 // Pieces read back or hashed at a time.
 constexpr qsizetype ReadChunk = 1 << 20;
 
-fs::Path nativePath(const QString& path)
-{
-    // Windows names files in UTF-16; POSIX in bytes, which QFile::encodeName gives back exactly even for a
-    // name that is not valid in the locale's encoding.
-    if constexpr (std::is_same_v<fs::Path::value_type, wchar_t>)
-        return fs::Path(path.toStdWString());
-    else
-        return fs::Path(QFile::encodeName(path).toStdString());
-}
-
 QString reasonOf(const std::error_code& error)
 {
     return systemReason(error);
@@ -218,6 +208,15 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
 }
 
 } // namespace
+
+fs::Path nativePath(const QString& path)
+{
+    // Windows names files in UTF-16; POSIX in bytes, the ones QFile opens the path by.
+    if constexpr (std::is_same_v<fs::Path::value_type, wchar_t>)
+        return fs::Path(path.toStdWString());
+    else
+        return fs::Path(QFile::encodeName(path).toStdString());
+}
 
 ByteSource bytesSource(const QByteArray& bytes)
 {

@@ -2,6 +2,7 @@
 
 #include "core/Notify.h"
 #include "core/files/FileFingerprint.h"
+#include "core/files/FileSystem.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,6 +20,10 @@ using ByteSink = std::function<bool(QByteArrayView piece)>;
 using ByteSource = std::function<bool(const ByteSink& sink)>;
 
 ByteSource bytesSource(const QByteArray& bytes);
+
+// A path as the file-system seam takes it: UTF-16 on Windows, on POSIX the bytes QFile names it by (exact
+// for a path this program made).
+fs::Path nativePath(const QString& path);
 
 // The hash that fingerprints a file's bytes, fed piece by piece as they are read or written.
 class ContentHash

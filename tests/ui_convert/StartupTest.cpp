@@ -75,6 +75,18 @@ TEST_F(StartupTest, ASecondCopyOnTheSameDataFileIsTurnedAwayAndLeavesTheLockAlon
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+// Where neither the lock file nor the folder's lock can be had (here the folder is not there), the user is
+// told which data file goes unguarded, and the program starts.
+TEST_F(StartupTest, NoLockAtAllIsToldAndTheProgramStarts)
+{
+    const QString nowhere = path(QStringLiteral("no such folder/Pelvarin.dat"));
+    DataFileLock lock(nowhere);
+    EXPECT_TRUE(lockDataFile(lock, prompter));
+    EXPECT_EQ(prompter.messages(),
+              QStringList{QStringLiteral("ロックファイルを作成できません。\r\n") + QDir::toNativeSeparators(nowhere)});
+    EXPECT_FALSE(lock.isLocked());
+}
+
 TEST_F(StartupTest, GoodFileLoadsWithoutAWord)
 {
     const QByteArray bytes =

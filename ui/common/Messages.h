@@ -213,6 +213,12 @@ inline QString startupReadError(const QString& dataFilePath, const QString& deta
     return Catalogue::tr("読み込みエラーが発生しました\r\n%1\r\n(%2)").arg(shownPath(dataFilePath), detail);
 }
 
+// Neither the lock file beside the data file nor the lock on its folder could be had; the program starts.
+inline QString lockFileNotMade(const QString& dataFilePath)
+{
+    return Catalogue::tr("ロックファイルを作成できません。") + CrLf + shownPath(dataFilePath);
+}
+
 inline QString missingDataFileQuestion(const QString& dataFilePath)
 {
     return Catalogue::tr("データファイルが見つかりません。") + CrLf + shownPath(dataFilePath) + CrLf + CrLf +

@@ -45,8 +45,16 @@ std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompte
 
 bool lockDataFile(DataFileLock& lock, Prompter& prompter)
 {
-    if (lock.tryLock() != DataFileLock::Outcome::HeldByAnother)
+    switch (lock.tryLock()) {
+    case DataFileLock::Outcome::Locked:
         return true;
+    case DataFileLock::Outcome::CannotLock:
+        // Told, never skipped in silence: a second copy started now would not be kept off.
+        prompter.notify(messages::lockFileNotMade(lock.dataFilePath()));
+        return true;
+    case DataFileLock::Outcome::HeldByAnother:
+        break;
+    }
     prompter.notify(texts::alreadyRunning());
     return false;
 }

@@ -17,7 +17,8 @@ class frmMainForm;
 
 // Takes the data file's lock for this copy of the program, before the file is read. When another copy
 // holds it, tells the user and returns false: that copy would write the whole table when it closes and
-// undo this one's changes. Where no lock can be made (a read-only directory) the program starts anyway.
+// undo this one's changes. Where no lock at all can be had, says so, naming the data file, and the
+// program starts anyway.
 bool lockDataFile(DataFileLock& lock, Prompter& prompter);
 
 // The data file the window program uses at location, made ready before the lock is taken: an installed
