@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "ProgramEnd.h"
 #include "frmMainForm.h"
 
 #include "core/Texts.h"
@@ -92,9 +93,28 @@ std::unique_ptr<frmMainForm> startMainWindow(GroupTable& table, Prompter& prompt
 {
     if (!loadDataForStartup(table, prompter, dataFilePath))
         return nullptr;
+    return showMainWindow(table, prompter, dataFilePath);
+}
+
+std::unique_ptr<frmMainForm> showMainWindow(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
+{
     auto mainForm = std::make_unique<frmMainForm>(table, prompter, dataFilePath);
     mainForm->show();
     return mainForm;
+}
+
+StartupSignals::StartupSignals()
+    : m_signals([this] {
+        m_requested = true;
+        closeWindowsWithoutAsking();
+    })
+{}
+
+bool StartupSignals::requested()
+{
+    // Paints and the request itself; clicks and keys wait for the main window.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return m_requested;
 }
 
 bool installJapaneseTranslation(QCoreApplication& app)
