@@ -124,6 +124,14 @@ QString DataFileLocation::refusal(const QString& lineEnd) const
     return {};
 }
 
+QByteArray bundledDataFile()
+{
+    QFile file(QStringLiteral(":/pelvarin/Pelvarin.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 SaveResult createPerUserDataFile(const DataFileLocation& location)
 {
     if (exists(location.path))

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/common/Twips.h"
+#include "tests/support/DesignedGeometry.h"
 
 #ifndef _WIN32
 #include "tests/support/ChildProcess.h"
@@ -179,6 +179,11 @@ TEST_F(EditorWindow, RefillsAndCaptionsFollowTheTable)
     editor->setUnitCountCaption(50);
     EXPECT_EQ(caption("lblUnitGroup"), QStringLiteral("単位グループ (登録数：12)"));
     EXPECT_EQ(caption("lblRegUnit"), QStringLiteral("登録単位 (登録数：50)"));
+    // A screen reader hears each list by its name and the count, as the caption has it now.
+    EXPECT_EQ(groupList()->accessibleName(), QStringLiteral("単位グループ"));
+    EXPECT_EQ(groupList()->accessibleDescription(), QStringLiteral("登録数：12"));
+    EXPECT_EQ(unitList()->accessibleName(), QStringLiteral("登録単位"));
+    EXPECT_EQ(unitList()->accessibleDescription(), QStringLiteral("登録数：50"));
 }
 
 // The limit tests of the buttons that open the dialogs of other windows, on both sides of each limit.
@@ -513,7 +518,7 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 {
     fillTable(table, 2);
     prepare(GetParam());
-    const QString textBefore = dataFileText(table);
+    const QByteArray bytesBefore = dataFileBytes(table);
     editor = std::make_unique<frmEditUnitFile>(table, prompter, mainForm, failingPath);
     editor->show();
 
@@ -521,7 +526,7 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("データファイルに書き込めませんでした。\r\n") +
                                                 QDir::toNativeSeparators(failingPath)}));
-    EXPECT_EQ(dataFileText(table), textBefore);
+    EXPECT_EQ(dataFileBytes(table), bytesBefore);
     EXPECT_EQ(itemTexts(groupList()), QStringList({"G1", "G2"}));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(mainForm.inits.empty());
