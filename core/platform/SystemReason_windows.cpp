@@ -4,6 +4,11 @@
 
 #include <windows.h>
 
+// The code for a directory where a file is meant; older mingw-w64 headers lack its name.
+#ifndef ERROR_DIRECTORY_NOT_SUPPORTED
+#define ERROR_DIRECTORY_NOT_SUPPORTED 336L
+#endif
+
 namespace pelvarin::reasons {
 
 // Win32 calls report their own codes; a file that another program holds open (an editor, a virus scanner,

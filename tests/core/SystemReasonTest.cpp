@@ -6,6 +6,11 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+// The code for a directory where a file is meant; older mingw-w64 headers lack its name.
+#ifndef ERROR_DIRECTORY_NOT_SUPPORTED
+#define ERROR_DIRECTORY_NOT_SUPPORTED 336L
+#endif
 #endif
 
 #include <gtest/gtest.h>
