@@ -73,12 +73,17 @@ QString systemReason(const std::error_code& error)
 
 QString systemReasonOfQt(const QString& qtReason)
 {
+    // A code the system has no text for gets a text that says so ("Unknown error", as Wine words several
+    // codes), which would match any other such code: only a text of the code's own is matched.
+    constexpr int Unassigned = 0x3FFFFFFF;
+    const QString unknownSystemCode = qt_error_string(Unassigned);
     for (const int code : systemCodesWithCause())
-        if (qtReason == qt_error_string(code))
+        if (const QString text = qt_error_string(code); text != unknownSystemCode && qtReason == text)
             return causeOfSystemCode(code);
     // Qt words the C library's errno values (a QFile's read and write, on every platform) as strerror does.
+    const QString unknownErrno = QString::fromLocal8Bit(std::strerror(Unassigned));
     for (const int code : errnoCodesWithCause())
-        if (qtReason == QString::fromLocal8Bit(std::strerror(code)))
+        if (const QString text = QString::fromLocal8Bit(std::strerror(code)); text != unknownErrno && qtReason == text)
             return causeOfErrno(code);
     return qtReason;
 }
