@@ -2,6 +2,7 @@
 // minimise or maximise button, a fixed size, and Escape closing it only where it has a cancel button.
 
 #include "core/GroupTable.h"
+#include "tests/support/CaptionRoom.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "ui/about/frmAbout.h"
@@ -83,6 +84,22 @@ TEST_P(DialogFrameTest, FixedBorderSystemMenuAndEscape)
     if (c.escapeCloses)
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(opened.prompter.shown().empty());
+}
+
+// In the machine's fallback for "ＭＳ Ｐゴシック", every caption keeps its lines whole, the second line of
+// a two-line button included.
+TEST_P(DialogFrameTest, NoCaptionIsCut)
+{
+    const FrameCase& c = GetParam();
+    Opened opened;
+    opened.table.append(
+        clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
+    opened.editor.reset(0);
+    std::unique_ptr<QDialog> dialog = c.make(opened);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList cut = cutCaptions(*dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
