@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace pelvarin::cli {
 
@@ -42,6 +43,41 @@ bool writeBytes(HANDLE handle, const QByteArray& bytes)
     return true;
 }
 
+// Redirected output is read by Windows programs in the code page of the console the writer runs in (cmd's
+// `type`, PowerShell capturing a command's output), so it is written in that code page: the console's output
+// code page when the program has a console (65001 after `chcp 65001` is UTF-8), otherwise the ANSI code page.
+// A character the code page lacks becomes '?', never a look-alike: a best fit would turn one unit's name
+// into another's. Empty on failure, with the system's reason left for lastErrorAsErrno.
+std::optional<QByteArray> redirectedBytes(const QString& text)
+{
+    UINT codePage = GetConsoleOutputCP(); // 0 without a console
+    if (codePage == 0)
+        codePage = GetACP();
+    if (codePage == CP_UTF8)
+        return text.toUtf8();
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = int(text.size());
+    const auto convert = [&](DWORD flags, const char* replacement, char* out, int size) {
+        return WideCharToMultiByte(codePage, flags, wide, length, out, size, replacement, nullptr);
+    };
+    DWORD flags = WC_NO_BEST_FIT_CHARS;
+    const char* replacement = "?";
+    int size = convert(flags, replacement, nullptr, 0);
+    if (size == 0 && (GetLastError() == ERROR_INVALID_FLAGS || GetLastError() == ERROR_INVALID_PARAMETER)) {
+        // The few code pages that take neither flags nor a replacement (ISO-2022 and GB 18030, for
+        // example) convert with their own rules.
+        flags = 0;
+        replacement = nullptr;
+        size = convert(flags, replacement, nullptr, 0);
+    }
+    if (size == 0)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (convert(flags, replacement, bytes.data(), size) != size)
+        return std::nullopt;
+    return bytes;
+}
+
 // The system's reason as the errno value the caller reports with strerror.
 int lastErrorAsErrno()
 {
@@ -69,8 +105,10 @@ int writeConsoleText(StandardStream stream, const QString& text)
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
         return EBADF;
     DWORD mode = 0;
-    const bool written = GetConsoleMode(handle, &mode) ? writeWide(handle, text) : writeBytes(handle, text.toUtf8());
-    return written ? 0 : lastErrorAsErrno();
+    if (GetConsoleMode(handle, &mode))
+        return writeWide(handle, text) ? 0 : lastErrorAsErrno();
+    const std::optional<QByteArray> bytes = redirectedBytes(text);
+    return bytes && writeBytes(handle, *bytes) ? 0 : lastErrorAsErrno();
 }
 
 } // namespace pelvarin::cli
