@@ -20,7 +20,7 @@ PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev python3
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk xvfb xauth imagemagick hyperfine
+    fonts-ipafont-gothic xvfb xauth imagemagick hyperfine
     dpkg-dev file lintian desktop-file-utils appstream xdotool
 )
 # The Windows build: the cross compiler, Qt's sources through apt-get source, and Wine to run the results.
@@ -114,15 +114,11 @@ run_windows() {
     # Wine needs an X server for any window, even the hidden one every Qt program makes for its events.
     say "Running the Windows tests under Wine"
     # The package is made either way, so that it can be looked at; failed tests still fail the run.
-    # Left out under Wine: the combine dialog's heading must show its whole text, which it does in the window
-    # font "ＭＳ Ｐゴシック" (or Windows' own Japanese fonts); Wine has no Japanese Windows fonts, and in its
-    # substitute the heading is wider than its frame. The test runs on Linux and on a real Windows.
-    local wine_only_out='^GroupCombineTest\.ShowsEveryControlWithItsCaptionFontAndPlace$'
     # Now and then Wine fails to start a test program at all (it ends at once, having printed nothing); such a
     # test is run once more. A test that fails on its own merits fails both times.
     local tests=0
-    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$dir" --output-on-failure -L windows \
-        -E "$wine_only_out" -j "$JOBS" --repeat until-pass:2 || tests=$?
+    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS" \
+        --repeat until-pass:2 || tests=$?
     say "Packaging"
     rm -f "$dir"/Pelvarin-*-windows-x64.zip
     (cd "$dir" && cpack -G ZIP >/dev/null)
