@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Pelvarin, builds it, and then starts it or runs every test.
-#
-#   tools/bootstrap.sh run    install what is missing, build Release in build/, start the program
-#   tools/bootstrap.sh test   install what is missing, build with sanitizers in build-test/, run every test,
-#                             then each fuzz target for 30 s (clang build of the core in build-fuzz/)
-#   tools/bootstrap.sh deb    install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
-#                             and check it with lintian
-#   tools/bootstrap.sh windows install what is missing, build or reuse the cross-built Qt for Windows, build
-#                             in build-windows/, run the Windows tests under Wine, make the ZIP package
-#
-# Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
-# number of parallel build and test jobs.
+# Sets up a Debian 12 machine for Pelvarin, builds it, and then starts it or runs every test; USAGE below says
+# what each command does.
 set -euo pipefail
+
+USAGE="usage: tools/bootstrap.sh run|test|deb|windows
+
+  run      install what is missing, build Release in build/, start the program
+  test     install what is missing, build with sanitizers in build-test/, run every test,
+           then each fuzz target for 30 s (clang build of the core in build-fuzz/)
+  deb      install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
+           and check it with lintian
+  windows  install what is missing, build or reuse the cross-built Qt for Windows, build
+           in build-windows/, run the Windows tests under Wine, make the ZIP package
+
+Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
+number of parallel build and test jobs."
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -30,7 +33,7 @@ say() { printf '\n==> %s\n' "$*"; }
 die() { printf 'bootstrap: %s\n' "$*" >&2; exit 1; }
 
 usage() {
-    sed -n '4,10s/^# //p' "${BASH_SOURCE[0]}" >&2
+    printf '%s\n' "$USAGE" >&2
     exit 2
 }
 
