@@ -11,19 +11,17 @@ namespace pelvarin::test {
 
 namespace {
 
-// The room the style draws a button's or a check box's text in, as the control's own paint event asks
-// for it.
+// The room a button's or a check box's text has: a push button's face inside the border the style draws (the
+// style's padding around the text may be taken; the border would cover it), a check box's text area beside
+// its box.
 QRect textRoom(const QAbstractButton& button)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
-    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
-        if (push->autoDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-        if (push->isDefault())
-            option.features |= QStyleOptionButton::DefaultButton;
-        return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    if (qobject_cast<const QPushButton*>(&button)) {
+        const int border = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+        return button.rect().adjusted(border, border, -border, -border);
     }
     return button.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &button);
 }

@@ -1,5 +1,6 @@
-// Every dialog is framed by one helper: a fixed single border with a system menu and a close box, no
-// minimise or maximise button, a fixed size, and Escape closing it only where it has a cancel button.
+// Every dialog is framed by one helper: a fixed border with a close box, no minimise or maximise button, a
+// fixed size, and Escape closing it only where it has a cancel button. What Windows makes of the flags (the
+// dialog frame of the about box, the system menu of the others) is held on Windows itself, in tests/windows.
 
 #include "core/GroupTable.h"
 #include "tests/support/CaptionRoom.h"
@@ -70,7 +71,6 @@ TEST_P(DialogFrameTest, FixedBorderSystemMenuAndEscape)
     std::unique_ptr<QDialog> dialog = c.make(opened);
 
     const Qt::WindowFlags flags = dialog->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -81,8 +81,9 @@ TEST_P(DialogFrameTest, FixedBorderSystemMenuAndEscape)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(dialog->isVisible(), !c.escapeCloses);
-    if (c.escapeCloses)
+    if (c.escapeCloses) {
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
     EXPECT_TRUE(opened.prompter.shown().empty());
 }
 

@@ -13,6 +13,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/WindowPlace.h"
 
 namespace pelvarin {
 
@@ -27,6 +28,7 @@ frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor
     ui->txtNewUnitName->setMaxLength(clsUnitGroup::UnitNameMaxLength);
     applyJapaneseFonts(this);
     frameDialog(*this, {});
+    openCentredOverOwner(*this);
     connect(ui->cmdAddUnit, &QPushButton::clicked, this, &frmAddUnit::cmdAddUnit_Click);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();

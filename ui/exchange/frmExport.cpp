@@ -9,6 +9,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -62,7 +63,7 @@ void frmExport::Form_Load()
     ui->cmdExport->move(ui->cmdExport->pos() + QPoint(0, extra));
     ui->cmdCancel->move(ui->cmdCancel->pos() + QPoint(0, extra));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
+        openFrameAt(*this, screen->availableGeometry().topLeft());
 
     QCheckBox* first = ui->chkGroup;
     const QPoint firstPlace = first->pos();
