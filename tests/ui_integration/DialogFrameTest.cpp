@@ -2,7 +2,7 @@
 // fixed size, and Escape closing it only where it has a cancel button. What Windows makes of the flags (the
 // dialog frame of the about box, the system menu of the others) is held on Windows itself, in tests/windows.
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "tests/support/CaptionRoom.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"

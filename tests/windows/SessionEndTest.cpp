@@ -2,7 +2,7 @@
 // (WM_QUERYENDSESSION) and then told (WM_ENDSESSION). Wine's wineboot --end-session sends both to every window
 // of the session; this program's windows are the only ones in it (a Wine session of its own).
 
-#include "core/CommonFunction.h"
+#include "core/format/CommonFunction.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
 #include "ui/convert/ProgramEnd.h"
 #include "ui/convert/frmMiniMainForm.h"
