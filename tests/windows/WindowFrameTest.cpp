@@ -143,7 +143,8 @@ protected:
             break;
         }
         case StartPlace::ExportClientArea:
-            EXPECT_EQ(QPoint(n.clientTopLeft.x, n.clientTopLeft.y), screen.topLeft() + QPoint(twips(45), twips(330)))
+            EXPECT_EQ(QPoint(n.clientTopLeft.x, n.clientTopLeft.y),
+                      screen.topLeft() + QPoint(pixelsFromTwips(45), pixelsFromTwips(330)))
                 << seen;
             break;
         case StartPlace::RightOfOwner: {
