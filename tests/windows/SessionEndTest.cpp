@@ -3,6 +3,7 @@
 // of the session; this program's windows are the only ones in it (a Wine session of its own).
 
 #include "core/format/CommonFunction.h"
+#include "core/format/DataFile.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
 #include "ui/convert/ProgramEnd.h"
 #include "ui/convert/frmMiniMainForm.h"
