@@ -4,12 +4,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace pelvarin::test {
 namespace {
+
+// The converter's output as the program that started it reads it. On Windows that is in the code page of
+// the console the two share, or without one in the ANSI code page, as cmd's `type` and PowerShell read a
+// command's redirected output; elsewhere it is UTF-8.
+QString readOutput(const QByteArray& bytes)
+{
+#ifdef _WIN32
+    if (bytes.isEmpty())
+        return {};
+    UINT codePage = GetConsoleOutputCP();
+    if (codePage == 0)
+        codePage = GetACP();
+    const int size = MultiByteToWideChar(codePage, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
+    QString text(size, Qt::Uninitialized);
+    MultiByteToWideChar(codePage, 0, bytes.constData(), int(bytes.size()), reinterpret_cast<wchar_t*>(text.data()),
+                        size);
+    return text;
+#else
+    return QString::fromUtf8(bytes);
+#endif
+}
 
 struct ProgramRun
 {
@@ -36,7 +62,8 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        program = path(QStringLiteral("pelvarin-convert"));
+        // Under its own name (pelvarin-convert.exe on Windows), as a shell finds it.
+        program = path(QFileInfo(QStringLiteral(PELVARIN_CONVERT_PROGRAM)).fileName());
         ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_CONVERT_PROGRAM), program));
         dataFile = path(QStringLiteral("Pelvarin.dat"));
         writeBytes(dataFile, converterDataFile());
@@ -66,8 +93,8 @@ protected:
         }
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         result.exitCode = process.exitCode();
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
+        result.out = readOutput(process.readAllStandardOutput());
+        result.err = readOutput(process.readAllStandardError());
         return result;
     }
 };
@@ -290,6 +317,58 @@ TEST_F(ConvertProgramTest, SearchAllUnitsAndCheck)
     result = run({"--check", "--tolerance", "1e-6"});
     EXPECT_EQ(result.exitCode, 0);
 }
+
+#ifdef _WIN32
+// Redirected output is written in the code page its reader decodes it with: the console's output code page
+// (as chcp sets it), or the ANSI code page when the program has no console. A character the code page lacks
+// is '?', never a look-alike: the micro sign does not become Greek mu, é not e, ¥ not the backslash.
+TEST_F(ConvertProgramTest, RedirectedOutputIsInTheCodePageItsReaderUses)
+{
+    ASSERT_EQ(GetACP(), 932u) << "the converter's tests run as on a Japanese Windows (under Wine: LC_ALL=ja_JP.UTF-8)";
+    writeBytes(dataFile, crlfLines({" 1 ", "", QStringLiteral("長さ,3,µm,café,¥"), "1,2,4", "0.5,1,2", "0.25,0.5,1"}));
+    const QByteArray cp932 = "\x92\xB7\x82\xB3\t?m\tcaf?\t?\n";
+    const struct
+    {
+        const char* codePage; // as chcp is given it; null for no console at all
+        QByteArray bytes;
+    } cases[] = {
+        {nullptr, cp932},
+        {"932", cp932},
+        {"65001", QStringLiteral("長さ\tµm\tcafé\t¥\n").toUtf8()},
+        {"437", "??\t\xE6m\tcaf\x82\t\x9D\n"},
+    };
+    const QString output = path(QStringLiteral("a.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage ? c.codePage : "no console");
+        QFile::remove(output);
+        QProcess process;
+        if (c.codePage) {
+            // A console of its own, as cmd gives a program started in it, with the code page the user chose:
+            // chcp N, then the program's output redirected to a file.
+            process.setProgram(QStringLiteral("cmd.exe"));
+            process.setNativeArguments(QStringLiteral("/d /c \"chcp %1 >nul & \"%2\" --list > \"%3\"\"")
+                                           .arg(QString::fromLatin1(c.codePage), QDir::toNativeSeparators(program),
+                                                QDir::toNativeSeparators(output)));
+            process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+                arguments->flags |= CREATE_NEW_CONSOLE;
+                arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+                arguments->startupInfo->wShowWindow = SW_HIDE;
+            });
+        } else {
+            process.setProgram(program);
+            process.setArguments({QStringLiteral("--list")});
+            process.setStandardOutputFile(output);
+            process.setCreateProcessArgumentsModifier(
+                [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= DETACHED_PROCESS; });
+        }
+        process.setWorkingDirectory(QDir::rootPath());
+        process.start();
+        ASSERT_TRUE(process.waitForFinished(ProcessWaitMs));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(readBytes(output), c.bytes);
+    }
+}
+#endif
 
 } // namespace
 } // namespace pelvarin::test
