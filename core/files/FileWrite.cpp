@@ -1,7 +1,9 @@
 #include "core/files/FileWrite.h"
 
+#include "core/Texts.h"
 #include "core/files/FileSystem.h"
 #include "core/files/RegularFile.h"
+#include "core/files/SystemReason.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,19 +22,14 @@ namespace {
 // Pieces read back or hashed at a time.
 constexpr qsizetype ReadChunk = 1 << 20;
 
-fs::Path nativePath(const QString& path)
-{
-    // Windows names files in UTF-16; POSIX in bytes, which QFile::encodeName gives back exactly even for a
-    // name that is not valid in the locale's encoding.
-    if constexpr (std::is_same_v<fs::Path::value_type, wchar_t>)
-        return fs::Path(path.toStdWString());
-    else
-        return fs::Path(QFile::encodeName(path).toStdString());
-}
-
 QString reasonOf(const std::error_code& error)
 {
-    return QString::fromLocal8Bit(error.message());
+    return systemReason(error);
+}
+
+QString reasonOf(const QFileDevice& file)
+{
+    return systemReasonOfQt(file.errorString());
 }
 
 // The file a path names: a link is followed, so the file itself is rewritten and the link stays a link.
@@ -95,7 +92,7 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
 {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return {old.exists ? Replace::Refused : Replace::Failed, file.errorString(), {}};
+        return {old.exists ? Replace::Refused : Replace::Failed, reasonOf(file), {}};
     if (old.exists) {
         if (const std::error_code error = fs::keepOwnerAndMode(file.handle(), old)) {
             file.cancelWriting();
@@ -120,14 +117,14 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
     // whether that failed: a full disk would then replace the old file with a truncated one. flush()
     // reports it while the old file can still be kept.
     if (!wrote || !file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = reasonOf(file);
         file.cancelWriting();
         return {Replace::Failed, reason, {}};
     }
     // Everything was written and flushed: what fails now is putting the replacement in place (its name,
     // the rename), and the old file is still untouched.
     if (!file.commit())
-        return {Replace::Refused, file.errorString(), {}};
+        return {Replace::Refused, reasonOf(file), {}};
     return {Replace::Done, {}, hash.result()};
 }
 
@@ -164,13 +161,13 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
     // The old bytes, to put back should anything below fail.
     QByteArray oldBytes;
     if (before.size > std::uint64_t(std::numeric_limits<qsizetype>::max() / 2))
-        return failure(target, QStringLiteral("File too large"));
+        return failure(target, texts::reasonFileTooLargeToKeep());
     oldBytes.resize(qsizetype(before.size));
     std::size_t got = 0;
     if (const std::error_code error = file.readAt(0, oldBytes.data(), std::size_t(oldBytes.size()), got))
         return failure(target, reasonOf(error));
     if (got != std::size_t(oldBytes.size()))
-        return failure(target, QStringLiteral("The file changed while it was read"));
+        return failure(target, texts::reasonFileChangedWhileRead());
 
     // Measured, like every later pass, over the old bytes held here: what the source carries over comes
     // from them, not from the file that is about to be overwritten.
@@ -178,7 +175,7 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
     qint64 newSize = 0;
     QByteArray newHash;
     if (!measure(source, old, progress, newSize, newHash))
-        return failure(target, QStringLiteral("The data could not be prepared"));
+        return failure(target, texts::reasonDataNotPrepared());
 
     if (std::uint64_t(newSize) > before.size) {
         if (const std::error_code error = file.reserve(std::uint64_t(newSize))) {
@@ -232,7 +229,7 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
         if (!restore)
             restore = file.sync();
         if (restore)
-            reason += QStringLiteral("; the old contents could not be put back: ") + reasonOf(restore);
+            reason = texts::reasonOldBytesNotRestored(reason, reasonOf(restore));
         return failure(target, reason);
     }
 
@@ -256,6 +253,15 @@ bool readFileFrom(const QString& path, qint64 offset, const ByteSink& sink)
         if (!sink(QByteArrayView(chunk.constData(), got)))
             return false;
     }
+}
+
+fs::Path nativePath(const QString& path)
+{
+    // Windows names files in UTF-16; POSIX in bytes, the ones QFile opens the path by.
+    if constexpr (std::is_same_v<fs::Path::value_type, wchar_t>)
+        return fs::Path(path.toStdWString());
+    else
+        return fs::Path(QFile::encodeName(path).toStdString());
 }
 
 ByteSource bytesSource(const QByteArray& bytes)
@@ -339,7 +345,7 @@ SaveResult writeWholeFile(const QString& path, const CarryingSource& source, con
     if (const std::error_code error = fs::statusOf(native, old))
         return failure(path, reasonOf(error));
     if (old.exists && !old.regular)
-        return failure(path, QStringLiteral("Not a regular file"));
+        return failure(path, texts::reasonNotRegularFile());
     if (old.exists && !old.writable)
         return failure(path, reasonOf(std::make_error_code(std::errc::permission_denied)));
 

@@ -3,6 +3,7 @@
 #include "core/ByteSink.h"
 #include "core/Notify.h"
 #include "core/files/FileFingerprint.h"
+#include "core/files/FileSystem.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,6 +34,10 @@ bool readFileFrom(const QString& path, qint64 offset, const ByteSink& sink);
 ByteSource bytesSource(const QByteArray& bytes);
 // All that source gives, in one array.
 QByteArray bytesOf(const ByteSource& source);
+
+// A path as the file-system seam takes it: UTF-16 on Windows, on POSIX the bytes QFile names it by (exact
+// for a path this program made).
+fs::Path nativePath(const QString& path);
 
 // The hash that fingerprints a file's bytes, fed piece by piece as they are read or written.
 class ContentHash

@@ -1,16 +1,34 @@
 #include "core/format/DataFile.h"
 
 #include "core/Texts.h"
+#include "core/files/SystemReason.h"
 #include "core/model/NumberText.h"
 #include "core/text/LineReader.h"
 
 #include <QBuffer>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
 namespace pelvarin {
+
+QString LoadResult::failureDetail() const
+{
+    switch (status) {
+    case Loaded:
+        break;
+    case Missing:
+        return errnoReason(ENOENT);
+    case Unreadable:
+        return reason;
+    case Bad:
+    case Empty: // nothing to convert with: as bad as a broken file
+        return texts::lineNumber(line);
+    }
+    return {};
+}
 
 namespace {
 
@@ -38,7 +56,9 @@ LoadResult openFailure(const TextFile::Outcome& opened)
 LoadResult readDataLines(TextFile& file, GroupTable* table, const Notify& notify)
 {
     LineReader& reader = file.lines();
-    const auto unreadable = [&reader] { return outcome(LoadResult::Unreadable, 0, reader.errorString()); };
+    const auto unreadable = [&reader] {
+        return outcome(LoadResult::Unreadable, 0, systemReasonOfQt(reader.errorString()));
+    };
     const CountLine countLine = readCountLine(reader);
     if (reader.failed())
         return unreadable();

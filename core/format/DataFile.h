@@ -40,7 +40,7 @@ struct LoadResult
     };
     Status status = Bad;
     int line = 0;   // 1-based line where reading stopped (Bad)
-    QString reason; // the system's reason (Unreadable), or NotRegularFileReason
+    QString reason; // the system's reason (Unreadable), or texts::reasonNotRegularFile()
 
     // Loaded: the bytes that were read (the hash only when read from a path), to tell later whether
     // another program changed the file.
@@ -52,6 +52,8 @@ struct LoadResult
     DataFileTail tail;
 
     bool ok() const { return status == Loaded; }
+    // What a message says of a load that failed: the line where reading stopped, or the reason.
+    QString failureDetail() const;
 };
 
 // Reads a whole data file from device into table (replacing what it held), one block at a time. A bad
@@ -62,7 +64,7 @@ LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notif
 
 // Loads the data file at path into table through file, a front half the caller may keep to read lines of
 // the file again (TextFile::restartAt with the result's groupOffsets) without a second open or parse. Only
-// a regular file is read (after links are resolved); anything else is Unreadable with NotRegularFileReason.
+// a regular file is read (after links are resolved); anything else is Unreadable with texts::reasonNotRegularFile().
 // What the file was is remembered in table.origin().
 LoadResult loadDataFile(GroupTable& table, TextFile& file, const QString& path, const Notify& notify,
                         const Progress& progress = {});

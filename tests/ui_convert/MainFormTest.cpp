@@ -1,6 +1,7 @@
 #include "ConvertWindowTest.h"
 #include "tests/support/TailCases.h"
 
+#include "tests/support/CaptionRoom.h"
 #include "tests/support/ModalWatchdog.h"
 #include "ui/convert/frmMiniMainForm.h"
 
@@ -291,6 +292,8 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
     EXPECT_TRUE(resultCaption.bold());
     EXPECT_EQ(control<QLabel>("lblExplain1")->font().pointSizeF(), 9.75);
     EXPECT_EQ(control<QLabel>("lblExplain1")->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    const QStringList cut = cutCaptions(*mainForm);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     EXPECT_FALSE(mainForm->windowIcon().isNull());
 }
 

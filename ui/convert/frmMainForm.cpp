@@ -15,6 +15,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/WindowPlace.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmConsistencyCheck.h"
 #include "ui/view/frmUnitSearch.h"
@@ -359,14 +360,14 @@ void frmMainForm::mnuViewAllUnits_Click()
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
         shareMenuShortcuts(*m_allUnitsWindow);
         // Beside this window, on its right, where the screen has room.
-        const QRect frame = frameGeometry();
+        const QRect frame = shownFrame(*this);
         QPoint place(frame.right() + 1, frame.top());
         if (const QScreen* screen = this->screen()) {
             const QRect room = screen->availableGeometry();
             if (place.x() + m_allUnitsWindow->width() > room.right())
                 place.setX(std::max(room.left(), frame.left() - m_allUnitsWindow->frameGeometry().width()));
         }
-        m_allUnitsWindow->move(place);
+        openFrameAt(*m_allUnitsWindow, place);
     }
     m_allUnitsWindow->redraw();
     m_allUnitsWindow->show();
