@@ -186,7 +186,8 @@ TEST_F(ConvertProgramTest, BadOrMissingDataFile)
     result = run({"1", "a", "b"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
-              QStringLiteral("読み込みエラーが発生しました: %1 (No such file or directory)\n").arg(dataFile));
+              QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
+                  .arg(dataFile));
     EXPECT_FALSE(QFileInfo::exists(dataFile));
 
     const QString other = path(QStringLiteral("other.dat"));
@@ -202,7 +203,7 @@ TEST_F(ConvertProgramTest, OutputThatCannotBeWrittenIsAFailure)
 {
     ProgramRun result = runProcess(program, {"2", "kPa", "Pa"}, QStringLiteral("/dev/full"));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: No space left on device\n"));
+    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: デバイスに空き領域がありません\n"));
 
     result = runShell(QStringLiteral("exec \"$0\" --list >&-"));
     EXPECT_EQ(result.exitCode, 1);
@@ -218,6 +219,49 @@ TEST_F(ConvertProgramTest, OutputThatCannotBeWrittenIsAFailure)
     result = runShell(QStringLiteral("exec \"$0\" --check >&-"));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, QString());
+}
+
+// A file named by bytes that are not UTF-8 has no QString: --data must open exactly that file or refuse it,
+// never the file its text names (a decoy with U+FFFD in its name, holding a table that would convert). Only
+// a shell can hand such bytes over as an argument; printf makes them from octal escapes.
+TEST_F(ConvertProgramTest, DataNamedByBytesOpensThatFileOrIsRefused)
+{
+    const struct
+    {
+        const char* why;
+        QByteArray name; // below the test's folder
+        bool opens;
+    } cases[] = {
+        {"a Latin-1 byte", "caf\xe9.dat", false},
+        {"a code page 932 folder name", "\x92\x50\x88\xca/Pelvarin.dat", false},
+        {"an invalid UTF-8 sequence", "a\xc3\x28.dat", false},
+        {"UTF-8", "caf\xc3\xa9.dat", true},
+    };
+    for (const auto& c : cases) {
+        QByteArray octal;
+        for (const char byte : QFile::encodeName(dir.path()) + '/' + c.name)
+            octal += '\\' + QByteArray::number(uchar(byte), 8).rightJustified(3, '0');
+        const QString shown = QFile::decodeName(QFile::encodeName(dir.path()) + '/' + c.name);
+        if (!c.opens) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(shown).absolutePath()));
+            writeBytes(shown, converterDataFile()); // the decoy
+        }
+        const ProgramRun result = runProcess(
+            QStringLiteral("/bin/sh"),
+            {"-c",
+             "f=$(printf \"$1\") && mkdir -p \"${f%/*}\" && cp \"$2\" \"$f\" && exec \"$0\" --data \"$f\" 2 kPa Pa",
+             program, QString::fromLatin1(octal), dataFile});
+        if (c.opens) {
+            EXPECT_EQ(result.exitCode, 0) << c.why;
+            EXPECT_EQ(result.out, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n")) << c.why;
+            EXPECT_EQ(result.err, QString()) << c.why;
+        } else {
+            EXPECT_EQ(result.exitCode, 1) << c.why;
+            EXPECT_EQ(result.out, QString()) << c.why;
+            EXPECT_EQ(result.err, QStringLiteral("ファイル名を扱えません。\n") + shown + u'\n') << c.why;
+            EXPECT_EQ(readBytes(shown), converterDataFile()) << c.why;
+        }
+    }
 }
 
 TEST_F(ConvertProgramTest, ControlCharactersInNamesAreEscapedOnATerminalOnly)

@@ -1,4 +1,5 @@
 #include "ConvertWindowTest.h"
+#include "tests/support/TailCases.h"
 
 #include "tests/support/CaptionRoom.h"
 #include "tests/support/ModalWatchdog.h"
@@ -337,6 +338,24 @@ TEST_F(MainFormCloseTest, MenuAndCloseBoxWriteTheSameBytes)
 
     EXPECT_EQ(byMenu, writtenBytes());
     EXPECT_EQ(byCloseBox, byMenu);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+// Opened and closed, the main window writes what lies after the counted groups back after the table; a
+// group added to the table (as the editor adds one) goes before it.
+TEST_F(MainFormCloseTest, ClosingKeepsWhatLiesAfterTheCountedGroups)
+{
+    for (const TailCase& c : tailCases()) {
+        writeBytes(dataPath, c.file);
+        ASSERT_TRUE(UnitDataLoad(table, dataPath, prompter.notifier()).ok()) << c.name;
+        openMainForm();
+        if (!c.added.isEmpty())
+            addGroup(table, c.added);
+        mainForm->windowHandle()->close();
+        EXPECT_FALSE(mainForm->isVisible()) << c.name;
+        EXPECT_EQ(readBytes(dataPath), c.saved) << c.name;
+        mainForm.reset();
+    }
     EXPECT_TRUE(prompter.shown().empty());
 }
 
