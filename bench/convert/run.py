@@ -63,7 +63,7 @@ def main() -> int:
 
     if not args.no_build:
         build(args.build_dir)
-    bin_dir = args.build_dir / "bin"
+    bin_dir = args.build_dir.resolve() / "bin"
     commands = {"pelvarin-convert": [str(bin_dir / "pelvarin-convert"), *ARGS],
                 "floor": [str(bin_dir / "convert_floor")]}
     for command in commands.values():
