@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 #include <QString>
 
 #include <functional>
@@ -19,17 +18,6 @@ using ByteSink = std::function<bool(QByteArrayView piece)>;
 using ByteSource = std::function<bool(const ByteSink& sink)>;
 
 ByteSource bytesSource(const QByteArray& bytes);
-
-// The hash that fingerprints a file's bytes, fed piece by piece as they are read or written.
-class ContentHash
-{
-public:
-    void add(QByteArrayView piece) { m_hash.addData(piece); }
-    QByteArray result() const { return m_hash.result(); }
-
-private:
-    QCryptographicHash m_hash{FileFingerprint::Algorithm};
-};
 
 // The fingerprint of the file at path as it is now on disk, with the hash of the bytes that were read
 // from it or written to it; known = false when there is no regular file at path.

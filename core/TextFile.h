@@ -6,7 +6,6 @@
 #include "TextCodec.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QIODevice>
@@ -15,7 +14,6 @@
 #include <memory>
 
 namespace pelvarin {
-
 
 // The front half of every reader of a file in the data file's layout (the data file at start-up, an import
 // file, the converter's data file): it opens only a regular file, decides the encoding over all the bytes
