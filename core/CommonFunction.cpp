@@ -159,23 +159,35 @@ QString dataFileText(const GroupTable& table)
 ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted)
 {
     return [&table, groups = std::move(groups), wanted](const ByteSink& sink) {
-        // One group's text at a time, each piece ending in a line end: the encoding is chosen over all of
-        // them (a first pass), then they are encoded again and handed on, so neither the whole text nor
-        // its bytes are ever held. The choice looks at the header lines alone: the factor lines after each
-        // are ASCII, which both encodings write and read as itself and the tally passes over.
-        const auto pieces = [&table, &groups](bool factors) {
-            return [&table, &groups, factors](const TextPieceSink& each) {
-                if (!each(u' ' + QString::number(groups.size()) + u' ' + CrLf))
+        // One group at a time, so that neither the whole text nor its bytes are ever held. The encoding is
+        // chosen first, over the count line and the header lines alone: the factor lines after each are
+        // ASCII, which both encodings write and read as itself and the choice passes over. Then each group
+        // is made again, its header line encoded and its factor lines written as bytes straight from the
+        // numbers, and the bytes are handed on in slices.
+        const QString countLine = u' ' + QString::number(groups.size()) + u' ' + CrLf;
+        const TextPieces headers = [&table, &groups, &countLine](const TextPieceSink& each) {
+            if (!each(countLine))
+                return false;
+            for (const int k : groups) {
+                if (!each(CrLf + table.UnitGroup(k).HeaderLineForFile() + CrLf))
                     return false;
-                for (const int k : groups) {
-                    const clsUnitGroup& group = table.UnitGroup(k);
-                    if (!each(CrLf + (factors ? group.EditForWriteOnFile() : group.HeaderLineForFile()) + CrLf))
-                        return false;
-                }
-                return true;
-            };
+            }
+            return true;
         };
-        return encodeDataPieces(pieces(true), dataTextEncoding(pieces(false), wanted), sink);
+        DataBytesWriter out(dataTextEncoding(headers, wanted), sink);
+        if (!out.addText(countLine))
+            return false;
+        for (const int k : groups) {
+            const clsUnitGroup& group = table.UnitGroup(k);
+            const bool added =
+                out.addText(CrLf + group.HeaderLineForFile()) && out.addAscii([&group](QByteArray& bytes) {
+                    group.appendFactorLines(bytes);
+                    bytes += "\r\n";
+                });
+            if (!added)
+                return false;
+        }
+        return out.finish();
     };
 }
 

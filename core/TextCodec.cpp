@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace pelvarin {
 
@@ -341,20 +342,41 @@ TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted)
     return readsBackAs(pieces, wanted, read) ? wanted : TextEncoding::Utf8Bom;
 }
 
-bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink)
+DataBytesWriter::DataBytesWriter(TextEncoding encoding, BytePieceSink sink)
+    : m_encoding(encoding)
+    , m_sink(std::move(sink))
+    , m_bytes(byteOrderMark(encoding).toByteArray())
+{}
+
+bool DataBytesWriter::addText(QStringView text)
+{
+    m_ok = m_ok && encodeText(text, m_encoding, m_bytes);
+    return handOnFullSlice();
+}
+
+bool DataBytesWriter::handOnFullSlice()
 {
     constexpr qsizetype Slice = 1 << 20;
-    QByteArray bytes = byteOrderMark(encoding).toByteArray();
-    const bool encoded = pieces([&](QStringView piece) {
-        if (!encodeText(piece, encoding, bytes))
-            return false;
-        if (bytes.size() < Slice)
-            return true;
-        const bool taken = sink(bytes);
-        bytes.resize(0);
-        return taken;
-    });
-    return encoded && (bytes.isEmpty() || sink(bytes));
+    if (m_ok && m_bytes.size() >= Slice) {
+        m_ok = m_sink(m_bytes);
+        m_bytes.resize(0);
+    }
+    return m_ok;
+}
+
+bool DataBytesWriter::finish()
+{
+    if (m_ok && !m_bytes.isEmpty()) {
+        m_ok = m_sink(m_bytes);
+        m_bytes.resize(0);
+    }
+    return m_ok;
+}
+
+bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink)
+{
+    DataBytesWriter out(encoding, sink);
+    return pieces([&out](QStringView piece) { return out.addText(piece); }) && out.finish();
 }
 
 QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding)

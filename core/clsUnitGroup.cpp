@@ -187,14 +187,18 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
         Input_UnitName(i, name);
     }
 
+    // The factors are read from their bytes as Latin-1 text, undecoded. That gives the answer their
+    // decoded text would: ASCII bytes are themselves in both encodings of the file, numeric text is ASCII
+    // alone, and a byte outside ASCII, however it decodes, never becomes an ASCII character, so a field
+    // holding one is no number either way.
     for (int i = 1; i <= n; ++i) {
-        const LineFields* factors = FileNumber.nextFields(std::size_t(n));
+        const LineFields* factors = FileNumber.nextFieldBytes(std::size_t(n));
         if (!factors)
             return GroupReadResult::ReadFault;
         for (int j = 1; j <= n; ++j) {
             const std::size_t field = std::size_t(j - 1);
             const std::optional<double> value =
-                factors->tooLong(field) ? std::nullopt : readNumericText(factors->at(field));
+                factors->tooLong(field) ? std::nullopt : readNumericText(QLatin1StringView(factors->bytesAt(field)));
             if (!value || *value == 0) {
                 if (notify)
                     notify(texts::errorHere3());
@@ -214,18 +218,23 @@ QString clsUnitGroup::HeaderLineForFile() const
     return text;
 }
 
-QString clsUnitGroup::EditForWriteOnFile() const
+void clsUnitGroup::appendFactorLines(QByteArray& out) const
 {
-    QString text = HeaderLineForFile();
     for (int i = 1; i <= UnitNumber; ++i) {
-        text += CrLf;
+        out += "\r\n";
         for (int j = 1; j <= UnitNumber; ++j) {
             if (j > 1)
-                text += u',';
-            text += numberText(Get_UnitConvVal(i, j));
+                out += ',';
+            appendNumberText(Get_UnitConvVal(i, j), out);
         }
     }
-    return text;
+}
+
+QString clsUnitGroup::EditForWriteOnFile() const
+{
+    QByteArray factors;
+    appendFactorLines(factors);
+    return HeaderLineForFile() + QLatin1StringView(factors);
 }
 
 } // namespace pelvarin

@@ -105,6 +105,9 @@ public:
     // The header line alone (group name, unit count, unit names), as EditForWriteOnFile begins. The factor
     // lines after it are numbers, ASCII alone.
     QString HeaderLineForFile() const;
+    // The factor lines as EditForWriteOnFile ends, each after its CR LF, appended to out as ASCII bytes:
+    // the same bytes in either encoding of the data file, so a writer needs no encoder for them.
+    void appendFactorLines(QByteArray& out) const;
 
 private:
     // The one place that turns 1-based cell (i, j) into its position in m_unitConvVal.
