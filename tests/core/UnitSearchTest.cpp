@@ -1,5 +1,5 @@
-#include "core/UnitSearch.h"
-#include "core/CommonFunction.h"
+#include "core/uses/UnitSearch.h"
+#include "core/format/CommonFunction.h"
 
 #include "QtPrint.h"
 #include "tests/support/MessageRecorder.h"

@@ -2,10 +2,10 @@
 
 #include "ConversionFace.h"
 
-#include "core/ConvertResultText.h"
-#include "core/GroupTable.h"
-#include "core/TextCodec.h"
 #include "core/Texts.h"
+#include "core/model/GroupTable.h"
+#include "core/text/TextCodec.h"
+#include "core/uses/ConvertResultText.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"

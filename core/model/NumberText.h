@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace pelvarin {
+
+// Removes leading and trailing ASCII spaces (U+0020) only; tabs and full-width spaces stay.
+QStringView trimBlanks(QStringView text);
+QString trimmedBlanks(const QString& text);
+
+// Number of Unicode characters (code points): a kanji, a kana or a surrogate pair counts 1.
+qsizetype characterCount(QStringView text);
+
+// Numeric text: after trimming blanks, [+|-] digits with at most one '.', at least one digit,
+// then optionally [E|e][+|-]digits. Returns its value as a double, or nothing when the text is
+// not numeric. A magnitude beyond the largest double is not numeric, except up to
+// 1.79769313486232E+308 (the number text of the largest double), which reads as the largest double.
+// A magnitude too small rounds to the nearest double (a subnormal or 0).
+std::optional<double> readNumericText(QStringView text);
+// The same for text of Latin-1 characters (one byte each): the numbers of a factor line, read where they lie.
+std::optional<double> readNumericText(QLatin1StringView text);
+inline bool isNumericText(QStringView text)
+{
+    return readNumericText(text).has_value();
+}
+
+// Number text: 15 significant digits, trailing zeros removed, '.' as the decimal point, exponent
+// form (upper-case E, sign, at least two digits) where %.15G switches to it. Zero is "0", never "-0".
+QString numberText(double value);
+// The same, appended to out as ASCII text, a byte a character: for a writer that makes bytes, which then
+// needs no QString and no encoder for the numbers.
+void appendNumberText(double value, QByteArray& out);
+
+// True when the number text of value reads back as a finite, non-zero double: the test every
+// place that creates a factor must pass, so the data file always reads back.
+bool isStorableFactor(double value);
+
+} // namespace pelvarin
