@@ -192,12 +192,6 @@ std::optional<double> readNumericText(QStringView text)
     return readNumericText(QLatin1StringView(ascii.constData(), ascii.size()));
 }
 
-namespace {
-
-// Longer than any number text: a sign, 15 digits, a point, "E-" and three exponent digits.
-constexpr std::size_t NumberTextRoom = 32;
-
-// Writes the number text of value at out and returns its end.
 char* writeNumberText(double value, char* out)
 {
     const auto literal = [out](std::string_view text) { return std::copy(text.begin(), text.end(), out); };
@@ -208,23 +202,21 @@ char* writeNumberText(double value, char* out)
     if (std::isinf(value))
         return literal(value < 0 ? "-Infinity" : "Infinity");
     char* const end = std::to_chars(out, out + NumberTextRoom, value, std::chars_format::general, 15).ptr;
-    // to_chars writes 1e-05; the number text has an upper-case E (the sign and two digits are already there).
-    std::replace(out, end, 'e', 'E');
+    // to_chars writes 1e-05 or 1e+100; the number text has an upper-case E, and the sign and at least two
+    // digits after it are already there, so an exponent's e is fourth or fifth from the end.
+    for (char* e : {end - 4, end - 5}) {
+        if (e >= out && *e == 'e') {
+            *e = 'E';
+            break;
+        }
+    }
     return end;
 }
-
-} // namespace
 
 QString numberText(double value)
 {
     char buffer[NumberTextRoom];
     return QString::fromLatin1(buffer, writeNumberText(value, buffer) - buffer);
-}
-
-void appendNumberText(double value, QByteArray& out)
-{
-    char buffer[NumberTextRoom];
-    out.append(buffer, writeNumberText(value, buffer) - buffer);
 }
 
 bool isStorableFactor(double value)

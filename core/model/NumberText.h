@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 
 namespace pelvarin {
@@ -31,9 +31,11 @@ inline bool isNumericText(QStringView text)
 // Number text: 15 significant digits, trailing zeros removed, '.' as the decimal point, exponent
 // form (upper-case E, sign, at least two digits) where %.15G switches to it. Zero is "0", never "-0".
 QString numberText(double value);
-// The same, appended to out as ASCII text, a byte a character: for a writer that makes bytes, which then
-// needs no QString and no encoder for the numbers.
-void appendNumberText(double value, QByteArray& out);
+// Room for any number text, with some to spare: a sign, 15 digits, a point, "E-" and three exponent digits.
+inline constexpr std::size_t NumberTextRoom = 32;
+// The same written as ASCII at out, which has room for NumberTextRoom characters; returns its end. For a
+// writer that makes bytes, which then needs no QString for the numbers.
+char* writeNumberText(double value, char* out);
 
 // True when the number text of value reads back as a finite, non-zero double: the test every
 // place that creates a factor must pass, so the data file always reads back.

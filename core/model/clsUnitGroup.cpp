@@ -221,12 +221,18 @@ QString clsUnitGroup::HeaderLineForFile() const
 void clsUnitGroup::appendFactorLines(QByteArray& out) const
 {
     for (int i = 1; i <= UnitNumber; ++i) {
-        out += "\r\n";
+        // Each line is written straight into out, in room made for the longest it could be.
+        const qsizetype at = out.size();
+        out.resize(at + 2 + qsizetype(UnitNumber) * qsizetype(NumberTextRoom + 1));
+        char* p = out.data() + at;
+        *p++ = '\r';
+        *p++ = '\n';
         for (int j = 1; j <= UnitNumber; ++j) {
             if (j > 1)
-                out += ',';
-            appendNumberText(Get_UnitConvVal(i, j), out);
+                *p++ = ',';
+            p = writeNumberText(Get_UnitConvVal(i, j), p);
         }
+        out.resize(p - out.constData());
     }
 }
 

@@ -106,7 +106,7 @@ public:
     // lines after it are numbers, ASCII alone.
     QString HeaderLineForFile() const;
     // The factor lines as EditForWriteOnFile ends them, each after its CR LF, appended to out as ASCII text,
-    // a byte a character (appendNumberText).
+    // a byte a character (writeNumberText).
     void appendFactorLines(QByteArray& out) const;
 
 private:
