@@ -6,10 +6,6 @@
 
 namespace pelvarin {
 
-// The reason given for a path that names something other than a regular file (after links are
-// resolved): a directory, a FIFO, a device or a socket. Opening one could block or have side effects.
-inline constexpr char NotRegularFileReason[] = "通常のファイルではありません";
-
 struct RegularFileOpen
 {
     enum Status {
@@ -27,5 +23,10 @@ struct RegularFileOpen
 // before opening, and checked again on the opened file, so that a FIFO or a device put in its place
 // meanwhile is not read either. Where the system allows, the open itself cannot block.
 RegularFileOpen openRegularFileForReading(QFile& file, const QString& path);
+
+// The open itself, once the path was seen to name a regular file; the system's seam, one body per system
+// (platform/RegularFile_posix.cpp, platform/RegularFile_windows.cpp). Each checks the opened file's own kind
+// again, since something else may have taken the path's place meanwhile.
+RegularFileOpen openFoundRegularFile(QFile& file, const QString& path);
 
 } // namespace pelvarin

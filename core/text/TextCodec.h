@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ByteSink.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -66,21 +68,11 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 // character has no code of its own, and out is then of no use.
 bool encodeText(QStringView text, TextEncoding encoding, QByteArray& out);
 
-// The whole of a file's bytes, decided and decoded (the byte order mark skipped).
-struct DecodedText
-{
-    QString text;
-    TextEncoding encoding = TextEncoding::Cp932;
-};
-DecodedText decodeDataText(QByteArrayView bytes);
-
 // A file's text handed over in pieces, in order: pieces calls each with every piece and returns false as
 // soon as each does. Every piece but the last ends at a line end (LF), so that the pieces can be encoded
 // and checked one at a time (see dataTextEncoding). Running it again gives the same pieces.
 using TextPieceSink = std::function<bool(QStringView piece)>;
 using TextPieces = std::function<bool(const TextPieceSink& each)>;
-// Takes the bytes of a file piece by piece; false when it could not take this piece.
-using BytePieceSink = std::function<bool(QByteArrayView bytes)>;
 
 // The encoding a file's text is written in: the one asked for, as long as its bytes (the byte order mark
 // included) read back as the same text, that is decideEncoding gives an encoding in which they decode to
@@ -89,16 +81,26 @@ using BytePieceSink = std::function<bool(QByteArrayView bytes)>;
 // case that the bytes would be read in another encoding than the one asked for; holds one piece at a time.
 // Lines of ASCII alone may be left out of the pieces given here: both encodings write and read such a
 // line as itself, and after a line end the choice passes over it.
-TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted);
+//
+// kept, when given, are bytes that follow the text unread (the data file's tail), and the rule covers them
+// too: in an encoding that reads them as the one they were written in does, they are written as they are;
+// in the other, their text is written, as for every other piece.
+struct KeptBytes
+{
+    TextEncoding encoding = TextEncoding::Cp932; // the encoding of the file they lie in
+    // Hands the bytes to a sink in pieces of any size; false when they could not all be read. Empty: none.
+    std::function<bool(const ByteSink& sink)> pieces;
+};
+TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted, const KeptBytes& kept = {});
 
-// Makes a file's bytes in one encoding, the byte order mark first, from text and from bytes of ASCII added
-// in order, and hands them to sink in slices of about 1 MiB. Every add is false once sink refused a slice
-// or a character had no code in the encoding (dataTextEncoding rules that out); the bytes are then of no
-// use. finish() hands over the last slice.
+// Makes a file's bytes in one encoding from text and from bytes of ASCII added in order, after start (the
+// byte order mark, or nothing for bytes that follow others), and hands them to sink in slices of about
+// 1 MiB. Every add is false once sink refused a slice or a character had no code in the encoding
+// (dataTextEncoding rules that out); the bytes are then of no use. finish() hands over the last slice.
 class DataBytesWriter
 {
 public:
-    DataBytesWriter(TextEncoding encoding, BytePieceSink sink);
+    DataBytesWriter(TextEncoding encoding, QByteArrayView start, ByteSink sink);
     bool addText(QStringView text);
     // append(QByteArray&) appends ASCII alone, which is the same bytes in either encoding: a writer that
     // has it as bytes already (the numbers of a factor line) need not make text of it to be encoded.
@@ -113,18 +115,17 @@ private:
     bool handOnFullSlice();
 
     TextEncoding m_encoding;
-    BytePieceSink m_sink;
+    ByteSink m_sink;
     QByteArray m_bytes;
     bool m_ok = true;
 };
 
 // Hands the bytes of the text in encoding, the byte order mark first, to sink in slices of about 1 MiB;
 // false when sink refused a slice or a character has no code in encoding (dataTextEncoding rules it out).
-bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink);
-
-// The whole of a file's text as bytes, in the encoding dataTextEncoding chooses for it as one piece, the
-// byte order mark included. usedEncoding (when given) tells which encoding was written.
-QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding = nullptr);
+bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const ByteSink& sink);
+// Then the bytes of kept, as dataTextEncoding says: as they are, or their text in encoding; false when they
+// could not be read or sink refused a piece.
+bool encodeKeptBytes(const KeptBytes& kept, TextEncoding encoding, const ByteSink& sink);
 
 // True when code page 932 holds every character of text (escapes included: they are bytes).
 bool fitsCodePage932(QStringView text);

@@ -29,8 +29,8 @@ TEST(UnitDataSave, WorkedExampleBytes)
 {
     GroupTable table;
     table.append(test::pressureGroup());
-    EXPECT_EQ(dataFileText(table), QStringLiteral(" 1 \r\n\r\n圧力,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n"));
     EXPECT_EQ(dataFileBytes(table), WorkedExample);
+    EXPECT_EQ(WorkedExample, crlfLines({" 1 ", "", "圧力,2,kPa,Pa", "1,1000", "0.001,1"}, true));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Pelvarin.dat"));
@@ -43,11 +43,12 @@ TEST(UnitDataSave, WorkedExampleBytes)
 TEST(UnitDataSave, CountLine)
 {
     GroupTable table;
-    EXPECT_EQ(dataFileText(table), QStringLiteral(" 0 \r\n"));
+    EXPECT_EQ(dataFileBytes(table), QByteArray(" 0 \r\n"));
     for (int k = 1; k <= 12; ++k)
         table.append(test::metreGroup());
-    EXPECT_TRUE(dataFileText(table).startsWith(QStringLiteral(" 12 \r\n\r\n長さ,2,m,cm\r\n")));
-    EXPECT_TRUE(dataFileText(table).endsWith(QStringLiteral("\r\n0.01,1\r\n")));
+    const QByteArray bytes = dataFileBytes(table);
+    EXPECT_TRUE(bytes.startsWith(crlfLines({" 12 ", "", "長さ,2,m,cm"}, true)));
+    EXPECT_TRUE(bytes.endsWith("\r\n0.01,1\r\n"));
 }
 
 class SaveAndLoadTest : public test::TempDirTest
@@ -83,16 +84,19 @@ TEST_F(SaveAndLoadTest, BlanksAroundNamesSurvive)
     EXPECT_EQ(test::namesOf(again.UnitGroup(1)), QStringList({QStringLiteral(" m "), QStringLiteral("  cm")}));
 }
 
-// Extra names and factors, groups beyond the count and hand-written number forms are read, and the next save
-// writes the table as it is.
+// Extra names and factors and hand-written number forms are read, and the next save writes the table as it
+// is; what lies beyond the counted groups is written back after them unread.
 TEST_F(SaveAndLoadTest, SaveWritesWhatWasRead)
 {
     writeBytes(file(), crlfLines({QStringLiteral("1"), QStringLiteral("ignored"), QStringLiteral("g,2,a,b,c"),
                                   QStringLiteral("1.0,+1e3,5"), QStringLiteral("1E-03, 1 "), QString(),
                                   QStringLiteral("h,2,a,b"), QStringLiteral("1,2"), QStringLiteral("0.5,1")}));
     GroupTable table;
-    EXPECT_EQ(loadAndSave(table), crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("g,2,a,b"),
-                                             QStringLiteral("1,1000"), QStringLiteral("0.001,1")}));
+    // The group beyond the count is no group of the table: it goes back as it was, after the counted one.
+    EXPECT_EQ(loadAndSave(table),
+              crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("g,2,a,b"), QStringLiteral("1,1000"),
+                         QStringLiteral("0.001,1"), QString(), QStringLiteral("h,2,a,b"), QStringLiteral("1,2"),
+                         QStringLiteral("0.5,1")}));
 }
 
 // A factor may change in its last bits on the first save; after that every save and load keeps it.

@@ -1,5 +1,7 @@
 #include "ConvertWindowTest.h"
+#include "tests/support/TailCases.h"
 
+#include "tests/support/CaptionRoom.h"
 #include "tests/support/ModalWatchdog.h"
 #include "ui/convert/frmMiniMainForm.h"
 
@@ -161,9 +163,7 @@ TEST_F(MainFormTest, MainFormInitSelectsTheGivenGroupAndUnitsAndLeavesTheTexts)
     control<QLineEdit>("txtResult")->setText(QStringLiteral("kept"));
     mainForm->MainForm_init(3, 2, 1);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 1, 0}));
-    EXPECT_EQ(mainForm->groupPosition(), 2);
-    EXPECT_EQ(mainForm->prevUnitPosition(), 1);
-    EXPECT_EQ(mainForm->afterUnitPosition(), 0);
+    EXPECT_EQ(mainForm->currentSelection(), (Selection{3, 2, 1}));
     EXPECT_EQ(comboTexts(control<QComboBox>("cboPrevUnit")), (QStringList{"kg", "g", "t"}));
     EXPECT_EQ(mainForm->valueText(), QStringLiteral("3"));
     EXPECT_EQ(mainForm->resultText(), QStringLiteral("kept"));
@@ -292,6 +292,8 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
     EXPECT_TRUE(resultCaption.bold());
     EXPECT_EQ(control<QLabel>("lblExplain1")->font().pointSizeF(), 9.75);
     EXPECT_EQ(control<QLabel>("lblExplain1")->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    const QStringList cut = cutCaptions(*mainForm);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     EXPECT_FALSE(mainForm->windowIcon().isNull());
 }
 
@@ -336,6 +338,24 @@ TEST_F(MainFormCloseTest, MenuAndCloseBoxWriteTheSameBytes)
 
     EXPECT_EQ(byMenu, writtenBytes());
     EXPECT_EQ(byCloseBox, byMenu);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+// Opened and closed, the main window writes what lies after the counted groups back after the table; a
+// group added to the table (as the editor adds one) goes before it.
+TEST_F(MainFormCloseTest, ClosingKeepsWhatLiesAfterTheCountedGroups)
+{
+    for (const TailCase& c : tailCases()) {
+        writeBytes(dataPath, c.file);
+        ASSERT_TRUE(UnitDataLoad(table, dataPath, prompter.notifier()).ok()) << c.name;
+        openMainForm();
+        if (!c.added.isEmpty())
+            addGroup(table, c.added);
+        mainForm->windowHandle()->close();
+        EXPECT_FALSE(mainForm->isVisible()) << c.name;
+        EXPECT_EQ(readBytes(dataPath), c.saved) << c.name;
+        mainForm.reset();
+    }
     EXPECT_TRUE(prompter.shown().empty());
 }
 

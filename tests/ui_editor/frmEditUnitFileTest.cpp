@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/common/Twips.h"
+#include "tests/support/DesignedGeometry.h"
 
 #ifndef _WIN32
 #include "tests/support/ChildProcess.h"
@@ -179,6 +179,11 @@ TEST_F(EditorWindow, RefillsAndCaptionsFollowTheTable)
     editor->setUnitCountCaption(50);
     EXPECT_EQ(caption("lblUnitGroup"), QStringLiteral("単位グループ (登録数：12)"));
     EXPECT_EQ(caption("lblRegUnit"), QStringLiteral("登録単位 (登録数：50)"));
+    // A screen reader hears each list by its name and the count, as the caption has it now.
+    EXPECT_EQ(groupList()->accessibleName(), QStringLiteral("単位グループ"));
+    EXPECT_EQ(groupList()->accessibleDescription(), QStringLiteral("登録数：12"));
+    EXPECT_EQ(unitList()->accessibleName(), QStringLiteral("登録単位"));
+    EXPECT_EQ(unitList()->accessibleDescription(), QStringLiteral("登録数：50"));
 }
 
 // The limit tests of the buttons that open the dialogs of other windows, on both sides of each limit.
@@ -477,12 +482,14 @@ TEST_F(EditorWindow, SaveWritesWhatClosingTheMainWindowWrites)
     writeBytes(dataPath(), "old contents that must go\r\n");
     openEditor();
     clickEntry(groupList(), 1);
-    ASSERT_TRUE(UnitDataSave(table, path(QStringLiteral("expected.dat"))).ok);
+    // The bytes the save writes, made without writing them anywhere: a save elsewhere would make that file
+    // the table's own.
+    const QByteArray expected = dataFileBytes(table);
 
     click("cmdSave");
 
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("書き込みが完了しました")}));
-    EXPECT_EQ(readBytes(dataPath()), readBytes(path(QStringLiteral("expected.dat"))));
+    EXPECT_EQ(readBytes(dataPath()), expected);
     // The editor stays open with its lists as they were, and the main window is not touched.
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->currentGroup(), 2);
@@ -513,7 +520,7 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 {
     fillTable(table, 2);
     prepare(GetParam());
-    const QString textBefore = dataFileText(table);
+    const QByteArray bytesBefore = dataFileBytes(table);
     editor = std::make_unique<frmEditUnitFile>(table, prompter, mainForm, failingPath);
     editor->show();
 
@@ -521,7 +528,7 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("データファイルに書き込めませんでした。\r\n") +
                                                 QDir::toNativeSeparators(failingPath)}));
-    EXPECT_EQ(dataFileText(table), textBefore);
+    EXPECT_EQ(dataFileBytes(table), bytesBefore);
     EXPECT_EQ(itemTexts(groupList()), QStringList({"G1", "G2"}));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(mainForm.inits.empty());

@@ -58,7 +58,7 @@ void ConversionControls::cmdConvert_Click()
         ConvertResultText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text());
     switch (result.status) {
     case ConvertResult::Ok:
-        showResultLine(m_result, result.text);
+        showResult(result.text);
         m_lastNumberText =
             ConvertNumberText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text()).text;
         break;
@@ -72,6 +72,18 @@ void ConversionControls::cmdConvert_Click()
         // A list no longer matches the table (or has nothing chosen): there is nothing to convert.
         break;
     }
+}
+
+QString ConversionControls::lastNumberText() const
+{
+    return m_result.text() == m_writtenLine ? m_lastNumberText : QString();
+}
+
+void ConversionControls::showResult(const QString& line)
+{
+    showResultLine(m_result, line);
+    m_writtenLine = m_result.text();
+    m_lastNumberText.clear();
 }
 
 void ConversionControls::showResultLine(QLineEdit& box, const QString& line)

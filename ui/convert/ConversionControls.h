@@ -29,9 +29,14 @@ public:
     void cboUnitGroups_Click(int position);
     // Converts the value as typed and shows the result line, or says why it cannot.
     void cmdConvert_Click();
-    // The number text of the last conversion's product; empty before the first.
-    QString lastNumberText() const { return m_lastNumberText; }
+    // The number text of the last conversion's product, while the result box still holds the line the
+    // program wrote with it; empty before the first conversion and once the user changed the box, whose
+    // text then no longer says what the number is.
+    QString lastNumberText() const;
     void setLastNumberText(const QString& text) { m_lastNumberText = text; }
+    // Puts a line into the result box as the program's own, with no number to it until
+    // setLastNumberText gives one (a line handed over from the other window).
+    void showResult(const QString& line);
     // Shows a result line from its start, the whole line in its tooltip (the box is narrower than a
     // long line, and the typed value is at the start).
     static void showResultLine(QLineEdit& box, const QString& line);
@@ -51,6 +56,7 @@ private:
     QLineEdit& m_value;
     QLineEdit& m_result;
     QString m_lastNumberText;
+    QString m_writtenLine; // the result box's text as the program last set it
 };
 
 } // namespace pelvarin

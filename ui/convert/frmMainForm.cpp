@@ -15,6 +15,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/WindowPlace.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmConsistencyCheck.h"
 #include "ui/view/frmUnitSearch.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace pelvarin {
@@ -110,21 +112,6 @@ frmMainForm::~frmMainForm()
     delete m_miniWindow;
 }
 
-int frmMainForm::groupPosition() const
-{
-    return ui->cboUnitGroups->currentIndex();
-}
-
-int frmMainForm::prevUnitPosition() const
-{
-    return ui->cboPrevUnit->currentIndex();
-}
-
-int frmMainForm::afterUnitPosition() const
-{
-    return ui->cboAfterUnit->currentIndex();
-}
-
 void frmMainForm::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
 {
     m_controls->MainForm_init(NowGroup, NowPreUnit, NowAftUnit);
@@ -147,7 +134,7 @@ QString frmMainForm::resultText() const
 
 void frmMainForm::setResultText(const QString& text)
 {
-    ConversionControls::showResultLine(*ui->txtResult, text);
+    m_controls->showResult(text);
 }
 
 frmMiniMainForm* frmMainForm::miniWindow() const
@@ -268,6 +255,7 @@ void frmMainForm::hideEvent(QHideEvent* event)
     QMainWindow::hideEvent(event);
     if (event->spontaneous()) // minimised: the windows beside it stay
         return;
+    m_placeWhenHidden = geometry().topLeft();
     m_searchWasVisible = m_searchWindow && m_searchWindow->isVisible();
     m_allUnitsWasVisible = m_allUnitsWindow && m_allUnitsWindow->isVisible();
     if (m_searchWasVisible)
@@ -281,6 +269,15 @@ void frmMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
+    // A window the program never placed is placed afresh by the window manager each time it is shown
+    // again (at the top left, say); coming back from the mini window it stands where it stood. The
+    // place is given to the native window: the widget already holds it, so a move() would not tell
+    // the window manager anything.
+    if (m_placeWhenHidden) {
+        if (QWindow* window = windowHandle())
+            window->setPosition(*m_placeWhenHidden);
+        m_placeWhenHidden.reset();
+    }
     if (m_searchWasVisible && m_searchWindow)
         m_searchWindow->show();
     if (m_allUnitsWasVisible && m_allUnitsWindow) {
@@ -290,13 +287,33 @@ void frmMainForm::showEvent(QShowEvent* event)
     m_searchWasVisible = m_allUnitsWasVisible = false;
 }
 
+QList<QAction*> frmMainForm::menuShortcuts() const
+{
+    // The menus' own items only: a text box's context menu, made and gone again inside a window beside
+    // this one, is no menu of this window.
+    QList<QAction*> actions;
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (!action->shortcut().isEmpty())
+            actions << action;
+    return actions;
+}
+
+void frmMainForm::shareMenuShortcuts(QWidget& window)
+{
+    // A window shortcut acts in every window it is added to; modal dialogs still block it, and while
+    // the mini window stands in for this one the windows beside it are hidden with it.
+    window.addActions(menuShortcuts());
+    for (QWidget* control : window.findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
 bool frmMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const QAction* action : findChildren<QAction*>()) {
-            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+        for (const QAction* action : menuShortcuts()) {
+            if (action->shortcut() == pressed) {
                 // Left unaccepted, the key goes to the menu's shortcut instead of the control.
                 event->ignore();
                 return true;
@@ -327,8 +344,10 @@ void frmMainForm::mnuViewCopy_Click()
 void frmMainForm::mnuViewSearch_Click()
 {
     // Kept while this window lives: a closed search hides, and opens again empty.
-    if (!m_searchWindow)
+    if (!m_searchWindow) {
         m_searchWindow = new frmUnitSearch(m_table, *this, this);
+        shareMenuShortcuts(*m_searchWindow);
+    }
     m_searchWindow->show();
     m_searchWindow->raise();
     m_searchWindow->activateWindow();
@@ -339,15 +358,16 @@ void frmMainForm::mnuViewAllUnits_Click()
 {
     if (!m_allUnitsWindow) {
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
+        shareMenuShortcuts(*m_allUnitsWindow);
         // Beside this window, on its right, where the screen has room.
-        const QRect frame = frameGeometry();
+        const QRect frame = shownFrame(*this);
         QPoint place(frame.right() + 1, frame.top());
         if (const QScreen* screen = this->screen()) {
             const QRect room = screen->availableGeometry();
             if (place.x() + m_allUnitsWindow->width() > room.right())
                 place.setX(std::max(room.left(), frame.left() - m_allUnitsWindow->frameGeometry().width()));
         }
-        m_allUnitsWindow->move(place);
+        openFrameAt(*m_allUnitsWindow, place);
     }
     m_allUnitsWindow->redraw();
     m_allUnitsWindow->show();

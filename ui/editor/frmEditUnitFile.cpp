@@ -14,6 +14,7 @@
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/WindowPlace.h"
 #include "ui/entry/frmAddUnit.h"
 #include "ui/entry/frmAddUnitGroup.h"
 #include "ui/entry/frmBatchAdd.h"
@@ -25,8 +26,6 @@
 #include <QScreen>
 
 namespace pelvarin {
-
-namespace {} // namespace
 
 frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainFormFace& mainForm,
                                  const QString& dataFilePath, QWidget* parent)
@@ -43,7 +42,11 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
     frameDialog(*this, {.escapeCloses = false});
     // The editor opens in the top left corner of the screen, not centred over the main window.
     if (QScreen* s = screen())
-        move(s->geometry().topLeft());
+        openFrameAt(*this, s->geometry().topLeft());
+    // Named without the counts their captions carry, which would go stale in the name; each count is
+    // its list's description and follows the caption.
+    ui->lstUnitGroups->setAccessibleName(messages::groupListName());
+    ui->lstRegUnit->setAccessibleName(messages::registeredUnitsListName());
 
     connect(ui->lstUnitGroups, &QListWidget::itemSelectionChanged, this,
             &frmEditUnitFile::lstUnitGroups_SelectionChanged);
@@ -62,7 +65,7 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
 
     // Opening: the group the main window shows becomes current, and by the selection-change rule its
     // units are listed.
-    RefillGroupList(m_mainForm.groupPosition());
+    RefillGroupList(entryOfNumber(m_mainForm.currentSelection().group));
 }
 
 frmEditUnitFile::~frmEditUnitFile() = default;
@@ -115,11 +118,13 @@ void frmEditUnitFile::RefillUnitList(int g)
 void frmEditUnitFile::setGroupCountCaption(int groupCount)
 {
     ui->lblUnitGroup->setText(groupCountCaption(groupCount));
+    ui->lstUnitGroups->setAccessibleDescription(messages::registeredCountDescription(groupCount));
 }
 
 void frmEditUnitFile::setUnitCountCaption(int unitCount)
 {
     ui->lblRegUnit->setText(unitCountCaption(unitCount));
+    ui->lstRegUnit->setAccessibleDescription(messages::registeredCountDescription(unitCount));
 }
 
 void frmEditUnitFile::lstUnitGroups_SelectionChanged()
@@ -281,9 +286,7 @@ void frmEditUnitFile::refreshMainForm()
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;
-    const Selection chosen = validSelection(m_table, {numberOfEntry(m_mainForm.groupPosition()),
-                                                      numberOfEntry(m_mainForm.prevUnitPosition()),
-                                                      numberOfEntry(m_mainForm.afterUnitPosition())});
+    const Selection chosen = validSelection(m_table, m_mainForm.currentSelection());
     m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
 }
 

@@ -74,6 +74,15 @@ void frmAllUnits::redraw()
     const int units = groupValid ? m_table.UnitGroup(chosen.group).UnitNumber : 0;
 
     grdValues->setUpdatesEnabled(false);
+    // Rows chosen in one group are no choice in another: a copy must never take rows of a group the
+    // user did not select them in. The same group after the editor changed its units counts as another.
+    QStringList unitNames;
+    for (int t = 1; t <= units; ++t)
+        unitNames << m_table.UnitGroup(chosen.group).Get_UnitName(t);
+    if (chosen.group != m_shownGroup || unitNames != m_shownUnits)
+        grdValues->clearSelection();
+    m_shownGroup = chosen.group;
+    m_shownUnits = unitNames;
     grdValues->setRowCount(units);
     QString message;
     for (int t = 1; t <= units; ++t) {

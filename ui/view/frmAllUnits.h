@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +34,9 @@ private:
     ConversionFace& m_mainForm;
     QLabel* lblMessage;
     QTableWidget* grdValues;
+    // The group and its units the rows were last drawn for.
+    int m_shownGroup = 0;
+    QStringList m_shownUnits;
 };
 
 } // namespace pelvarin
