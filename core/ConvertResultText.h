@@ -3,6 +3,7 @@
 #include "GroupTable.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace pelvarin {
 
@@ -25,5 +26,10 @@ ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, co
 // The same conversion by the same rule, giving only the number text of the product (what a table of
 // values or a spreadsheet wants); fails in the same cases as ConvertResultText.
 ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v);
+
+// The two factors behind a conversion from unit s to unit t of group g, as the result box shows them
+// under the result line: "1 [s] = F [t]" and "1 [t] = R [s]", F and R the group's factors (s, t) and
+// (t, s) in number text. Empty when g, s or t lies outside the table.
+QStringList ConvertFactorLines(const GroupTable& table, int g, int s, int t);
 
 } // namespace pelvarin

@@ -21,7 +21,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk xvfb xauth imagemagick hyperfine
-    dpkg-dev file lintian desktop-file-utils appstream xdotool
+    dpkg-dev file lintian desktop-file-utils appstream xdotool openbox x11-utils
 )
 # The Windows build: the cross compiler, Qt's sources through apt-get source, and Wine to run the results.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)

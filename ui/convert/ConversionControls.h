@@ -3,6 +3,7 @@
 #include "ui/common/MainFormFace.h"
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLineEdit;
@@ -33,8 +34,12 @@ public:
     QString lastNumberText() const { return m_lastNumberText; }
     void setLastNumberText(const QString& text) { m_lastNumberText = text; }
     // Shows a result line from its start, the whole line in its tooltip (the box is narrower than a
-    // long line, and the typed value is at the start).
-    static void showResultLine(QLineEdit& box, const QString& line);
+    // long line, and the typed value is at the start) and under it the factor lines behind it. The
+    // mini window's hand-over passes both on as they are.
+    void showResult(const QString& line, const QStringList& factorLines = {});
+    // The factor lines of the line the program wrote last; none once the user edited the box, whose
+    // tooltip is then its own text.
+    QStringList resultFactorLines() const { return m_factorLines; }
 
     // numberOfEntry of each list's position; 0 where a list has nothing chosen.
     Selection selection() const;
@@ -51,6 +56,7 @@ private:
     QLineEdit& m_value;
     QLineEdit& m_result;
     QString m_lastNumberText;
+    QStringList m_factorLines;
 };
 
 } // namespace pelvarin

@@ -12,6 +12,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/KeepOnTop.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
@@ -89,6 +90,7 @@ frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& d
     connect(ui->mnuViewSearch, &QAction::triggered, this, &frmMainForm::mnuViewSearch_Click);
     connect(ui->mnuViewAllUnits, &QAction::triggered, this, &frmMainForm::mnuViewAllUnits_Click);
     connect(ui->mnuViewCheck, &QAction::triggered, this, &frmMainForm::mnuViewCheck_Click);
+    connect(ui->mnuViewKeepOnTop, &QAction::toggled, this, &frmMainForm::mnuViewKeepOnTop_Toggled);
 
     // The all-units window follows every change of group, source unit or value at once.
     connect(ui->cboUnitGroups, &QComboBox::currentIndexChanged, this, &frmMainForm::redrawAllUnits);
@@ -145,9 +147,24 @@ QString frmMainForm::resultText() const
     return ui->txtResult->text();
 }
 
-void frmMainForm::setResultText(const QString& text)
+void frmMainForm::setResultText(const QString& text, const QStringList& factorLines)
 {
-    ConversionControls::showResultLine(*ui->txtResult, text);
+    m_controls->showResult(text, factorLines);
+}
+
+QStringList frmMainForm::resultFactorLines() const
+{
+    return m_controls->resultFactorLines();
+}
+
+bool frmMainForm::keepOnTop() const
+{
+    return ui->mnuViewKeepOnTop->isChecked();
+}
+
+void frmMainForm::setKeepOnTop(bool on)
+{
+    ui->mnuViewKeepOnTop->setChecked(on);
 }
 
 frmMiniMainForm* frmMainForm::miniWindow() const
@@ -327,8 +344,10 @@ void frmMainForm::mnuViewCopy_Click()
 void frmMainForm::mnuViewSearch_Click()
 {
     // Kept while this window lives: a closed search hides, and opens again empty.
-    if (!m_searchWindow)
+    if (!m_searchWindow) {
         m_searchWindow = new frmUnitSearch(m_table, *this, this);
+        setKeptOnTop(*m_searchWindow, keepOnTop());
+    }
     m_searchWindow->show();
     m_searchWindow->raise();
     m_searchWindow->activateWindow();
@@ -339,6 +358,7 @@ void frmMainForm::mnuViewAllUnits_Click()
 {
     if (!m_allUnitsWindow) {
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
+        setKeptOnTop(*m_allUnitsWindow, keepOnTop());
         // Beside this window, on its right, where the screen has room.
         const QRect frame = frameGeometry();
         QPoint place(frame.right() + 1, frame.top());
@@ -358,6 +378,16 @@ void frmMainForm::mnuViewCheck_Click()
 {
     frmConsistencyCheck(m_table, this).exec();
     activateWindow();
+}
+
+// The windows beside this one follow it, so that keeping it on top never buries them behind it.
+void frmMainForm::mnuViewKeepOnTop_Toggled(bool on)
+{
+    setKeptOnTop(*this, on);
+    if (m_searchWindow)
+        setKeptOnTop(*m_searchWindow, on);
+    if (m_allUnitsWindow)
+        setKeptOnTop(*m_allUnitsWindow, on);
 }
 
 void frmMainForm::redrawAllUnits()
