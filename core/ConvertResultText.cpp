@@ -1,6 +1,7 @@
 #include "ConvertResultText.h"
 
 #include "NumberText.h"
+#include "ValueText.h"
 
 #include <cmath>
 
@@ -9,10 +10,15 @@ namespace pelvarin {
 namespace {
 
 // value " [" from "] = " number " [" to "]": the one form of a conversion, the result line's after its
-// leading blank.
+// leading blank; a compound stands in place of number and to.
+QString conversionStart(const QString& value, const QString& from)
+{
+    return value + QStringLiteral(" [") + from + QStringLiteral("] = ");
+}
+
 QString conversionText(const QString& value, const QString& from, const QString& number, const QString& to)
 {
-    return value + QStringLiteral(" [") + from + QStringLiteral("] = ") + number + QStringLiteral(" [") + to + u']';
+    return conversionStart(value, from) + number + QStringLiteral(" [") + to + u']';
 }
 
 bool holds(const GroupTable& table, int g, int s, int t)
@@ -31,7 +37,7 @@ ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, co
         return {ConvertResult::BadIndex, {}};
     const clsUnitGroup& group = table.UnitGroup(g);
 
-    const std::optional<double> value = readNumericText(v);
+    const std::optional<double> value = readValueText(v);
     if (!value)
         return {ConvertResult::NotNumeric, {}};
     const double product = *value * group.Get_UnitConvVal(s, t);
@@ -49,6 +55,24 @@ ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, co
     const clsUnitGroup& group = table.UnitGroup(g);
     result.text = u' ' + conversionText(v, group.Get_UnitName(s), result.text, group.Get_UnitName(t));
     return result;
+}
+
+std::vector<Compound> ConvertCompounds(const GroupTable& table, int g, int s, const QString& v)
+{
+    if (!holds(table, g, s, s))
+        return {};
+    const std::optional<double> value = readValueText(v);
+    if (!value)
+        return {};
+    return compoundsOf(table.UnitGroup(g), s, *value);
+}
+
+QStringList ConvertCompoundLines(const GroupTable& table, int g, int s, const QString& v)
+{
+    QStringList lines;
+    for (const Compound& compound : ConvertCompounds(table, g, s, v))
+        lines << u' ' + conversionStart(v, table.UnitGroup(g).Get_UnitName(s)) + compound.text;
+    return lines;
 }
 
 QStringList ConvertFactorLines(const GroupTable& table, int g, int s, int t)

@@ -16,7 +16,6 @@
 
 namespace pelvarin {
 
-
 // The front half of every reader of a file in the data file's layout (the data file at start-up, an import
 // file, the converter's data file): it opens only a regular file, decides the encoding over all the bytes
 // in a first pass that holds one block at a time, and hands out the lines through one LineReader. Nothing

@@ -79,8 +79,9 @@ protected:
         keys({QStringLiteral("key"), QStringLiteral("ctrl+m")});
         frmMiniMainForm* mini = mainForm->miniWindow();
         EXPECT_NE(mini, nullptr);
-        if (mini)
+        if (mini) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(mini));
+        }
         return mini;
     }
 };

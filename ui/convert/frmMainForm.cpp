@@ -6,7 +6,7 @@
 
 #include "core/CommonFunction.h"
 #include "core/GroupTable.h"
-#include "core/NumberText.h"
+#include "core/ValueText.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
@@ -330,7 +330,7 @@ void frmMainForm::mnuViewSwap_Click()
     ui->cboAfterUnit->setCurrentIndex(prevUnit);
     // A result on show is converted again for the swapped units; a value that no longer converts
     // leaves it as it is rather than raising a message nobody asked for.
-    if (!ui->txtResult->text().isEmpty() && isNumericText(ui->txtPrevUnitValue->text()))
+    if (!ui->txtResult->text().isEmpty() && isValueText(ui->txtPrevUnitValue->text()))
         m_controls->cmdConvert_Click();
 }
 
