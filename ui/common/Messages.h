@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 // Every text the windows show, each written once and named by what it says (the core's and the
 // converter's texts are in core/Texts.h). Lines of a message are joined by CR LF.
@@ -99,6 +100,12 @@ inline QString unitColumn()
 inline QString valueColumn()
 {
     return windowText("値");
+}
+
+// A unit's name and its readings, as the all-units table's tooltip shows them: 坪（つぼ）, 分（ふん、ぶ）.
+inline QString unitWithReadings(const QString& unit, const QStringList& readings)
+{
+    return windowText("%1（%2）").arg(unit, readings.join(windowText("、")));
 }
 
 inline QString checkWindowTitle()
