@@ -3,8 +3,8 @@
 // bytes and parses every factor with std::from_chars; the floor for saving formats every factor with
 // std::to_chars and writes the same bytes. The *Bytes variants leave the disk out and compare the
 // processing alone.
-#include "core/CommonFunction.h"
-#include "core/NumberText.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/NumberText.h"
 
 #include <QFile>
 #include <QTemporaryDir>

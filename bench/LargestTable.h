@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GroupTable.h"
-#include "core/clsUnitGroup.h"
+#include "core/model/GroupTable.h"
+#include "core/model/clsUnitGroup.h"
 
 #include <QString>
 #include <QStringList>

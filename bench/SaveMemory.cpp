@@ -3,7 +3,7 @@
 // table itself, for a replacing save and for a save in place (a file with a second name).
 //   bench_save_memory FOLDER [GROUPS]
 // prints one line per save: kind, seconds, file bytes, table KiB, peak KiB above the table.
-#include "core/CommonFunction.h"
+#include "core/format/CommonFunction.h"
 
 #include <QCoreApplication>
 #include <QDir>

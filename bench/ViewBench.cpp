@@ -2,8 +2,8 @@
 // of 50 units): the unit search over every name, and the all-units table's redraw for a group of 50
 // units. Each must stay well inside one frame (16 ms) to feel immediate. The consistency check of the
 // whole table is measured too (it runs once per menu choice, not per key).
-#include "core/ConsistencyCheck.h"
-#include "core/UnitSearch.h"
+#include "core/uses/ConsistencyCheck.h"
+#include "core/uses/UnitSearch.h"
 #include "ui/view/ConversionFace.h"
 #include "ui/view/frmAllUnits.h"
 

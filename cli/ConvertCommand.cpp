@@ -2,14 +2,14 @@
 
 #include "LookupCommands.h"
 
-#include "core/CommonFunction.h"
-#include "core/ConsistencyCheck.h"
-#include "core/ConvertResultText.h"
-#include "core/DataFileLocation.h"
-#include "core/NumberText.h"
-#include "core/TextCodec.h"
 #include "core/Texts.h"
 #include "core/Version.h"
+#include "core/files/DataFileLocation.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/NumberText.h"
+#include "core/text/TextCodec.h"
+#include "core/uses/ConsistencyCheck.h"
+#include "core/uses/ConvertResultText.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #include "LookupCommands.h"
 
-#include "core/ConsistencyCheck.h"
-#include "core/ConvertResultText.h"
-#include "core/GroupTable.h"
-#include "core/NumberText.h"
 #include "core/Texts.h"
-#include "core/UnitSearch.h"
+#include "core/model/GroupTable.h"
+#include "core/model/NumberText.h"
+#include "core/uses/ConsistencyCheck.h"
+#include "core/uses/ConvertResultText.h"
+#include "core/uses/UnitSearch.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "cli/ConsoleText.h"
 #include "cli/ConvertCommand.h"
 #include "cli/StandardStreams.h"
-#include "core/DataFileLocation.h"
+#include "core/files/DataFileLocation.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "core/FileSystem.h"
+#include "core/files/FileSystem.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

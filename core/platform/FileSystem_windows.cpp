@@ -1,4 +1,4 @@
-#include "core/FileSystem.h"
+#include "core/files/FileSystem.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #include "cli/ConvertCommand.h"
-#include "core/DataFileLocation.h"
+#include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
 

@@ -1,8 +1,8 @@
 // Code page 932 against the system's converter. This file needs neither Qt nor ICU: the same cases run
 // against whichever back end the build chose (ICU on Linux, the Win32 code page API on Windows), and
 // both must give the same text and the same bytes.
-#include "core/CodePage932.h"
-#include "core/EscapedByte.h"
+#include "core/text/CodePage932.h"
+#include "core/text/EscapedByte.h"
 
 #include <cstdio>
 #include <string>

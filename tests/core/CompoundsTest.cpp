@@ -1,6 +1,6 @@
-#include "core/Compounds.h"
-#include "core/CommonFunction.h"
-#include "core/ConvertResultText.h"
+#include "core/uses/Compounds.h"
+#include "core/format/CommonFunction.h"
+#include "core/uses/ConvertResultText.h"
 
 #include "QtPrint.h"
 #include "tests/support/MessageRecorder.h"

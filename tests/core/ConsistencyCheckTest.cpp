@@ -1,6 +1,6 @@
-#include "core/ConsistencyCheck.h"
-#include "core/CommonFunction.h"
-#include "core/NumberText.h"
+#include "core/uses/ConsistencyCheck.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/NumberText.h"
 
 #include "QtPrint.h"
 #include "tests/support/MessageRecorder.h"

@@ -1,6 +1,6 @@
-#include "core/ConvertResultText.h"
-#include "core/CommonFunction.h"
+#include "core/uses/ConvertResultText.h"
 #include "core/Texts.h"
+#include "core/format/CommonFunction.h"
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"

@@ -1,4 +1,4 @@
-#include "core/DataFileLocation.h"
+#include "core/files/DataFileLocation.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

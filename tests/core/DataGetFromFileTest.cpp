@@ -1,5 +1,5 @@
-#include "core/LineReader.h"
-#include "core/clsUnitGroup.h"
+#include "core/model/clsUnitGroup.h"
+#include "core/text/LineReader.h"
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"

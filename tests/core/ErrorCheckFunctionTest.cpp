@@ -1,4 +1,4 @@
-#include "core/ErrorCheckFunction.h"
+#include "core/model/ErrorCheckFunction.h"
 
 #include "QtPrint.h"
 

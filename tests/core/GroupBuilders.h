@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/clsUnitGroup.h"
+#include "core/model/clsUnitGroup.h"
 
 #include <QStringList>
 

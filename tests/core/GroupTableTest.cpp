@@ -1,4 +1,4 @@
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"

@@ -1,8 +1,8 @@
 // Windows only: a program that holds the data file open (a virus scanner, an editor, a backup) blocks the
 // rename that replaces it. The save tries again for 2 seconds, then fails with the old file whole; the
 // read-only attribute counts as no write permission.
-#include "core/CommonFunction.h"
-#include "core/FileWrite.h"
+#include "core/files/FileWrite.h"
+#include "core/format/CommonFunction.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/TextCodec.h"
-#include "core/CommonFunction.h"
-#include "core/ErrorCheckFunction.h"
-#include "core/NumberText.h"
+#include "core/text/TextCodec.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/ErrorCheckFunction.h"
+#include "core/model/NumberText.h"
 
 #include "QtPrint.h"
 #include "tests/support/TestFiles.h"

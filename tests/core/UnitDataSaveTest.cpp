@@ -1,4 +1,4 @@
-#include "core/CommonFunction.h"
+#include "core/format/CommonFunction.h"
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"

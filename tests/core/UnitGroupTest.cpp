@@ -1,4 +1,4 @@
-#include "core/clsUnitGroup.h"
+#include "core/model/clsUnitGroup.h"
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"

@@ -1,6 +1,6 @@
-#include "core/UnitSearch.h"
-#include "core/CommonFunction.h"
-#include "core/UnitReadings.h"
+#include "core/uses/UnitSearch.h"
+#include "core/format/CommonFunction.h"
+#include "core/uses/UnitReadings.h"
 
 #include "QtPrint.h"
 #include "tests/support/MessageRecorder.h"

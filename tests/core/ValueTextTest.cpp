@@ -1,6 +1,6 @@
-#include "core/ValueText.h"
-#include "core/ConvertResultText.h"
-#include "core/NumberText.h"
+#include "core/model/ValueText.h"
+#include "core/model/NumberText.h"
+#include "core/uses/ConvertResultText.h"
 
 #include "GroupBuilders.h"
 #include "QtPrint.h"

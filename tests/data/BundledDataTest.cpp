@@ -1,11 +1,11 @@
 // The bundled data file as the program sees it: it must load on first start, come back byte for byte
 // from the first save, and hold only groups that every window can work with.
 
-#include "core/CommonFunction.h"
-#include "core/ErrorCheckFunction.h"
-#include "core/NumberText.h"
-#include "core/TextCodec.h"
-#include "core/UnitReadings.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/ErrorCheckFunction.h"
+#include "core/model/NumberText.h"
+#include "core/text/TextCodec.h"
+#include "core/uses/UnitReadings.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,6 +1,6 @@
-#include "core/ExportFile.h"
-#include "core/CommonFunction.h"
-#include "core/ImportFile.h"
+#include "core/format/ExportFile.h"
+#include "core/format/CommonFunction.h"
+#include "core/format/ImportFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

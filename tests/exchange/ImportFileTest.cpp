@@ -1,5 +1,5 @@
-#include "core/ImportFile.h"
-#include "core/ErrorCheckFunction.h"
+#include "core/format/ImportFile.h"
+#include "core/model/ErrorCheckFunction.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ErrorCheckFunction.h"
-#include "core/clsUnitGroup.h"
+#include "core/model/ErrorCheckFunction.h"
+#include "core/model/clsUnitGroup.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // the reader accepts everything the writer writes.
 #include "FuzzCheck.h"
 
-#include "core/CommonFunction.h"
+#include "core/format/CommonFunction.h"
 
 #include <QByteArray>
 

@@ -3,8 +3,8 @@
 // each, however many bad groups the file holds.
 #include "FuzzCheck.h"
 
-#include "core/ImportFile.h"
-#include "core/LineReader.h"
+#include "core/format/ImportFile.h"
+#include "core/text/LineReader.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // strtod, and what matches the grammar must read unless its magnitude is beyond the largest double.
 #include "FuzzCheck.h"
 
-#include "core/NumberText.h"
+#include "core/model/NumberText.h"
 
 #include <QRegularExpression>
 #include <QString>

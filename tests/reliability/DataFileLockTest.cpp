@@ -1,7 +1,7 @@
 #include "tests/support/ChildProcess.h"
 
-#include "core/CommonFunction.h"
-#include "core/DataFileLock.h"
+#include "core/files/DataFileLock.h"
+#include "core/format/CommonFunction.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // each sync of a directory with what the data file held at that moment.
 #include "SampleTables.h"
 
-#include "core/CommonFunction.h"
+#include "core/format/CommonFunction.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 // written back without loss), and the time and peak memory it took, printed for the record.
 #include "tests/support/ChildProcess.h"
 
-#include "core/CommonFunction.h"
-#include "core/ImportFile.h"
+#include "core/format/CommonFunction.h"
+#include "core/format/ImportFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>

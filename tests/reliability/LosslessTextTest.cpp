@@ -2,10 +2,10 @@
 // for byte, whatever bytes in them do not decode, in the encoding they were read in. Real files on disk,
 // through the loader, the writer, the import reader and the export writer. Nothing here needs a second
 // process, so these rows run on every platform the code page layer has a back end for.
-#include "core/CommonFunction.h"
-#include "core/ExportFile.h"
-#include "core/ImportFile.h"
-#include "core/TextCodec.h"
+#include "core/format/CommonFunction.h"
+#include "core/format/ExportFile.h"
+#include "core/format/ImportFile.h"
+#include "core/text/TextCodec.h"
 #include "tests/support/TestFiles.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // exponent (subnormals and the largest magnitudes included), both signs and mantissas from the ends and
 // the middle of their range. The fuzz target covers arbitrary bit patterns; this keeps a fixed sweep in
 // every test run.
-#include "core/NumberText.h"
+#include "core/model/NumberText.h"
 
 #include <bit>
 #include <cmath>

@@ -2,8 +2,8 @@
 // every save tells a changed or removed file from one that was only looked at, touched or re-permitted.
 #include "SampleTables.h"
 
-#include "core/CommonFunction.h"
-#include "core/FileWrite.h"
+#include "core/files/FileWrite.h"
+#include "core/format/CommonFunction.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>

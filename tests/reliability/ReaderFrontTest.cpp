@@ -5,9 +5,9 @@
 #include "tests/support/ChildProcess.h"
 
 #include "cli/ConvertCommand.h"
-#include "core/CommonFunction.h"
-#include "core/ImportFile.h"
-#include "core/RegularFile.h"
+#include "core/files/RegularFile.h"
+#include "core/format/CommonFunction.h"
+#include "core/format/ImportFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

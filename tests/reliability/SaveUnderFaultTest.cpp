@@ -3,8 +3,8 @@
 #include "SampleTables.h"
 #include "tests/support/ChildProcess.h"
 
-#include "core/CommonFunction.h"
-#include "core/ExportFile.h"
+#include "core/format/CommonFunction.h"
+#include "core/format/ExportFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 // prints: status line groups messages seconds peak_kib start_kib resaved_ok held_kib
 // (held_kib: what stays resident after the read, the table's own size and the program's)
 // (for an import: the import's status, 0, the groups that could be offered, messages, ...)
-#include "core/CommonFunction.h"
-#include "core/ImportFile.h"
+#include "core/format/CommonFunction.h"
+#include "core/format/ImportFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

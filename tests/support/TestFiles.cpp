@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include "core/TextCodec.h"
+#include "core/text/TextCodec.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ui/combine/frmGroupCombine.h"
-#include "core/GroupTable.h"
-#include "core/NumberText.h"
+#include "core/model/GroupTable.h"
+#include "core/model/NumberText.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CommonFunction.h"
-#include "core/GroupTable.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/GroupTable.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestFiles.h"
 #include "ui/convert/frmMainForm.h"

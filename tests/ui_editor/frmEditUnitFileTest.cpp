@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "core/CommonFunction.h"
+#include "core/format/CommonFunction.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "core/NumberText.h"
+#include "core/model/NumberText.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/frmNameChange.h"
 

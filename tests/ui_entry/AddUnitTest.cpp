@@ -1,6 +1,6 @@
 #include "EntryFixture.h"
 
-#include "core/NumberText.h"
+#include "core/model/NumberText.h"
 #include "tests/support/ModalWatchdog.h"
 #include "ui/common/Twips.h"
 #include "ui/entry/frmAddUnit.h"

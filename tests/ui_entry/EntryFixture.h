@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "ui/common/EditorFace.h"

@@ -1,7 +1,7 @@
 #include "ExchangeFixture.h"
 
-#include "core/CommonFunction.h"
-#include "core/NumberText.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/NumberText.h"
 
 namespace pelvarin::test {
 

@@ -1,7 +1,7 @@
 // Every dialog is framed by one helper: a fixed single border with a system menu and a close box, no
 // minimise or maximise button, a fixed size, and Escape closing it only where it has a cancel button.
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "ui/about/frmAbout.h"

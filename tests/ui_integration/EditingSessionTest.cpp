@@ -1,8 +1,8 @@
 // A whole editing session through the real windows: the main window opens the editor, the editor's
 // buttons open their dialogs, and what they change reaches the main window and the data file.
 
-#include "core/CommonFunction.h"
-#include "core/GroupTable.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/GroupTable.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestFiles.h"

@@ -1,7 +1,7 @@
 // Shows the group combine dialog on a small sample table. Pass "filled" to open it with a name, a
 // relation and group B already chosen; the combined table is printed after the dialog closes.
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Prompter.h"

@@ -3,8 +3,8 @@
 //   showcase_convert [main|mini]
 // Closing writes the table to a temporary file, never to a real data file.
 
-#include "core/CommonFunction.h"
-#include "core/GroupTable.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/GroupTable.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Prompter.h"
 #include "ui/convert/Startup.h"

@@ -3,7 +3,7 @@
 // "groups" opens the rename dialog for the groups of a table of 26 groups (six rows of names),
 // "units" for the units of its first group. Saving writes to a temporary file, never to a real data file.
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Prompter.h"
 #include "ui/editor/frmEditUnitFile.h"

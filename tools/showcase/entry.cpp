@@ -2,7 +2,7 @@
 //   showcase_entry [addunit|addgroup|batch|all] [filled]
 // "filled" types sample input into the dialog before it is shown.
 
-#include "core/CommonFunction.h"
+#include "core/format/CommonFunction.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Prompter.h"
 #include "ui/entry/frmAddUnit.h"

@@ -1,6 +1,6 @@
 // Shows the export dialog on a sample table: `showcase_exchange [groups]` (default 8, at most 50), so the
 // layout can be looked at with a few groups and with more than five rows.
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "ui/common/Prompter.h"
 #include "ui/exchange/frmExport.h"
 

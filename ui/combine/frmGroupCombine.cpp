@@ -2,11 +2,11 @@
 
 #include "ui_frmGroupCombine.h"
 
-#include "core/ErrorCheckFunction.h"
-#include "core/GroupTable.h"
-#include "core/NumberText.h"
-#include "core/TextCodec.h"
-#include "core/clsUnitGroup.h"
+#include "core/model/ErrorCheckFunction.h"
+#include "core/model/GroupTable.h"
+#include "core/model/NumberText.h"
+#include "core/model/clsUnitGroup.h"
+#include "core/text/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"

@@ -4,8 +4,8 @@
 #include "Messages.h"
 #include "Prompter.h"
 
-#include "core/CommonFunction.h"
-#include "core/GroupTable.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/GroupTable.h"
 
 namespace pelvarin {
 

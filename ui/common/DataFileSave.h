@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FileWrite.h"
+#include "core/files/FileWrite.h"
 
 #include <QString>
 

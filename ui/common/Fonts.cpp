@@ -6,23 +6,17 @@ namespace pelvarin {
 
 QStringList japaneseFontFamilies()
 {
-    // Where the window font is missing, the next choice is a Japanese Gothic the machine ships with: on
-    // Windows its own UI fonts (Meiryo since Vista, Yu Gothic since 8.1), elsewhere the free CJK families of
-    // Linux distributions and the Mac's Hiragino. The other platforms' families follow, for machines that
-    // have them installed by hand.
-    const QStringList windows = {QStringLiteral("Meiryo UI"), QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo"),
-                                 QStringLiteral("MS UI Gothic"), QStringLiteral("MS Gothic")};
-    const QStringList others = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
-                                QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
-                                QStringLiteral("IPAGothic"),        QStringLiteral("Hiragino Sans"),
-                                QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic")};
-    QStringList families = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")};
-#ifdef Q_OS_WIN
-    families << windows << others;
-#else
-    families << others << windows;
-#endif
-    return families;
+    // One order on every platform. Where the window font is missing, the next choice is a Japanese Gothic
+    // the machine ships with: Windows' own UI fonts (Meiryo since Vista, Yu Gothic since 8.1), then the free
+    // Gothic fonts of Linux distributions. IPAPGothic comes before Noto Sans CJK JP: like "ＭＳ Ｐゴシック"
+    // its lines are about one em high, so the two-line captions drawn for that font keep both lines, where Noto's
+    // lines, nearly half as high again, lose the bottom of the second. A Windows program under Wine sees the
+    // Linux fonts and follows the same order.
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),  QStringLiteral("Meiryo UI"),
+            QStringLiteral("Yu Gothic UI"),    QStringLiteral("Meiryo"),      QStringLiteral("MS UI Gothic"),
+            QStringLiteral("MS Gothic"),       QStringLiteral("IPAPGothic"),  QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("Noto Sans JP"),    QStringLiteral("IPAexGothic"), QStringLiteral("IPAGothic"),
+            QStringLiteral("Hiragino Sans"),   QStringLiteral("VL PGothic"),  QStringLiteral("TakaoPGothic")};
 }
 
 void applyJapaneseFonts(QWidget* widget)

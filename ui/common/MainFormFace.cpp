@@ -1,6 +1,6 @@
 #include "MainFormFace.h"
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 
 namespace pelvarin {
 

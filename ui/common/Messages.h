@@ -1,24 +1,20 @@
 #pragma once
 
 #include "core/Texts.h"
+#include "core/model/GroupTable.h"
+#include "core/model/clsUnitGroup.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QStringList>
 
 // Every text the windows show, each written once and named by what it says (the core's and the
-// converter's texts are in core/Texts.h). Lines of a message are joined by CR LF.
+// converter's texts are in core/Texts.h). Each is a Catalogue::tr call with the whole Japanese text,
+// looked up in the one catalogue as core/Texts.h says; lines of a message are joined by CR LF.
 namespace pelvarin::messages {
 
+using texts::Catalogue;
 using texts::CrLf;
-
-// Every window text is built through here, so that a translation catalogue installed later is looked
-// up in this one place and no window changes. With none installed the text is the Japanese itself.
-inline QString windowText(const char* japanese)
-{
-    return QCoreApplication::translate("pelvarin", japanese);
-}
 
 // A path as messages show it: the platform's separators; the system's English reason is not shown.
 inline QString shownPath(const QString& path)
@@ -26,283 +22,287 @@ inline QString shownPath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The table holds at most 50 groups; adding, combining and importing stop there.
+// The table holds at most GroupTable::MaxGroups groups; adding, combining and importing stop there.
 inline QString tooManyGroups()
 {
-    return windowText("これ以上単位グループは追加できません");
+    return Catalogue::tr("これ以上単位グループは追加できません");
 }
 
 inline QString badGroupName()
 {
-    return windowText("単位グループ名が不正です\r\n"
-                      "単位グループ名にカンマ(,)は使用できません\r\n"
-                      "単位グループ名は14文字までです");
+    return Catalogue::tr("単位グループ名が不正です\r\n"
+                         "単位グループ名にカンマ(,)は使用できません\r\n"
+                         "単位グループ名は%1文字までです")
+        .arg(clsUnitGroup::GroupNameMaxLength);
 }
 
 inline QString badUnitName()
 {
-    return windowText("単位名が不正です\r\n"
-                      "単位名にカンマ(,)は使用できません\r\n"
-                      "単位名は8文字までです");
+    return Catalogue::tr("単位名が不正です\r\n"
+                         "単位名にカンマ(,)は使用できません\r\n"
+                         "単位名は%1文字までです")
+        .arg(clsUnitGroup::UnitNameMaxLength);
 }
 
 // For the dialogs that take a group name and unit names at once.
 inline QString badGroupOrUnitNames()
 {
-    return windowText("単位グループ名又は単位名が不正です\r\n"
-                      "単位グループ名・単位名にカンマ(,)は使用できません\r\n"
-                      "単位グループ名は14文字、単位名は8文字までです");
+    return Catalogue::tr("単位グループ名又は単位名が不正です\r\n"
+                         "単位グループ名・単位名にカンマ(,)は使用できません\r\n"
+                         "単位グループ名は%1文字、単位名は%2文字までです")
+        .arg(QString::number(clsUnitGroup::GroupNameMaxLength), QString::number(clsUnitGroup::UnitNameMaxLength));
 }
 
 inline QString nonZeroValue()
 {
-    return windowText("値を入力するところには0以外の数値を入れてください。");
+    return Catalogue::tr("値を入力するところには0以外の数値を入れてください。");
 }
 
 // A factor whose number text would not read back would make the data file unreadable at the next
 // start, so it is refused before the table changes.
 inline QString factorOutOfRange()
 {
-    return windowText("換算値が数値の範囲を超えるため登録できません。");
+    return Catalogue::tr("換算値が数値の範囲を超えるため登録できません。");
 }
 
 // The windows for daily use beside the main window.
 inline QString searchWindowTitle()
 {
-    return windowText("単位の検索");
+    return Catalogue::tr("単位の検索");
 }
 
 inline QString searchLabel()
 {
-    return windowText("単位名・単位グループ名");
+    return Catalogue::tr("単位名・単位グループ名");
 }
 
 inline QString searchResultsName()
 {
-    return windowText("見つかった単位");
+    return Catalogue::tr("見つかった単位");
 }
 
 inline QString allUnitsWindowTitle()
 {
-    return windowText("全単位の一覧");
+    return Catalogue::tr("全単位の一覧");
 }
 
 inline QString allUnitsTableName()
 {
-    return windowText("全単位の値");
+    return Catalogue::tr("全単位の値");
 }
 
 inline QString unitColumn()
 {
-    return windowText("単位");
+    return Catalogue::tr("単位");
 }
 
 inline QString valueColumn()
 {
-    return windowText("値");
+    return Catalogue::tr("値");
 }
 
 // A unit's name and its readings, as the all-units table's tooltip shows them: 坪（つぼ）, 分（ふん、ぶ）.
 inline QString unitWithReadings(const QString& unit, const QStringList& readings)
 {
-    return windowText("%1（%2）").arg(unit, readings.join(windowText("、")));
+    return Catalogue::tr("%1（%2）").arg(unit, readings.join(Catalogue::tr("、")));
 }
 
 inline QString checkWindowTitle()
 {
-    return windowText("データの整合性チェック");
+    return Catalogue::tr("データの整合性チェック");
 }
 
 inline QString checkFindingsLabel()
 {
-    return windowText("矛盾する換算値 (グループ / 単位 / 比べた2つの値)");
+    return Catalogue::tr("矛盾する換算値 (グループ / 単位 / 比べた2つの値)");
 }
 
 inline QString noProblemsFound()
 {
-    return windowText("問題はありません。");
+    return Catalogue::tr("問題はありません。");
 }
 
 inline QString closeButton()
 {
-    return windowText("閉じる");
+    return Catalogue::tr("閉じる");
 }
 
 // Names a screen reader says for the mini window's controls, which have no label of their own: the
 // main window's captions for the same controls.
 inline QString groupListName()
 {
-    return windowText("単位グループ");
+    return Catalogue::tr("単位グループ");
 }
 
 inline QString prevUnitListName()
 {
-    return windowText("変換前の単位");
+    return Catalogue::tr("変換前の単位");
 }
 
 inline QString afterUnitListName()
 {
-    return windowText("変換後の単位");
+    return Catalogue::tr("変換後の単位");
 }
 
 // The editor and its dialogs.
 inline QString tooManyUnits()
 {
-    return windowText("これ以上単位は追加できません");
+    return Catalogue::tr("これ以上単位は追加できません");
 }
 
 inline QString oneGroupCannotBeCombined()
 {
-    return windowText("単位グループ数が1つでは結合できません");
+    return Catalogue::tr("単位グループ数が1つでは結合できません");
 }
 
 inline QString noMoreGroupsCanBeDeleted()
 {
-    return windowText("単位グループはこれ以上削除できません");
+    return Catalogue::tr("単位グループはこれ以上削除できません");
 }
 
-// " 単位グループ名 : " name "  登録単位数 : " n: how a question names a group.
+// How a question names a group: one line.
 inline QString groupSummary(const QString& groupName, int unitCount)
 {
-    return windowText(" 単位グループ名 : ") + groupName + windowText("  登録単位数 : ") + QString::number(unitCount);
+    return Catalogue::tr(" 単位グループ名 : %1  登録単位数 : %2").arg(groupName, QString::number(unitCount));
 }
 
 inline QString deleteGroupQuestion(const QString& groupName, int unitCount)
 {
-    return groupSummary(groupName, unitCount) + CrLf + CrLf + windowText(" この単位グループを削除しますか？") + CrLf;
+    return groupSummary(groupName, unitCount) + CrLf + CrLf + Catalogue::tr(" この単位グループを削除しますか？") + CrLf;
 }
 
 inline QString deleteUnitsQuestion()
 {
-    return windowText(" 現在選択されている単位を削除してよろしいですか？") + CrLf + CrLf;
+    return Catalogue::tr(" 現在選択されている単位を削除してよろしいですか？") + CrLf + CrLf;
 }
 
 inline QString dataFileNotWritten(const QString& dataFilePath)
 {
-    return windowText("データファイルに書き込めませんでした。") + CrLf + shownPath(dataFilePath);
+    return Catalogue::tr("データファイルに書き込めませんでした。") + CrLf + shownPath(dataFilePath);
 }
 
 inline QString dataFileWritten()
 {
-    return windowText("書き込みが完了しました");
+    return Catalogue::tr("書き込みが完了しました");
 }
 
 // The main window's close, when the save failed.
 inline QString quitWithoutSavingQuestion(const QString& dataFilePath)
 {
-    return dataFileNotWritten(dataFilePath) + CrLf + CrLf + windowText("保存せずに終了しますか？");
+    return dataFileNotWritten(dataFilePath) + CrLf + CrLf + Catalogue::tr("保存せずに終了しますか？");
 }
 
 // Asked before a save overwrites a data file that another program changed (or removed) since this one
 // read or wrote it. No is the default: only Yes writes.
 inline QString dataFileChangedOutside(const QString& dataFilePath)
 {
-    return windowText("データファイルが他のプログラムによって変更されています。") + CrLf + shownPath(dataFilePath) +
-           CrLf + CrLf + windowText("上書きしますか？");
+    return Catalogue::tr("データファイルが他のプログラムによって変更されています。") + CrLf + shownPath(dataFilePath) +
+           CrLf + CrLf + Catalogue::tr("上書きしますか？");
 }
 
 // The one line on stderr when the program ends with nobody to ask (a termination signal, a logout
 // without interaction, no display).
 inline QString dataFileNotWrittenLine(const QString& dataFilePath, const QString& reason)
 {
-    return windowText("データファイルに書き込めませんでした: ") + shownPath(dataFilePath) + QStringLiteral(" (") +
-           reason + u')';
+    return Catalogue::tr("データファイルに書き込めませんでした: %1 (%2)").arg(shownPath(dataFilePath), reason);
 }
 
 inline QString dataFileChangedOutsideKeptLine(const QString& dataFilePath)
 {
-    return windowText("データファイルが他のプログラムによって変更されているため、書き込みませんでした: ") +
-           shownPath(dataFilePath);
+    return Catalogue::tr("データファイルが他のプログラムによって変更されているため、書き込みませんでした: %1")
+        .arg(shownPath(dataFilePath));
 }
 
 inline QString missingDataFileQuestion(const QString& dataFilePath)
 {
-    return windowText("データファイルが見つかりません。") + CrLf + shownPath(dataFilePath) + CrLf + CrLf +
-           windowText("標準の単位データで作成しますか？");
+    return Catalogue::tr("データファイルが見つかりません。") + CrLf + shownPath(dataFilePath) + CrLf + CrLf +
+           Catalogue::tr("標準の単位データで作成しますか？");
 }
 
 // The three unit entry dialogs.
 inline QString fillEveryField()
 {
-    return windowText("全ての項目を入力してください");
+    return Catalogue::tr("全ての項目を入力してください");
 }
 
 // Caption of the frame that names the group the units go into; the group's list text follows it.
 inline QString groupFrameCaption(const QString& groupEntryText)
 {
-    return windowText("登録する単位グループ : ") + groupEntryText;
+    return Catalogue::tr("登録する単位グループ : %1").arg(groupEntryText);
 }
 
-// "新規単位 1" … "新規単位10": one blank keeps the single-digit numbers in line with "新規単位10".
+// "新規単位 1" … "新規単位10": the number takes two places, so a blank keeps the single-digit numbers in
+// line with "新規単位10".
 inline QString newUnitRowLabel(int number)
 {
-    return windowText(number < 10 ? "新規単位 " : "新規単位") + QString::number(number);
+    return Catalogue::tr("新規単位%1").arg(number, 2);
 }
 
 inline QString inputMistake()
 {
-    return windowText("入力ミスがあります");
+    return Catalogue::tr("入力ミスがあります");
 }
 
 inline QString enterUnitsToAdd()
 {
-    return windowText("追加する単位を入力してください。");
+    return Catalogue::tr("追加する単位を入力してください。");
 }
 
 inline QString onlyFirstUnitsAdded(int count)
 {
-    return windowText("単位数が50を超えるので最初の") + QString::number(count) + windowText("個だけ登録します");
+    return Catalogue::tr("単位数が%1を超えるので最初の%2個だけ登録します")
+        .arg(QString::number(clsUnitGroup::MaxUnits), QString::number(count));
 }
 
 inline QString unitsAdded(int count)
 {
-    return QString::number(count) + windowText("個の新規単位を登録しました");
+    return Catalogue::tr("%1個の新規単位を登録しました").arg(count);
 }
 
 inline QString combinedUnitsCut()
 {
-    return windowText("両グループに登録されている単位の合計が"
-                      "50個を超えるので\r\n"
-                      "単位グループBの単位は一部登録されません");
+    return Catalogue::tr("両グループに登録されている単位の合計が%1個を超えるので\r\n"
+                         "単位グループBの単位は一部登録されません")
+        .arg(clsUnitGroup::MaxUnits);
 }
 
 // The rename dialog's caption and frame title for renaming groups (mode 1) or units (mode 2).
 inline QString renameGroupsCaption()
 {
-    return windowText("単位グループ名の変更");
+    return Catalogue::tr("単位グループ名の変更");
 }
 
 inline QString renameUnitsCaption()
 {
-    return windowText("単位名の変更");
+    return Catalogue::tr("単位名の変更");
 }
 
 // The editor's two count captions: ASCII space and parentheses, full-width colon.
 inline QString groupCountCaption(int groupCount)
 {
-    return windowText("単位グループ (登録数：") + QString::number(groupCount) + QLatin1Char(')');
+    return Catalogue::tr("単位グループ (登録数：%1)").arg(groupCount);
 }
 
 inline QString unitCountCaption(int unitCount)
 {
-    return windowText("登録単位 (登録数：") + QString::number(unitCount) + QLatin1Char(')');
+    return Catalogue::tr("登録単位 (登録数：%1)").arg(unitCount);
 }
 
 // Import and export.
 inline QString allFilesFilter()
 {
-    return windowText("全てのファイル (*)");
+    return Catalogue::tr("全てのファイル (*)");
 }
 
 inline QString importOfferQuestion(const QString& groupName, int unitCount)
 {
-    return windowText("以下の単位グループが読み込まれました") + CrLf + groupSummary(groupName, unitCount) + CrLf +
-           windowText(" 登録しますか ?");
+    return Catalogue::tr("以下の単位グループが読み込まれました") + CrLf + groupSummary(groupName, unitCount) + CrLf +
+           Catalogue::tr(" 登録しますか ?");
 }
 
 inline QString groupsImported(int taken)
 {
-    return windowText(" 合計 ") + QString::number(taken) + windowText(" 個のグループをインポートしました");
+    return Catalogue::tr(" 合計 %1 個のグループをインポートしました").arg(taken);
 }
 
 inline QString fileCouldNotBeOpened(const QString& path)
@@ -312,40 +312,40 @@ inline QString fileCouldNotBeOpened(const QString& path)
 
 inline QString exportTitle()
 {
-    return windowText("ファイルへのエクスポート");
+    return Catalogue::tr("ファイルへのエクスポート");
 }
 
 inline QString fileNotWritten(const QString& path)
 {
-    return windowText("ファイルに書き込めませんでした。") + CrLf + shownPath(path);
+    return Catalogue::tr("ファイルに書き込めませんでした。") + CrLf + shownPath(path);
 }
 
 inline QString exportWritten()
 {
-    return windowText("ファイルへの書き込みが完了しました。");
+    return Catalogue::tr("ファイルへの書き込みが完了しました。");
 }
 
 // The about box: "<title>のﾊﾞｰｼﾞｮﾝ情報" and "ﾊﾞｰｼﾞｮﾝ " major.minor.revision, in half-width katakana.
 inline QString aboutCaption(const QString& title)
 {
-    return title + windowText("のﾊﾞｰｼﾞｮﾝ情報");
+    return Catalogue::tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(title);
 }
 
 inline QString versionCaption(int major, int minor, int revision)
 {
-    return windowText("ﾊﾞｰｼﾞｮﾝ ") + QString::number(major) + u'.' + QString::number(minor) + u'.' +
-           QString::number(revision);
+    return Catalogue::tr("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+        .arg(QString::number(major), QString::number(minor), QString::number(revision));
 }
 
 // The message box's two answers.
 inline QString yes()
 {
-    return windowText("はい");
+    return Catalogue::tr("はい");
 }
 
 inline QString no()
 {
-    return windowText("いいえ");
+    return Catalogue::tr("いいえ");
 }
 
 } // namespace pelvarin::messages

@@ -1,6 +1,6 @@
 #include "ValueInput.h"
 
-#include "core/ValueText.h"
+#include "core/model/ValueText.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -1,9 +1,9 @@
 #include "ConversionControls.h"
 
-#include "core/ConvertResultText.h"
-#include "core/GroupTable.h"
-#include "core/TextCodec.h"
 #include "core/Texts.h"
+#include "core/model/GroupTable.h"
+#include "core/text/TextCodec.h"
+#include "core/uses/ConvertResultText.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"

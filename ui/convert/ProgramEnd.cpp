@@ -1,6 +1,6 @@
 #include "ProgramEnd.h"
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"

@@ -2,11 +2,11 @@
 
 #include "frmMainForm.h"
 
-#include "core/CommonFunction.h"
-#include "core/DataFileLocation.h"
-#include "core/DataFileLock.h"
-#include "core/GroupTable.h"
 #include "core/Texts.h"
+#include "core/files/DataFileLocation.h"
+#include "core/files/DataFileLock.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/GroupTable.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"

@@ -4,9 +4,9 @@
 
 #include "frmMiniMainForm.h"
 
-#include "core/CommonFunction.h"
-#include "core/GroupTable.h"
-#include "core/ValueText.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/GroupTable.h"
+#include "core/model/ValueText.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"

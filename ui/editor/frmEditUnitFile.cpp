@@ -3,9 +3,9 @@
 #include "frmNameChange.h"
 #include "ui_frmEditUnitFile.h"
 
-#include "core/CommonFunction.h"
-#include "core/GroupTable.h"
-#include "core/TextCodec.h"
+#include "core/format/CommonFunction.h"
+#include "core/model/GroupTable.h"
+#include "core/text/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/DialogFrame.h"

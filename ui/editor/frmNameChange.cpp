@@ -2,10 +2,10 @@
 
 #include "ui_frmNameChange.h"
 
-#include "core/ErrorCheckFunction.h"
-#include "core/GroupTable.h"
-#include "core/NumberText.h"
-#include "core/TextCodec.h"
+#include "core/model/ErrorCheckFunction.h"
+#include "core/model/GroupTable.h"
+#include "core/model/NumberText.h"
+#include "core/text/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"

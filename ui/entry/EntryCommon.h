@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 
 // What the three unit entry dialogs share (their frame is ui/common/DialogFrame.h, their texts
 // ui/common/Messages.h).

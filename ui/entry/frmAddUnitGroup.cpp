@@ -3,9 +3,9 @@
 #include "EntryCommon.h"
 #include "ui_frmAddUnitGroup.h"
 
-#include "core/ErrorCheckFunction.h"
-#include "core/GroupTable.h"
-#include "core/NumberText.h"
+#include "core/model/ErrorCheckFunction.h"
+#include "core/model/GroupTable.h"
+#include "core/model/NumberText.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"

@@ -3,9 +3,9 @@
 #include "EntryCommon.h"
 #include "ui_frmBatchAdd.h"
 
-#include "core/ErrorCheckFunction.h"
-#include "core/GroupTable.h"
-#include "core/TextCodec.h"
+#include "core/model/ErrorCheckFunction.h"
+#include "core/model/GroupTable.h"
+#include "core/text/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"

@@ -1,7 +1,7 @@
 #include "Import.h"
 
-#include "core/ImportFile.h"
-#include "core/TextCodec.h"
+#include "core/format/ImportFile.h"
+#include "core/text/TextCodec.h"
 #include "ui/common/BusyCursor.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"

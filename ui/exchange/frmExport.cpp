@@ -2,8 +2,8 @@
 
 #include "ui_frmExport.h"
 
-#include "core/ExportFile.h"
-#include "core/TextCodec.h"
+#include "core/format/ExportFile.h"
+#include "core/text/TextCodec.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GroupTable.h"
+#include "core/model/GroupTable.h"
 #include "ui/common/Prompter.h"
 
 #include <QDialog>

@@ -2,11 +2,11 @@
 
 #include "ConversionFace.h"
 
-#include "core/ConvertResultText.h"
-#include "core/GroupTable.h"
-#include "core/TextCodec.h"
 #include "core/Texts.h"
-#include "core/UnitReadings.h"
+#include "core/model/GroupTable.h"
+#include "core/text/TextCodec.h"
+#include "core/uses/ConvertResultText.h"
+#include "core/uses/UnitReadings.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"

@@ -1,7 +1,7 @@
 #include "frmConsistencyCheck.h"
 
-#include "core/ConsistencyCheck.h"
-#include "core/TextCodec.h"
+#include "core/text/TextCodec.h"
+#include "core/uses/ConsistencyCheck.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"

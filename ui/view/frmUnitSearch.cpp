@@ -2,8 +2,8 @@
 
 #include "ConversionFace.h"
 
-#include "core/GroupTable.h"
-#include "core/TextCodec.h"
+#include "core/model/GroupTable.h"
+#include "core/text/TextCodec.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Messages.h"

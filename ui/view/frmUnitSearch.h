@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UnitSearch.h"
+#include "core/uses/UnitSearch.h"
 
 #include <QWidget>
 

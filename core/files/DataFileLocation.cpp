@@ -1,0 +1,141 @@
+#include "core/files/DataFileLocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pelvarin {
+
+namespace {
+
+// Where an installed program finds the bundled data, from its own folder (GNU install directories:
+// bin/ and share/pelvarin/ under one prefix).
+QString installedDataFromProgramFolder()
+{
+    return QStringLiteral(PELVARIN_INSTALLED_DATA_FROM_BIN);
+}
+
+bool exists(const QString& path)
+{
+    // A dangling link counts too: the file is meant to be there, and the save creates its target.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Links can chain, and can loop; a loop is left where it stands.
+constexpr int MaxLinkHops = 40;
+
+} // namespace
+
+QString dataFileRuleName(DataFileRule rule)
+{
+    switch (rule) {
+    case DataFileRule::DataOption:
+        return QStringLiteral("data-option");
+    case DataFileRule::ProgramFolder:
+        return QStringLiteral("program-folder");
+    case DataFileRule::PerUser:
+        return QStringLiteral("per-user");
+    case DataFileRule::Installed:
+        return QStringLiteral("installed");
+    }
+    return {};
+}
+
+QString perUserDataFilePath(const QString& xdgDataHome, const QString& home)
+{
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and must be ignored: it would put the data file
+    // somewhere below whatever folder the program was started from.
+    const QString base = !xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome)
+                             ? xdgDataHome
+                             : QDir(home).filePath(QStringLiteral(".local/share"));
+    return QDir::cleanPath(base + QStringLiteral("/Pelvarin/") + QString::fromLatin1(DataFileName));
+}
+
+QString installedDataFilePath(const QString& programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(installedDataFromProgramFolder()));
+}
+
+DataFileLocation chooseDataFile(const DataFileFacts& facts, DataFileUser user)
+{
+    DataFileLocation location;
+    if (facts.dataOption) {
+        location.path = *facts.dataOption;
+        location.rule = DataFileRule::DataOption;
+        return location;
+    }
+    if (!facts.programFolder.representable) {
+        location.programFolderUsable = false;
+        location.folderShown = facts.programFolder.shown;
+        return location;
+    }
+    const QString besideProgram = QDir(facts.programFolder.path).filePath(QString::fromLatin1(DataFileName));
+    const QString installedCopy = installedDataFilePath(facts.programFolder.path);
+    if (facts.programFolderOnly || exists(besideProgram) || !QFileInfo(installedCopy).isFile()) {
+        location.path = besideProgram;
+        location.rule = DataFileRule::ProgramFolder;
+        return location;
+    }
+    location.path = perUserDataFilePath(facts.xdgDataHome, facts.home);
+    location.rule = DataFileRule::PerUser;
+    location.installedCopy = installedCopy;
+    if (user == DataFileUser::Converter && !exists(location.path)) {
+        // The converter never writes, so it reads what the window program would start from.
+        location.path = installedCopy;
+        location.rule = DataFileRule::Installed;
+        location.installedCopy.clear();
+    }
+    return location;
+}
+
+DataFileFacts currentDataFileFacts(const std::optional<QString>& dataOption)
+{
+    DataFileFacts facts;
+    facts.dataOption = dataOption;
+    facts.programFolder = paths::programFolder();
+    facts.xdgDataHome = paths::environmentValue("XDG_DATA_HOME");
+    facts.home = paths::homeFolder();
+    facts.programFolderOnly = paths::programFolderOnly();
+    return facts;
+}
+
+DataFileLocation locateDataFile(DataFileUser user, const std::optional<QString>& dataOption)
+{
+    return chooseDataFile(currentDataFileFacts(dataOption), user);
+}
+
+SaveResult createPerUserDataFile(const DataFileLocation& location)
+{
+    if (exists(location.path))
+        return {true, location.path, {}};
+    const QString folder = QFileInfo(location.path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {false, location.path, QStringLiteral("cannot create ") + folder};
+    QByteArray bytes;
+    QFile installed(location.installedCopy);
+    if (!location.installedCopy.isEmpty() && installed.open(QIODevice::ReadOnly))
+        bytes = installed.readAll();
+    if (bytes.isEmpty() || installed.error() != QFileDevice::NoError)
+        bytes = bundledDataFile();
+    if (bytes.isEmpty())
+        return {false, location.path, QStringLiteral("no bundled data")};
+    return writeWholeFile(location.path, bytes);
+}
+
+QString fileBehindLinks(const QString& path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        const QFileInfo info(current);
+        if (info.exists())
+            return info.canonicalFilePath();
+        if (!info.isSymLink())
+            break;
+        // A link whose target is not there yet: the save will create that target, so the lock belongs there.
+        current = info.symLinkTarget();
+    }
+    return QDir::cleanPath(current);
+}
+
+} // namespace pelvarin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Notify.h"
+#include "core/files/FileFingerprint.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCryptographicHash>
+#include <QString>
+
+#include <functional>
+
+namespace pelvarin {
+
+// Takes the bytes of a file piece by piece; false when it could not take this piece (the source stops).
+using ByteSink = std::function<bool(QByteArrayView piece)>;
+// Hands the bytes of a whole file to a sink, piece by piece, so that a large file never needs to sit in
+// memory whole; false when the sink refused a piece. Running it again gives the same bytes.
+using ByteSource = std::function<bool(const ByteSink& sink)>;
+
+ByteSource bytesSource(const QByteArray& bytes);
+
+// The hash that fingerprints a file's bytes, fed piece by piece as they are read or written.
+class ContentHash
+{
+public:
+    void add(QByteArrayView piece) { m_hash.addData(piece); }
+    QByteArray result() const { return m_hash.result(); }
+
+private:
+    QCryptographicHash m_hash{FileFingerprint::Algorithm};
+};
+
+// The fingerprint of the file at path as it is now on disk, with the hash of the bytes that were read
+// from it or written to it; known = false when there is no regular file at path.
+FileFingerprint fingerprintOf(const QString& path, const QByteArray& hash);
+
+enum class OutsideChange {
+    None,    // the file holds the bytes this program last read or wrote (or nothing was seen yet)
+    Changed, // another program wrote other bytes, or put something else at the path
+    Gone     // the file is no longer there
+};
+
+// Compares the file at path with what this program last saw of it.
+OutsideChange outsideChangeOf(const QString& path, const FileFingerprint& seen);
+
+struct SaveResult
+{
+    bool ok = false;
+    QString path;
+    QString reason;                   // the system's reason when !ok
+    bool inPlace = false;             // the file was rewritten in place rather than replaced
+    FileFingerprint fingerprint = {}; // of the file as written, when ok
+};
+
+// Writes all of bytes to an open device; false when the device refuses part of them.
+bool writeAll(QIODevice& device, const QByteArrayView bytes);
+
+// Writes a whole file at path (a link is followed to the file it names) so that the path holds either
+// the old bytes or the new ones, whole, and the file stays what it was in all but its bytes:
+// - a path that exists and is not a regular file (a device, a FIFO, a directory) is refused, unopened;
+// - a file this user may not write (no write bit for its owner, the read-only attribute) is refused;
+// - otherwise a replacement is written beside it with the old file's mode, owner and group and renamed
+//   over it, and the directory is synced;
+// - where that cannot be done (the folder refuses the rename or the owner, the file has hard links) the
+//   file is written in place: room for the new size is reserved first, the old bytes are kept in memory,
+//   and after the write and a sync the file is read back; any failure puts the old bytes back.
+// Every failure is reported with the system's reason.
+SaveResult writeWholeFile(const QString& path, const ByteSource& source, const Progress& progress = {});
+SaveResult writeWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace pelvarin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/files/FileFingerprint.h"
+#include "core/model/clsUnitGroup.h"
+#include "core/text/TextCodec.h"
+
+#include <memory>
+#include <vector>
+
+namespace pelvarin {
+
+// The one table of groups that every window and dialog reads and changes directly.
+// Group k (1-based) is shown at position k-1 of every group list. Each group object keeps its
+// identity while it stays in the table: appending or removing another group never moves it
+// to a new object, so a reference taken to a group stays valid until that group is removed.
+class GroupTable
+{
+public:
+    static constexpr int MaxGroups = 50;
+
+    qint16 UnitGroupNumber() const { return static_cast<qint16>(m_groups.size()); }
+
+    // Slot k, 1 <= k <= UnitGroupNumber(). A slot that held no object reads as a fresh group.
+    clsUnitGroup& UnitGroup(int k);
+    const clsUnitGroup& UnitGroup(int k) const;
+
+    // Sizes the table to n slots, every slot a fresh group (the loader fills them).
+    void resize(int n);
+    // Appends a group at the end and returns it; every existing group keeps index and object.
+    clsUnitGroup& append(std::unique_ptr<clsUnitGroup> group);
+    clsUnitGroup& append(const clsUnitGroup& group) { return append(std::make_unique<clsUnitGroup>(group)); }
+    // Removes group k; the groups after it move down by one, keeping their objects.
+    void remove(int k);
+    void clear() { m_groups.clear(); }
+
+    // The encoding the data file was read in; saving writes it back the same way.
+    TextEncoding encoding = TextEncoding::Cp932;
+    // The data file as this program last read or wrote it, so that a save can tell whether another program
+    // has changed the file since (see outsideChangeOf). Not known for a table that never met the file.
+    FileFingerprint dataFileSeen;
+
+private:
+    std::vector<std::unique_ptr<clsUnitGroup>> m_groups;
+};
+
+} // namespace pelvarin

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/Notify.h"
+#include "core/text/LineReader.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace pelvarin {
+
+// What reading one group from a data file gave.
+enum class GroupReadResult {
+    Good,     // the group is complete and may be used
+    Bad,      // the group breaks a rule; its contents are of no use
+    ReadFault // the file ended before a line the group needs
+};
+
+// One unit group: its name, its unit names 1..n and the full n x n matrix of factors.
+// Factor (i, j) is the number of units j that make one unit i, so q in unit i is
+// q * factor(i, j) in unit j. All indices are 1-based and are not checked: passing an index
+// outside the sized range is the caller's fault.
+//
+// The count and the storage are always in step: the count is readable by anyone but changes only
+// with the one resize, Redim_UnitNameAndUnitConvVal, so no caller can make them disagree.
+class clsUnitGroup
+{
+public:
+    // The limits of a complete group: what the reader accepts, the dialogs enforce and the writer
+    // can rely on.
+    static constexpr int MinUnits = 2;
+    static constexpr int MaxUnits = 50;
+    static constexpr int GroupNameMaxLength = 14; // characters (code points), not UTF-16 units
+    static constexpr int UnitNameMaxLength = 8;
+
+    // The factor of cell (i, j) of a group being built, both 1-based.
+    using FactorOf = std::function<double(int i, int j)>;
+
+    // A whole group: the names in order and every factor from factor(i, j).
+    static clsUnitGroup fromNamesAndFactors(const QString& groupName, const QStringList& unitNames,
+                                            const FactorOf& factor);
+    // A group of two units where one unit first is factor units second: the diagonal 1, factor
+    // (1, 2) = factor and factor (2, 1) its reciprocal.
+    static clsUnitGroup fromTwoUnits(const QString& groupName, const QString& first, const QString& second,
+                                     double factor);
+
+    // The number of units: reads as a qint16, set only by the group's own resize.
+    class Count
+    {
+    public:
+        operator qint16() const { return m_value; }
+
+    private:
+        friend class clsUnitGroup;
+        Count& operator=(int value)
+        {
+            m_value = qint16(value);
+            return *this;
+        }
+        qint16 m_value = 0;
+    };
+
+    QString GroupName;
+    Count UnitNumber;
+
+    // Sets UnitNumber to Index and sizes both arrays to it: all names empty, all factors 0.
+    void Redim_UnitNameAndUnitConvVal(int Index);
+
+    void Input_UnitName(int Index, const QString& Name);
+    void Input_UnitConvVal(int Index1, int Index2, double Value);
+    // Value given as numeric text; a text that is not numeric stores 0.
+    void Input_UnitConvVal(int Index1, int Index2, const QString& Value);
+
+    QString Get_UnitName(int Index) const;
+    double Get_UnitConvVal(int Index1, int Index2) const;
+
+    // Appends unit NewUnitName (stored as passed, not trimmed); one new unit is ConvVal units
+    // ExistUnit. Derives the new row from row ExistUnit and the new column as its reciprocals.
+    // When a derived factor would not be storable (isStorableFactor), changes nothing and returns
+    // false; the caller words the refusal.
+    bool UnitAdd(const QString& NewUnitName, double ConvVal, int ExistUnit);
+    bool UnitAdd(const QString& NewUnitName, const QString& ConvVal, int ExistUnit);
+    // True when UnitAdd with these arguments would succeed; changes nothing.
+    bool CanUnitAdd(double ConvVal, int ExistUnit) const;
+
+    // Removes unit DelUnitNumber. On a group of 2 units or fewer, shows
+    // "これ以上単位は削除できません" through notify, changes nothing and returns false.
+    bool UnitDel(int DelUnitNumber, const Notify& notify);
+
+    // The group as one message: "GroupName is " name, then one line per unit.
+    QString ShowText() const;
+    void Show(const Notify& notify) const
+    {
+        if (notify)
+            notify(ShowText());
+    }
+
+    // Reads the next group: an ignored line, the header line, then n factor lines.
+    // A bad factor shows "ここでエラー3" through notify before returning Bad.
+    GroupReadResult DataGetFromFile(LineReader& FileNumber, const Notify& notify);
+    // Header line and factor lines joined by CR LF, with no line end after the last.
+    QString EditForWriteOnFile() const;
+    // The header line alone (group name, unit count, unit names), as EditForWriteOnFile begins. The factor
+    // lines after it are numbers, ASCII alone.
+    QString HeaderLineForFile() const;
+
+private:
+    // The one place that turns 1-based cell (i, j) into its position in m_unitConvVal.
+    std::size_t cell(int i, int j) const;
+
+    std::vector<QString> m_unitName;   // index k-1 holds UnitName(k)
+    std::vector<double> m_unitConvVal; // row-major, UnitNumber x UnitNumber
+};
+
+} // namespace pelvarin

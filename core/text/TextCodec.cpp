@@ -1,0 +1,420 @@
+#include "core/text/TextCodec.h"
+
+#include "core/text/CodePage932.h"
+#include "core/text/EscapedByte.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace pelvarin {
+
+namespace {
+
+constexpr char Utf8BomBytes[] = "\xEF\xBB\xBF";
+constexpr char16_t Replacement = 0xFFFD;
+
+std::u16string_view utf16(QStringView text)
+{
+    return {text.utf16(), std::size_t(text.size())};
+}
+
+// What a byte may start in UTF-8: how many continuation bytes follow and the range the first of them must
+// lie in (which rules out overlong forms, surrogates and code points beyond U+10FFFF). need < 0: the byte
+// starts nothing.
+struct Utf8Start
+{
+    int need;
+    unsigned char low;
+    unsigned char high;
+};
+
+Utf8Start utf8Start(unsigned char b)
+{
+    if (b >= 0xC2 && b <= 0xDF)
+        return {1, 0x80, 0xBF};
+    if (b == 0xE0)
+        return {2, 0xA0, 0xBF};
+    if (b == 0xED)
+        return {2, 0x80, 0x9F};
+    if (b >= 0xE1 && b <= 0xEF)
+        return {2, 0x80, 0xBF};
+    if (b == 0xF0)
+        return {3, 0x90, 0xBF};
+    if (b >= 0xF1 && b <= 0xF3)
+        return {3, 0x80, 0xBF};
+    if (b == 0xF4)
+        return {3, 0x80, 0x8F};
+    return {-1, 0, 0};
+}
+
+// Copies ASCII bytes from i on as code units, eight at a time while they last, and returns where it
+// stopped.
+qsizetype copyAscii(const unsigned char* data, qsizetype i, qsizetype size, char16_t* out, qsizetype& written)
+{
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & HighBits)
+            break;
+        for (int k = 0; k < 8; ++k)
+            out[written++] = data[i + k];
+    }
+    while (i < size && data[i] < 0x80)
+        out[written++] = data[i++];
+    return i;
+}
+
+// Decodes UTF-8 into out (room for size code units); the bytes of a sequence that breaks off, and a byte
+// that starts none, become their escapes, and the byte that broke a sequence off is read afresh.
+qsizetype decodeUtf8(const unsigned char* data, qsizetype size, char16_t* out)
+{
+    qsizetype written = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        i = copyAscii(data, i, size, out, written);
+        if (i >= size)
+            break;
+        const Utf8Start start = utf8Start(data[i]);
+        qsizetype length = 1;
+        bool whole = start.need > 0;
+        if (whole) {
+            for (int k = 1; k <= start.need; ++k) {
+                const qsizetype at = i + k;
+                const unsigned char low = k == 1 ? start.low : 0x80;
+                const unsigned char high = k == 1 ? start.high : 0xBF;
+                if (at >= size || data[at] < low || data[at] > high) {
+                    whole = false;
+                    break;
+                }
+                ++length;
+            }
+        }
+        if (!whole) {
+            for (qsizetype k = 0; k < length; ++k)
+                out[written++] = escapeOf(data[i + k]);
+            i += length;
+            continue;
+        }
+        char32_t c = data[i] & (0x3F >> start.need);
+        for (int k = 1; k <= start.need; ++k)
+            c = (c << 6) | (data[i + k] & 0x3F);
+        if (c < 0x10000) {
+            out[written++] = char16_t(c);
+        } else {
+            out[written++] = char16_t(0xD800 + ((c - 0x10000) >> 10));
+            out[written++] = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+        i += length;
+    }
+    return written;
+}
+
+void appendUtf8(char32_t c, QByteArray& out)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+void encodeUtf8(QStringView text, QByteArray& out)
+{
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    out.reserve(out.size() + size + size / 2);
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c < 0x80) {
+            out += char(c);
+        } else if (isHighSurrogate(c) && i + 1 < size && isLowSurrogate(data[i + 1])) {
+            appendUtf8(0x10000 + ((char32_t(c) - 0xD800) << 10) + (data[i + 1] - 0xDC00), out);
+            ++i;
+        } else if (isEscape(c)) {
+            out += char(escapedByte(c));
+        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
+            appendUtf8(Replacement, out);
+        } else {
+            appendUtf8(c, out);
+        }
+    }
+}
+
+} // namespace
+
+void EncodingTally::addUtf8Byte(unsigned char b)
+{
+    if (m_need > 0) {
+        if (b >= m_low && b <= m_high) {
+            m_low = 0x80;
+            m_high = 0xBF;
+            if (--m_need == 0)
+                ++m_valid;
+            return;
+        }
+        // The sequence broke off here: its start is one invalid sequence, and this byte begins afresh.
+        ++m_invalid;
+        m_need = 0;
+    }
+    if (b < 0x80)
+        return;
+    const Utf8Start start = utf8Start(b);
+    if (start.need < 0) {
+        ++m_invalid;
+        return;
+    }
+    m_need = start.need;
+    m_low = start.low;
+    m_high = start.high;
+}
+
+void EncodingTally::add(QByteArrayView chunk)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(chunk.data());
+    const qsizetype size = chunk.size();
+    qsizetype i = 0;
+    while (i < size && m_bomMatched >= 0 && m_bomMatched < ByteOrderMarkSize) {
+        if (data[i] == static_cast<unsigned char>(Utf8BomBytes[m_bomMatched])) {
+            ++m_bomMatched;
+            ++i;
+            continue;
+        }
+        // The file began like a byte order mark and then went on otherwise: those bytes count as any others.
+        const int matched = m_bomMatched;
+        m_bomMatched = -1;
+        for (int k = 0; k < matched; ++k)
+            addUtf8Byte(static_cast<unsigned char>(Utf8BomBytes[k]));
+    }
+    if (m_bomMatched >= 0)
+        return; // settled, or all of the chunk matched the byte order mark so far
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    while (i < size) {
+        if (m_need == 0) {
+            for (; i + 8 <= size; i += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, data + i, sizeof word);
+                if (word & HighBits)
+                    break;
+            }
+            if (i >= size)
+                break;
+        }
+        addUtf8Byte(data[i++]);
+    }
+}
+
+TextEncoding EncodingTally::encoding() const
+{
+    if (settled())
+        return TextEncoding::Utf8Bom;
+    // A sequence cut short by the end of the file is invalid; so are leading bytes that matched only part
+    // of the byte order mark (they were not counted yet).
+    qint64 valid = m_valid;
+    qint64 invalid = m_invalid + (m_need > 0 ? 1 : 0);
+    if (m_bomMatched > 0) {
+        EncodingTally rest;
+        rest.m_bomMatched = -1;
+        for (int k = 0; k < m_bomMatched; ++k)
+            rest.addUtf8Byte(static_cast<unsigned char>(Utf8BomBytes[k]));
+        valid += rest.m_valid;
+        invalid += rest.m_invalid + (rest.m_need > 0 ? 1 : 0);
+    }
+    return valid > invalid ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+TextEncoding decideEncoding(QByteArrayView bytes)
+{
+    EncodingTally tally;
+    tally.add(bytes);
+    return tally.encoding();
+}
+
+QByteArrayView byteOrderMark(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8Bom)
+        return QByteArrayView(Utf8BomBytes, EncodingTally::ByteOrderMarkSize);
+    return {};
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    // Neither encoding makes more code units than there are bytes.
+    QString text(bytes.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    qsizetype written = 0;
+    if (encoding == TextEncoding::Cp932)
+        written = qsizetype(cp932::decode(std::string_view(bytes.data(), std::size_t(bytes.size())), out));
+    else
+        written = decodeUtf8(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+    text.truncate(written);
+    return text;
+}
+
+bool encodeText(QStringView text, TextEncoding encoding, QByteArray& out)
+{
+    if (encoding != TextEncoding::Cp932) {
+        encodeUtf8(text, out);
+        return true;
+    }
+    std::string bytes;
+    bytes.reserve(std::size_t(text.size()) * 2);
+    if (!cp932::encode(utf16(text), bytes))
+        return false;
+    out.append(bytes.data(), qsizetype(bytes.size()));
+    return true;
+}
+
+DecodedText decodeDataText(QByteArrayView bytes)
+{
+    const TextEncoding encoding = decideEncoding(bytes);
+    const QByteArrayView mark = byteOrderMark(encoding);
+    return {decodeText(bytes.sliced(mark.size()), encoding), encoding};
+}
+
+namespace {
+
+// True when the bytes of pieces in written, as a reader would see them in read (which is not written),
+// decode to the same text.
+bool readsBackAs(const TextPieces& pieces, TextEncoding written, TextEncoding read)
+{
+    // A reader would skip read's byte order mark, which written did not put there: text would then be
+    // read from fewer bytes than it was written in. Decoding UTF-8 gives back every byte (escapes become
+    // their bytes again), and no character takes fewer bytes in UTF-8 than in code page 932, so such text
+    // never reads back the same.
+    if (byteOrderMark(read).size() != byteOrderMark(written).size())
+        return false;
+    QByteArray bytes;
+    return pieces([&](QStringView piece) {
+        bytes.resize(0);
+        return encodeText(piece, written, bytes) && decodeText(bytes, read) == piece;
+    });
+}
+
+} // namespace
+
+TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted)
+{
+    // The encoding asked for, as long as its bytes read back as the same text. Code page 932 lacks many
+    // characters; and kept bytes that did not decode, once what surrounded them changed (the skipped line,
+    // ignored fields and groups beyond the count are dropped, groups are imported from files of the other
+    // encoding), can read otherwise or tip the choice of encoding. UTF-8 with a byte order mark holds every
+    // character and is never taken for code page 932, so it is the fallback; asked for, it is the answer
+    // either way.
+    if (wanted == TextEncoding::Utf8Bom)
+        return wanted;
+    // Each piece is checked on its own, which is the same as checking the whole text: a piece ends in LF,
+    // and in both encodings the decoder reads LF as itself and afresh whatever came before it (it is never
+    // a UTF-8 continuation byte nor a code page 932 trail byte, so a sequence or pair in front of it ends
+    // or breaks off there, and its bytes become their escapes the same way whether the piece ends there or
+    // the text goes on), and nothing after it depends on what came before. So the decoding of the whole is
+    // the decodings of its pieces one after another, escapes and bytes that do not decode included. The
+    // choice of encoding depends on all the bytes; the tally takes them in any slices.
+    EncodingTally tally;
+    tally.add(byteOrderMark(wanted));
+    QByteArray bytes;
+    bool same = true;
+    const bool encoded = pieces([&](QStringView piece) {
+        bytes.resize(0);
+        if (!encodeText(piece, wanted, bytes))
+            return false;
+        tally.add(bytes);
+        same = same && decodeText(bytes, wanted) == piece;
+        return true;
+    });
+    if (!encoded)
+        return TextEncoding::Utf8Bom;
+    const TextEncoding read = tally.encoding();
+    if (read == wanted)
+        return same ? wanted : TextEncoding::Utf8Bom;
+    return readsBackAs(pieces, wanted, read) ? wanted : TextEncoding::Utf8Bom;
+}
+
+bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink)
+{
+    constexpr qsizetype Slice = 1 << 20;
+    QByteArray bytes = byteOrderMark(encoding).toByteArray();
+    const bool encoded = pieces([&](QStringView piece) {
+        if (!encodeText(piece, encoding, bytes))
+            return false;
+        if (bytes.size() < Slice)
+            return true;
+        const bool taken = sink(bytes);
+        bytes.resize(0);
+        return taken;
+    });
+    return encoded && (bytes.isEmpty() || sink(bytes));
+}
+
+QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding)
+{
+    const TextPieces whole = [text](const TextPieceSink& each) { return each(text); };
+    const TextEncoding used = dataTextEncoding(whole, wanted);
+    if (usedEncoding)
+        *usedEncoding = used;
+    QByteArray bytes;
+    encodeDataPieces(whole, used, [&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
+}
+
+bool fitsCodePage932(QStringView text)
+{
+    return cp932::fits(utf16(text));
+}
+
+bool codePage932Available()
+{
+    return cp932::available();
+}
+
+QString codePage932ErrorText()
+{
+    if (codePage932Available())
+        return {};
+    return QString::fromUtf8(cp932::unavailableReason());
+}
+
+bool holdsEscapes(QStringView text)
+{
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (isHighSurrogate(data[i]) && i + 1 < size && isLowSurrogate(data[i + 1]))
+            ++i;
+        else if (isHighSurrogate(data[i]) || isLowSurrogate(data[i]))
+            return true;
+    }
+    return false;
+}
+
+QString displayText(const QString& text)
+{
+    if (!holdsEscapes(text))
+        return text;
+    QString shown = text;
+    char16_t* data = reinterpret_cast<char16_t*>(shown.data());
+    const qsizetype size = shown.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (isHighSurrogate(data[i]) && i + 1 < size && isLowSurrogate(data[i + 1]))
+            ++i;
+        else if (isHighSurrogate(data[i]) || isLowSurrogate(data[i]))
+            data[i] = Replacement;
+    }
+    return shown;
+}
+
+} // namespace pelvarin

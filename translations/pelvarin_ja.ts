@@ -1,0 +1,767 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="ja">
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Pelvarin 開発チーム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAddUnit</name>
+    <message>
+        <source>単位の追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録する単位グループ : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規単位名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既存単位との関係</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 &quot;新規単位&quot; あたり</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAddUnitGroup</name>
+    <message>
+        <source>新規単位グループの作成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グループの追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規単位グループ名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の登録</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>・新しいグループに登録する単位を二つ入力してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 &quot;単位A&quot;あたりの &quot;単位B&quot; の値を入力してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmBatchAdd</name>
+    <message>
+        <source>単位の一括登録</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録する単位グループ : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既存単位との関係( 1 &quot;新規単位&quot; あたり)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規単位名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既存単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規単位 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 &quot;新規単位&quot; =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEditUnitFile</name>
+    <message>
+        <source>単位変換データの編集</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の編集</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録されている単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グループの追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グループの削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルからの
+インポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルへの
+エクスポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>現在の状態を
+ファイルに保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グループの結合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の一括登録</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グループ名の変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位名の変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>ファイルへのエクスポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループのエクスポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エクスポートする単位グループを選択してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全て選択</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全て解除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エクスポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmGroupCombine</name>
+    <message>
+        <source>単位グループの結合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結合してできる新規単位グループのグループ名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結合する単位グループの選択</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代表単位(単位A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代表単位(単位B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代表単位の関係</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 &quot;単位A&quot;あたりの &quot;単位B&quot; の値を入力してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMainForm</name>
+    <message>
+        <source>Pelvarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の変換</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換条件入力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換前の単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換後の単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換結果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位変換データの編集(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ミニウィンドウ(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了(&amp;Q)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入れ替え(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果をコピー(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の検索(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全単位の一覧(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データの整合性チェック(&amp;K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMiniMainForm</name>
+    <message>
+        <source>Pelvarin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmNameChange</name>
+    <message>
+        <source>の変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元の名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelvarin</name>
+    <message>
+        <source>これ以上単位は削除できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ここでエラー3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupName is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込みエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プログラムのフォルダ名を扱えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelvarin は既に起動しています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルのフォーマットが不正です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルを開けませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換前の数値には数値を入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換結果が数値の範囲を超えました。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループが見つかりません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ %1 に単位 %2 がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>これ以上単位グループは追加できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ名が不正です<byte value="xd"/>
+単位グループ名にカンマ(,)は使用できません<byte value="xd"/>
+単位グループ名は%1文字までです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位名が不正です<byte value="xd"/>
+単位名にカンマ(,)は使用できません<byte value="xd"/>
+単位名は%1文字までです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ名又は単位名が不正です<byte value="xd"/>
+単位グループ名・単位名にカンマ(,)は使用できません<byte value="xd"/>
+単位グループ名は%1文字、単位名は%2文字までです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値を入力するところには0以外の数値を入れてください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>換算値が数値の範囲を超えるため登録できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位の検索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位名・単位グループ名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>見つかった単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全単位の一覧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全単位の値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データの整合性チェック</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>矛盾する換算値 (グループ / 単位 / 比べた2つの値)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>問題はありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換前の単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換後の単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>これ以上単位は追加できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ数が1つでは結合できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループはこれ以上削除できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 単位グループ名 : %1  登録単位数 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> この単位グループを削除しますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 現在選択されている単位を削除してよろしいですか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルに書き込めませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書き込みが完了しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存せずに終了しますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルが他のプログラムによって変更されています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上書きしますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルに書き込めませんでした: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルが他のプログラムによって変更されているため、書き込みませんでした: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルが見つかりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>標準の単位データで作成しますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全ての項目を入力してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録する単位グループ : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規単位%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入力ミスがあります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加する単位を入力してください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位数が%1を超えるので最初の%2個だけ登録します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1個の新規単位を登録しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>両グループに登録されている単位の合計が%1個を超えるので<byte value="xd"/>
+単位グループBの単位は一部登録されません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ名の変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位名の変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループ (登録数：%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録単位 (登録数：%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全てのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以下の単位グループが読み込まれました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 登録しますか ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 合計 %1 個のグループをインポートしました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルへのエクスポート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルへの書き込みが完了しました。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ %1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
