@@ -25,6 +25,21 @@ QRect placeOnScreen(const QWidget& window)
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 
+// Counts the events by which a window would have been taken off the screen and put back.
+class ShowHideCounter : public QObject
+{
+public:
+    int shownOrHidden = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++shownOrHidden;
+        return false;
+    }
+};
+
 class KeepOnTopWindowsTest : public ConvertWindowTest
 {
 };
@@ -36,9 +51,13 @@ TEST_F(KeepOnTopWindowsTest, CtrlTMakesTheWindowTopmostWhereItIsAndTheMiniWindow
     QTest::qWait(200);
     const QRect place = placeOnScreen(*mainForm);
     EXPECT_FALSE(topmost(*mainForm));
+    ShowHideCounter counter;
+    mainForm->installEventFilter(&counter);
 
     QTest::keyClick(mainForm->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+    QTest::qWait(200);
     EXPECT_TRUE(topmost(*mainForm));
+    EXPECT_EQ(counter.shownOrHidden, 0);
     EXPECT_TRUE(mainForm->isVisible());
     EXPECT_EQ(placeOnScreen(*mainForm), place);
 
@@ -48,12 +67,16 @@ TEST_F(KeepOnTopWindowsTest, CtrlTMakesTheWindowTopmostWhereItIsAndTheMiniWindow
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mini.data()));
     EXPECT_TRUE(topmost(*mini));
     const QRect miniPlace = placeOnScreen(*mini);
+    ShowHideCounter miniCounter;
+    mini->installEventFilter(&miniCounter);
 
     // Ctrl held, then T, then M: the window stays on the screen, so Ctrl is still down when M comes.
     QTest::keyPress(mini->windowHandle(), Qt::Key_Control);
     QTest::keyPress(mini->windowHandle(), Qt::Key_T, Qt::ControlModifier);
     QTest::keyRelease(mini->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+    QTest::qWait(200);
     EXPECT_FALSE(topmost(*mini));
+    EXPECT_EQ(miniCounter.shownOrHidden, 0);
     EXPECT_EQ(placeOnScreen(*mini), miniPlace);
     QTest::keyPress(mini->windowHandle(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(mini.isNull() || !mini->isVisible());
