@@ -5,6 +5,7 @@
 #include "core/model/GroupTable.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/EnterKey.h"
 #include "ui/common/Prompter.h"
 #include "ui/convert/ProgramEnd.h"
 #include "ui/convert/Startup.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(pelvarin::applicationIcon());
     pelvarin::installJapaneseTranslation(app);
     pelvarin::installAccessibleNames();
+    pelvarin::installEnterPressesFocusedButton();
 
     pelvarin::QtPrompter prompter;
     pelvarin::GroupTable table;

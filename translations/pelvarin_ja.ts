@@ -756,6 +756,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>この Qt には code page 932 (windows-31j) の変換器がありません。ICU 対応の Qt が必要です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この Windows には code page 932 の変換表がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メインウィンドウに戻る</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登録数：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 &quot;新規単位&quot; あたりの値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既存単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位Aの数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規単位%1 の値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規単位%1 の既存単位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (グループ %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (単位 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1（%2）</source>
         <translation type="unfinished"></translation>
     </message>

@@ -43,9 +43,11 @@ bool available()
     return QStringDecoder(ConverterName).isValid() && QStringEncoder(ConverterName).isValid();
 }
 
+// A catalogue text, marked for lupdate; TextCodec looks it up.
 const char* unavailableReason()
 {
-    return "この Qt には code page 932 (windows-31j) の変換器がありません。ICU 対応の Qt が必要です。";
+    return QT_TRANSLATE_NOOP(
+        "pelvarin", "この Qt には code page 932 (windows-31j) の変換器がありません。ICU 対応の Qt が必要です。");
 }
 
 bool decodeUnits(std::string_view units, char16_t* out, std::size_t& written)

@@ -1,6 +1,8 @@
 // Code page 932 through the Win32 code page API (Windows). Only CodePage932.cpp calls it; the build picks
-// this file or CodePage932_posix.cpp. Needs neither Qt nor ICU.
+// this file or CodePage932_posix.cpp. Needs neither Qt's converters nor ICU.
 #include "core/text/CodePage932Backend.h"
+
+#include <QtGlobal>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -23,9 +25,10 @@ bool available()
     return IsValidCodePage(CodePage) != 0;
 }
 
+// A catalogue text, marked for lupdate; TextCodec looks it up.
 const char* unavailableReason()
 {
-    return "この Windows には code page 932 の変換表がありません。";
+    return QT_TRANSLATE_NOOP("pelvarin", "この Windows には code page 932 の変換表がありません。");
 }
 
 bool decodeUnits(std::string_view units, char16_t* out, std::size_t& written)

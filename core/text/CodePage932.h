@@ -19,7 +19,8 @@
 
 namespace pelvarin::cp932 {
 
-// False when this system has no code page 932 converter; unavailableReason() then says why (UTF-8).
+// False when this system has no code page 932 converter; unavailableReason() then says why: the Japanese
+// source of a catalogue text (UTF-8), shown through texts::Catalogue::tr.
 bool available();
 const char* unavailableReason();
 

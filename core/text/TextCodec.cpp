@@ -1,5 +1,6 @@
 #include "core/text/TextCodec.h"
 
+#include "core/Texts.h"
 #include "core/text/CodePage932.h"
 #include "core/text/EscapedByte.h"
 
@@ -385,7 +386,7 @@ QString codePage932ErrorText()
 {
     if (codePage932Available())
         return {};
-    return QString::fromUtf8(cp932::unavailableReason());
+    return texts::Catalogue::tr(cp932::unavailableReason());
 }
 
 bool holdsEscapes(QStringView text)

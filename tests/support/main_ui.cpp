@@ -1,6 +1,7 @@
 #include "ModalWatchdog.h"
 
 #include "ui/common/Accessibility.h"
+#include "ui/common/EnterKey.h"
 
 #include <QApplication>
 
@@ -16,7 +17,9 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "C");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    pelvarin::installAccessibleNames(); // as the program does at start
+    // As the program does at start.
+    pelvarin::installAccessibleNames();
+    pelvarin::installEnterPressesFocusedButton();
     pelvarin::test::ModalWatchdog watchdog;
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 #include "core/Version.h"
 #include "tests/support/ModalWatchdog.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/Messages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,15 +31,15 @@ TEST(frmAboutTest, CaptionsAreTheTitleTheCreditAndTheVersionInHalfWidthKatakana)
     EXPECT_EQ(control<QLabel>(&about, "lblTitle")->text(), QStringLiteral("Pelvarin"));
     EXPECT_EQ(control<QLabel>(&about, "Label1")->text(), QStringLiteral("Pelvarin 開発チーム"));
     EXPECT_EQ(control<QLabel>(&about, "lblVersion")->text(),
-              frmAbout::versionCaption(VersionMajor, VersionMinor, VersionRevision));
+              messages::versionCaption(VersionMajor, VersionMinor, VersionRevision));
     EXPECT_EQ(control<QPushButton>(&about, "cmdOK")->text(), QStringLiteral("OK"));
 }
 
 TEST(frmAboutTest, VersionIsWrittenInPlainDecimalDigits)
 {
-    EXPECT_EQ(frmAbout::versionCaption(1, 0, 0), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
-    EXPECT_EQ(frmAbout::versionCaption(2, 10, 3), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 2.10.3"));
-    EXPECT_EQ(frmAbout::windowCaption(QStringLiteral("Pelvarin")), QStringLiteral("Pelvarinのﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(messages::versionCaption(1, 0, 0), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.0.0"));
+    EXPECT_EQ(messages::versionCaption(2, 10, 3), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 2.10.3"));
+    EXPECT_EQ(messages::aboutCaption(QStringLiteral("Pelvarin")), QStringLiteral("Pelvarinのﾊﾞｰｼﾞｮﾝ情報"));
 }
 
 TEST(frmAboutTest, FontsIconAndFrameFollowTheDesign)

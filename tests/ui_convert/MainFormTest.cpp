@@ -161,9 +161,7 @@ TEST_F(MainFormTest, MainFormInitSelectsTheGivenGroupAndUnitsAndLeavesTheTexts)
     control<QLineEdit>("txtResult")->setText(QStringLiteral("kept"));
     mainForm->MainForm_init(3, 2, 1);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 1, 0}));
-    EXPECT_EQ(mainForm->groupPosition(), 2);
-    EXPECT_EQ(mainForm->prevUnitPosition(), 1);
-    EXPECT_EQ(mainForm->afterUnitPosition(), 0);
+    EXPECT_EQ(mainForm->currentSelection(), (Selection{3, 2, 1}));
     EXPECT_EQ(comboTexts(control<QComboBox>("cboPrevUnit")), (QStringList{"kg", "g", "t"}));
     EXPECT_EQ(mainForm->valueText(), QStringLiteral("3"));
     EXPECT_EQ(mainForm->resultText(), QStringLiteral("kept"));

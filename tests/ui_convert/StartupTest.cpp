@@ -208,9 +208,7 @@ TEST_F(StartupTest, MainWindowAppearsOnlyWhenTheTableLoaded)
         const std::unique_ptr<frmMainForm> window = startMainWindow(table, prompter, dataPath);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->groupPosition(), 0);
-        EXPECT_EQ(window->prevUnitPosition(), 0);
-        EXPECT_EQ(window->afterUnitPosition(), 0);
+        EXPECT_EQ(window->currentSelection(), (Selection{1, 1, 1}));
         EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("cboUnitGroups"))->itemText(0), QStringLiteral("圧力"));
     }
 

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace pelvarin::test {
 
-// Stands for the main window: answers the three list positions and records every refresh.
+// Stands for the main window: answers its choices from three list positions and records every refresh.
 class FakeMainForm : public MainFormFace
 {
 public:
@@ -29,9 +29,10 @@ public:
     int group = 0, prevUnit = 0, afterUnit = 0; // 0-based positions
     std::vector<Init> inits;
 
-    int groupPosition() const override { return group; }
-    int prevUnitPosition() const override { return prevUnit; }
-    int afterUnitPosition() const override { return afterUnit; }
+    Selection currentSelection() const override
+    {
+        return {numberOfEntry(group), numberOfEntry(prevUnit), numberOfEntry(afterUnit)};
+    }
     void MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit) override;
 };
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/common/Twips.h"
+#include "tests/support/DesignedGeometry.h"
 
 #ifndef _WIN32
 #include "tests/support/ChildProcess.h"
@@ -179,6 +179,11 @@ TEST_F(EditorWindow, RefillsAndCaptionsFollowTheTable)
     editor->setUnitCountCaption(50);
     EXPECT_EQ(caption("lblUnitGroup"), QStringLiteral("単位グループ (登録数：12)"));
     EXPECT_EQ(caption("lblRegUnit"), QStringLiteral("登録単位 (登録数：50)"));
+    // A screen reader hears each list by its name and the count, as the caption has it now.
+    EXPECT_EQ(groupList()->accessibleName(), QStringLiteral("単位グループ"));
+    EXPECT_EQ(groupList()->accessibleDescription(), QStringLiteral("登録数：12"));
+    EXPECT_EQ(unitList()->accessibleName(), QStringLiteral("登録単位"));
+    EXPECT_EQ(unitList()->accessibleDescription(), QStringLiteral("登録数：50"));
 }
 
 // The limit tests of the buttons that open the dialogs of other windows, on both sides of each limit.

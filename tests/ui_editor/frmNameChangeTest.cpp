@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
 #include "core/model/NumberText.h"
-#include "ui/common/Twips.h"
+#include "tests/support/DesignedGeometry.h"
 #include "ui/editor/frmNameChange.h"
 
 #include <QApplication>
@@ -98,10 +98,10 @@ TEST_P(RenameLayout, PairsStandFiveToARowAndTheWindowGrowsBeyondFiveRows)
         const QString name = mode == 1 ? QStringLiteral("G%1").arg(i + 1) : QStringLiteral("g2u%1").arg(i + 1);
         EXPECT_EQ(l->parentWidget(), frame);
         EXPECT_EQ(b->parentWidget(), frame);
-        EXPECT_EQ(l->geometry(),
-                  QRect(twips(120 + 2040 * (i % 5)), twips(360 + 680 * (i / 5)), twips(1695), twips(255)));
-        EXPECT_EQ(b->geometry(),
-                  QRect(twips(120 + 2040 * (i % 5)), twips(600 + 680 * (i / 5)), twips(1815), twips(300)));
+        EXPECT_EQ(l->geometry(), QRect(pixelsFromTwips(120 + 2040 * (i % 5)), pixelsFromTwips(360 + 680 * (i / 5)),
+                                       pixelsFromTwips(1695), pixelsFromTwips(255)));
+        EXPECT_EQ(b->geometry(), QRect(pixelsFromTwips(120 + 2040 * (i % 5)), pixelsFromTwips(600 + 680 * (i / 5)),
+                                       pixelsFromTwips(1815), pixelsFromTwips(300)));
         EXPECT_TRUE(l->isVisible());
         EXPECT_TRUE(b->isVisible());
         EXPECT_EQ(l->text(), name);
@@ -110,8 +110,8 @@ TEST_P(RenameLayout, PairsStandFiveToARowAndTheWindowGrowsBeyondFiveRows)
     }
     EXPECT_EQ(label(c.names), nullptr);
     EXPECT_EQ(box(c.names), nullptr);
-    EXPECT_EQ(label(c.names - 1)->pos(), QPoint(twips(c.lastLabel.x()), twips(c.lastLabel.y())));
-    EXPECT_EQ(box(c.names - 1)->pos(), QPoint(twips(c.lastBox.x()), twips(c.lastBox.y())));
+    EXPECT_EQ(label(c.names - 1)->pos(), QPoint(pixelsFromTwips(c.lastLabel.x()), pixelsFromTwips(c.lastLabel.y())));
+    EXPECT_EQ(box(c.names - 1)->pos(), QPoint(pixelsFromTwips(c.lastBox.x()), pixelsFromTwips(c.lastBox.y())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RenameLayout,

@@ -1,8 +1,8 @@
 #include "EntryFixture.h"
 
 #include "core/model/NumberText.h"
+#include "tests/support/DesignedGeometry.h"
 #include "tests/support/ModalWatchdog.h"
-#include "ui/common/Twips.h"
 #include "ui/entry/frmAddUnit.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "EntryFixture.h"
 
 #include "core/model/NumberText.h"
+#include "tests/support/DesignedGeometry.h"
 #include "tests/support/ModalWatchdog.h"
-#include "ui/common/Twips.h"
 #include "ui/entry/frmBatchAdd.h"
 
 #include <QApplication>
@@ -152,10 +152,10 @@ TEST_F(BatchAddTest, TenRowsStandWhereTheLayoutPutsThem)
     auto* line = control<QFrame>(dlg, "Line1");
     EXPECT_EQ(line->frameShape(), QFrame::VLine);
     EXPECT_EQ(line->parentWidget(), frame);
-    EXPECT_EQ(line->geometry().top(), twips(720));
-    EXPECT_EQ(line->geometry().bottom() + 1, twips(5640));
-    EXPECT_LE(line->geometry().left(), twips(3050));
-    EXPECT_GE(line->geometry().right(), twips(3050));
+    EXPECT_EQ(line->geometry().top(), pixelsFromTwips(720));
+    EXPECT_EQ(line->geometry().bottom() + 1, pixelsFromTwips(5640));
+    EXPECT_LE(line->geometry().left(), pixelsFromTwips(3050));
+    EXPECT_GE(line->geometry().right(), pixelsFromTwips(3050));
 }
 
 // Where Tab goes from w: the next widget of the focus chain that takes focus by Tab.

@@ -1,6 +1,6 @@
 #include "EntryFixture.h"
 
-#include "ui/common/Twips.h"
+#include "tests/support/DesignedGeometry.h"
 
 namespace pelvarin::test {
 

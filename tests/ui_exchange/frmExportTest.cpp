@@ -1,7 +1,7 @@
 #include "ExchangeFixture.h"
 
+#include "tests/support/DesignedGeometry.h"
 #include "tests/support/ModalWatchdog.h"
-#include "ui/common/Twips.h"
 #include "ui/exchange/Import.h"
 #include "ui/exchange/frmExport.h"
 

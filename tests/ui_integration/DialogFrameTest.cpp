@@ -27,9 +27,7 @@ namespace {
 class NoMainForm : public MainFormFace
 {
 public:
-    int groupPosition() const override { return 0; }
-    int prevUnitPosition() const override { return 0; }
-    int afterUnitPosition() const override { return 0; }
+    Selection currentSelection() const override { return {1, 1, 1}; }
     void MainForm_init(int, int, int) override {}
 };
 

@@ -1,5 +1,5 @@
-// Every window and dialog as a screen reader meets it: each control that takes input has a name,
-// the named ones say their label, and no dialog has a hidden default button.
+// Every window and dialog as a screen reader meets it: each control that takes input has a name of its
+// own, not its contents, the named ones say their label, and no dialog has a hidden default button.
 
 #include "tests/support/RecordingEditor.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
@@ -28,11 +28,17 @@
 namespace pelvarin::test {
 namespace {
 
-// The accessible name of every control that takes input, by object name (a row's position where the
-// control has none).
-QMap<QString, QString> controlNames(QWidget& window)
+struct Heard
 {
-    QMap<QString, QString> names;
+    QString name;
+    QString value; // what a text box or a drop-down list holds now
+};
+
+// What a screen reader says for every control that takes input, by object name; `order` gets the
+// object names in the order a screen reader going through the window meets them.
+QMap<QString, Heard> controlNames(QWidget& window, QStringList* order = nullptr)
+{
+    QMap<QString, Heard> names;
     const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
         if (!node)
             return;
@@ -47,7 +53,12 @@ QMap<QString, QString> controlNames(QWidget& window)
                 // A list's own entries and a table's header are children, not controls.
                 if (!qobject_cast<QWidget*>(object) || !static_cast<QWidget*>(object)->isVisibleTo(&window))
                     break;
-                names.insert(object->objectName(), node->text(QAccessible::Name));
+                const bool holdsText =
+                    node->role() == QAccessible::EditableText || node->role() == QAccessible::ComboBox;
+                names.insert(object->objectName(),
+                             {node->text(QAccessible::Name), holdsText ? node->text(QAccessible::Value) : QString()});
+                if (order)
+                    *order << object->objectName();
                 return;
             }
             break;
@@ -91,7 +102,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
           {"cboPrevUnit", "変換前の単位"},
           {"cboAfterUnit", "変換後の単位"},
           {"txtResult", "結果"},
-          {"cmdClose", "閉じる"}}},
+          {"cmdClose", "メインウィンドウに戻る"}}},
         {"unit search",
          [&] { return std::unique_ptr<QWidget>(new frmUnitSearch(table, *mainForm)); },
          {{"txtSearch", "単位名・単位グループ名"}, {"lstFound", "見つかった単位"}}},
@@ -103,19 +114,38 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
          {{"cmdClose", "閉じる"}}},
         {"editor",
          [&] { return std::unique_ptr<QWidget>(new frmEditUnitFile(table, prompter, *mainForm, dataPath)); },
-         {}},
-        {"rename", [&] { return std::unique_ptr<QWidget>(new frmNameChange(1, table, prompter, editor)); }, {}},
+         {{"lstUnitGroups", "単位グループ"}, {"lstRegUnit", "登録単位"}, {"cmdAddUnitGroup", "グループの追加"}}},
+        {"rename groups",
+         [&] { return std::unique_ptr<QWidget>(new frmNameChange(1, table, prompter, editor)); },
+         {{"txtAftName_0", "長さ (グループ 1)"}, {"txtAftName_3", "巨大 (グループ 4)"}}},
+        {"rename units",
+         [&] { return std::unique_ptr<QWidget>(new frmNameChange(2, table, prompter, editor)); },
+         {{"txtAftName_0", "m (単位 1)"}, {"txtAftName_3", "km (単位 4)"}}},
         {"add unit",
          [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); },
-         {{"txtNewUnitName", "新規単位名"}}},
+         {{"txtNewUnitName", "新規単位名"},
+          {"txtExistUnitValue", "1 \"新規単位\" あたりの値"},
+          {"cboExistUnitName", "既存単位"}}},
         {"new group",
          [&] { return std::unique_ptr<QWidget>(new frmAddUnitGroup(table, prompter, editor)); },
-         {{"txtNewUnitGroupName", "新規単位グループ名"}, {"txtNewUnit1Name", "単位A"}, {"txtNewUnit2Name", "単位B"}}},
-        {"batch add", [&] { return std::unique_ptr<QWidget>(new frmBatchAdd(table, prompter, editor)); }, {}},
+         {{"txtNewUnitGroupName", "新規単位グループ名"},
+          {"txtNewUnit1Name", "単位A"},
+          {"txtNewUnit2Name", "単位B"},
+          {"Text4", "単位Aの数"},
+          {"txtNewUnit2Value", "1 \"単位A\"あたりの \"単位B\" の値を入力してください"}}},
+        {"batch add",
+         [&] { return std::unique_ptr<QWidget>(new frmBatchAdd(table, prompter, editor)); },
+         {{"txtNewUnitName_0", "新規単位1"},
+          {"txtNewUnitName_2", "新規単位3"},
+          {"txtExistUnitValue_2", "新規単位3 の値"},
+          {"cboExistUnitName_2", "新規単位3 の既存単位"},
+          {"cboExistUnitName_9", "新規単位10 の既存単位"}}},
         {"combine",
          [&] { return std::unique_ptr<QWidget>(new frmGroupCombine(table, prompter, editor)); },
-         {{"cboUnitGroupA", "単位グループA"}, {"cboUnitB", "代表単位(単位B)"}}},
-        {"export", [&] { return std::unique_ptr<QWidget>(new frmExport(table, prompter)); }, {}},
+         {{"cboUnitGroupA", "単位グループA"}, {"cboUnitB", "代表単位(単位B)"}, {"Text4", "単位Aの数"}}},
+        {"export",
+         [&] { return std::unique_ptr<QWidget>(new frmExport(table, prompter)); },
+         {{"chkGroup", "長さ (グループ 1)"}, {"chkGroup_2", "質量 (グループ 3)"}}},
         {"about", [] { return std::unique_ptr<QWidget>(new frmAbout); }, {}},
     };
     for (const Window& w : windows) {
@@ -123,15 +153,26 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
         QWidget* window = made ? made.get() : mainForm.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << w.name;
-        const QMap<QString, QString> names = controlNames(*window);
+        const QMap<QString, Heard> names = controlNames(*window);
         EXPECT_FALSE(names.isEmpty()) << w.name;
+        QMap<QString, QString> heardFrom; // name -> the control that has it
         for (auto it = names.begin(); it != names.end(); ++it) {
-            EXPECT_FALSE(it.value().trimmed().isEmpty()) << w.name << ": " << it.key().toStdString() << " has no name";
+            const std::string control = w.name + std::string(": ") + it.key().toStdString();
+            const QString& name = it.value().name;
+            EXPECT_FALSE(name.trimmed().isEmpty()) << control << " has no name";
             // A frame's caption is not a control's name: the value box is "数値", not "変換条件入力".
-            EXPECT_NE(it.value(), QStringLiteral("変換条件入力")) << w.name << ": " << it.key().toStdString();
+            EXPECT_NE(name, QStringLiteral("変換条件入力")) << control;
+            // Nor is what the control holds, which says nothing of what the control is for.
+            if (!it.value().value.isEmpty()) {
+                EXPECT_NE(name, it.value().value) << control;
+            }
+            // Each name once in its window, so that the user can tell the controls apart.
+            EXPECT_FALSE(heardFrom.contains(name)) << control << " is named \"" << name.toStdString() << "\" as "
+                                                   << heardFrom.value(name).toStdString() << " is";
+            heardFrom.insert(name, it.key());
         }
         for (auto it = w.expected.begin(); it != w.expected.end(); ++it)
-            EXPECT_EQ(names.value(it.key()), it.value()) << w.name << ": " << it.key().toStdString();
+            EXPECT_EQ(names.value(it.key()).name, it.value()) << w.name << ": " << it.key().toStdString();
         // A drop-down list says its entry as its value, not as its name.
         if (names.contains(QStringLiteral("cboPrevUnit"))) {
             auto* combo = window->findChild<QComboBox*>(QStringLiteral("cboPrevUnit"));
@@ -153,6 +194,28 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
             made->hide();
     }
     EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(AccessibleNamesTest, ARowMadeAtRunTimeIsReadAsARow)
+{
+    RecordingEditor editor(table, 1);
+    frmBatchAdd batch(table, prompter, editor);
+    frmNameChange rename(1, table, prompter, editor);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&batch, &rename}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    }
+    QStringList order;
+    controlNames(batch, &order);
+    EXPECT_EQ(order.mid(0, 6), (QStringList{"txtNewUnitName_0", "txtExistUnitValue_0", "cboExistUnitName_0",
+                                            "txtNewUnitName_1", "txtExistUnitValue_1", "cboExistUnitName_1"}));
+    // The rename dialog's labels are read each before its box.
+    const QObjectList pairs = rename.findChild<QWidget*>(QStringLiteral("Frame1"))->children();
+    QStringList names;
+    for (const QObject* child : pairs)
+        names << child->objectName();
+    EXPECT_EQ(names.indexOf(QStringLiteral("lblPrevName_1")) + 1, names.indexOf(QStringLiteral("txtAftName_1")));
+    EXPECT_EQ(names.indexOf(QStringLiteral("txtAftName_1")) + 1, names.indexOf(QStringLiteral("lblPrevName_2")));
 }
 
 TEST_F(AccessibleNamesTest, EnterOnAnExportCheckBoxTicksNothing)

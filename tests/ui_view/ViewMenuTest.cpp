@@ -258,6 +258,31 @@ TEST_F(ViewMenuTest, CopyPutsTheLastResultsNumberAloneOnTheClipboard)
     mini->close();
     mainForm->findChild<QAction*>(QStringLiteral("mnuViewCopy"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("300"));
+
+    // Once the user has changed the result box, its number is gone with it: nothing is copied, and
+    // nothing said. The same holds for a result box changed in the mini window.
+    QCoreApplication::processEvents();
+    for (const bool inMini : {false, true}) {
+        typeAndEnter(QStringLiteral("4"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QLineEdit* box = resultBox();
+        if (inMini) {
+            mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
+            mini = mainForm->miniWindow();
+            box = mini->findChild<QLineEdit*>(QStringLiteral("txtResult"));
+        }
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        if (inMini) {
+            mini->close();
+            QCoreApplication::processEvents(); // the closed mini window goes
+        }
+        value()->setFocus();
+        QTest::keyClick(value(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")) << inMini;
+    }
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 TEST_F(ViewMenuTest, TheMiniWindowForgetsCtrlWhenItLosesTheFocus)

@@ -193,6 +193,45 @@ TEST_F(ViewWindowsTest, AllUnitsDoubleClickChoosesTheTargetAndCtrlCCopiesTheSele
     QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50\tmm\n5E-05\tkm\n"));
+
+    // Rows chosen in one group are not chosen in the next: Ctrl+C then copies nothing.
+    control<QComboBox>("cboUnitGroups")->setCurrentIndex(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+TEST_F(ViewWindowsTest, TheMenusShortcutsActFromTheSearchAndAllUnitsWindows)
+{
+    open();
+    mainForm->MainForm_init(2, 1, 2);
+    frmUnitSearch* search = openSearch();
+    frmAllUnits* allUnits = openAllUnits();
+    for (QWidget* focus : std::initializer_list<QWidget*>{searchBox(search), grid(allUnits)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        QWidget* window = focus->window();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        focus->setFocus();
+        const std::array<int, 3> before = positions(mainForm.get());
+        QTest::keyClick(focus, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{before[0], before[2], before[1]}));
+
+        bool editorSeen = false;
+        whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
+            editorSeen = true;
+            QMetaObject::invokeMethod(editor, "reject");
+        });
+        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(editorSeen);
+    }
+    // The all-units list keeps its own Ctrl+C.
+    control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("2"));
+    grid(allUnits)->selectRow(1);
+    QTest::keyClick(grid(allUnits), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2000\tPa\n"));
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnitsTooltips)
@@ -236,6 +275,8 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
 TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
 {
     open();
+    mainForm->move(mainForm->pos() + QPoint(40, 30));
+    const QPoint place = mainForm->pos();
     frmAllUnits* allUnits = openAllUnits();
     frmUnitSearch* search = openSearch();
     trigger("mnuFileMini");
@@ -248,6 +289,7 @@ TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
     mini->close();
     EXPECT_TRUE(allUnits->isVisible());
     EXPECT_TRUE(search->isVisible());
+    EXPECT_EQ(mainForm->pos(), place); // where it stood, not where a new window would go
     EXPECT_EQ(rows(allUnits).first(), QStringLiteral("m=3"));
 
     // Closing the main window closes them.
@@ -259,7 +301,6 @@ TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
     EXPECT_TRUE(keptSearch.isNull() || !keptSearch->isVisible());
 }
 
-#ifdef PELVARIN_HAVE_EDITOR
 TEST_F(ViewWindowsTest, AfterTheEditorTheWindowsRedrawFromTheTable)
 {
     open();
@@ -271,21 +312,22 @@ TEST_F(ViewWindowsTest, AfterTheEditorTheWindowsRedrawFromTheTable)
     typeText(searchBox(search), QStringLiteral("i"));
     EXPECT_EQ(entries(search), (QStringList{"big — 巨大", "tiny — 巨大"}));
 
-    // The editor removes the first group and is closed by its close box, which leaves the main
-    // window's lists as they were: nothing may show or choose a group or unit that is gone.
+    // The editor removes the first group and is closed by its close box, which refreshes the main
+    // window as OK does: its fourth position holds no group now, so it shows the first group. Nothing
+    // may show or choose a group or unit that is gone.
     whenModal("pelvarin::frmEditUnitFile", [&](QWidget* editor) {
         table.remove(1);
         QMetaObject::invokeMethod(editor, "reject");
     });
     trigger("mnuFileEdit");
     EXPECT_EQ(table.UnitGroupNumber(), 3);
-    EXPECT_EQ(rows(allUnits), QStringList()); // the fourth list position has no group now
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(rows(allUnits), (QStringList{"kPa=2", "Pa=2000"}));
     EXPECT_EQ(entries(search), (QStringList{"big — 巨大", "tiny — 巨大"}));
     QTest::keyClick(searchBox(search), Qt::Key_Return);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 0})); // 巨大 is group 3 now
     EXPECT_EQ(rows(allUnits), (QStringList{"big=2", "tiny=2E+300"}));
 }
-#endif
 
 TEST_F(ViewWindowsTest, ConsistencyCheckListsFindingsOrSaysThereAreNone)
 {

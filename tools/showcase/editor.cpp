@@ -35,9 +35,7 @@ pelvarin::clsUnitGroup sampleGroup(const QString& name, const QStringList& units
 class PrintingMainForm : public pelvarin::MainFormFace
 {
 public:
-    int groupPosition() const override { return 1; }
-    int prevUnitPosition() const override { return 0; }
-    int afterUnitPosition() const override { return 1; }
+    pelvarin::Selection currentSelection() const override { return {2, 1, 2}; }
     void MainForm_init(int g, int p, int a) override
     {
         QTextStream(stdout) << "MainForm_init(" << g << ", " << p << ", " << a << ")" << Qt::endl;

@@ -44,21 +44,11 @@ frmAbout::frmAbout(QWidget* parent)
 
 frmAbout::~frmAbout() = default;
 
-QString frmAbout::windowCaption(const QString& title)
-{
-    return messages::aboutCaption(title);
-}
-
-QString frmAbout::versionCaption(int major, int minor, int revision)
-{
-    return messages::versionCaption(major, minor, revision);
-}
-
 void frmAbout::Form_Load()
 {
     const QString title = QString::fromUtf8(ApplicationTitle);
-    setWindowTitle(windowCaption(title));
-    ui->lblVersion->setText(versionCaption(VersionMajor, VersionMinor, VersionRevision));
+    setWindowTitle(messages::aboutCaption(title));
+    ui->lblVersion->setText(messages::versionCaption(VersionMajor, VersionMinor, VersionRevision));
     ui->lblTitle->setText(title);
     // The window under the box is not disabled: exec() makes the box modal, which already keeps input
     // from it, and disabling a parent in Qt would disable this box with it.

@@ -21,11 +21,6 @@ public:
     explicit frmAbout(QWidget* parent = nullptr);
     ~frmAbout() override;
 
-    // "<title>のﾊﾞｰｼﾞｮﾝ情報": the katakana are half-width, as this program has always written them.
-    static QString windowCaption(const QString& title);
-    // "ﾊﾞｰｼﾞｮﾝ " then major.minor.revision in plain decimal digits.
-    static QString versionCaption(int major, int minor, int revision);
-
 private:
     void Form_Load();
 

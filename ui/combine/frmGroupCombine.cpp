@@ -13,6 +13,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/ValueInput.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -65,6 +66,9 @@ frmGroupCombine::frmGroupCombine(GroupTable& table, Prompter& prompter, EditorFa
     ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
     applyJapaneseFonts(this);
     frameDialog(*this, {.captions = CaptionFit::GrowLabel});
+    // The fixed "1" shares the relation value's label; the value box keeps that label's name.
+    ui->Text4->setAccessibleName(messages::countOfUnitAName());
+    foldFullWidthNumbersIn(*ui->txtUnitBValue);
 
     connect(ui->cboUnitGroupA, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupA_Click);
     connect(ui->cboUnitGroupB, &QComboBox::currentIndexChanged, this, &frmGroupCombine::cboUnitGroupB_Click);

@@ -49,8 +49,15 @@ public:
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
-        return new AccessibleComboBox(static_cast<QWidget*>(object));
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QComboBox"))
+        return new AccessibleComboBox(widget);
+    // A window made from a plain widget (the mini, search and all-units windows) would be a mere
+    // filler to a screen reader, which then does not say the window's title as the user enters it.
+    if (className == QLatin1String("QWidget") && widget->windowType() == Qt::Window)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

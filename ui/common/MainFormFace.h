@@ -20,17 +20,16 @@ struct Selection
 // group's first units when one of the units is gone, else the selection itself.
 Selection validSelection(const GroupTable& table, Selection wanted);
 
-// What the editor may see of the main window: its three list positions (0-based list entries) and its
-// refill (1-based numbers). numberOfEntry turns a position into the number MainForm_init takes.
+// What the editor and the mini window see of the main window: its choices and its refill, all in
+// 1-based numbers. The windows beside it see a little more (ui/view/ConversionFace.h).
 class MainFormFace
 {
 public:
     virtual ~MainFormFace() = default;
 
-    // 0-based positions of cboUnitGroups, cboPrevUnit and cboAfterUnit (-1 when nothing is chosen).
-    virtual int groupPosition() const = 0;
-    virtual int prevUnitPosition() const = 0;
-    virtual int afterUnitPosition() const = 0;
+    // The group and both units as chosen now: numberOfEntry of each list's position, 0 where a list
+    // has nothing chosen. validSelection makes it fit for MainForm_init.
+    virtual Selection currentSelection() const = 0;
 
     // Refills the three lists and selects group NowGroup, source NowPreUnit and target NowAftUnit
     // (all 1-based and valid: the caller clamps them).

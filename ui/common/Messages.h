@@ -144,6 +144,70 @@ inline QString afterUnitListName()
     return Catalogue::tr("変換後の単位");
 }
 
+// The mini window's "↓" button, by what it does; also its tooltip.
+inline QString backToMainWindow()
+{
+    return Catalogue::tr("メインウィンドウに戻る");
+}
+
+// Names a screen reader says where a control's label would not tell it apart from its neighbour or
+// would say something that goes stale. The editor's lists are named without their counts; the count
+// is each list's description, and follows the caption.
+inline QString registeredUnitsListName()
+{
+    return Catalogue::tr("登録単位");
+}
+
+inline QString registeredCountDescription(int count)
+{
+    return Catalogue::tr("登録数：%1").arg(count);
+}
+
+// The add-unit dialog's relation: per 1 new unit, [value] [existing unit].
+inline QString valuePerNewUnitName()
+{
+    return Catalogue::tr("1 \"新規単位\" あたりの値");
+}
+
+inline QString existingUnitName()
+{
+    return Catalogue::tr("既存単位");
+}
+
+// The fixed "1" of "[1] 単位A → [v] 単位B" in the new-group and combine dialogs.
+inline QString countOfUnitAName()
+{
+    return Catalogue::tr("単位Aの数");
+}
+
+// The batch-add dialog's row `number` (1 to 10): its name box, value box and existing-unit list.
+inline QString newUnitRowName(int number)
+{
+    return Catalogue::tr("新規単位%1").arg(number);
+}
+
+inline QString newUnitRowValueName(int number)
+{
+    return Catalogue::tr("新規単位%1 の値").arg(number);
+}
+
+inline QString newUnitRowUnitName(int number)
+{
+    return Catalogue::tr("新規単位%1 の既存単位").arg(number);
+}
+
+// A control captioned with a group's or a unit's name, which may repeat, told apart by the group's or
+// unit's number. Both arguments go in at once, so a "%2" in a name stays as it is.
+inline QString groupAtPositionName(const QString& caption, int g)
+{
+    return Catalogue::tr("%1 (グループ %2)").arg(caption, QString::number(g));
+}
+
+inline QString unitAtPositionName(const QString& caption, int unit)
+{
+    return Catalogue::tr("%1 (単位 %2)").arg(caption, QString::number(unit));
+}
+
 // The editor and its dialogs.
 inline QString tooManyUnits()
 {

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
-
 namespace pelvarin {
 
-// Layouts are designed in twips; on screen one pixel stands for 15 twips.
-constexpr int twips(int t)
+// Layouts are designed in twips; on screen one pixel stands for 15 twips. The pixels a length of
+// `twips` twips covers.
+constexpr int pixelsFromTwips(int twips)
 {
-    return t / 15;
-}
-constexpr QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-constexpr QSize twipsSize(int width, int height)
-{
-    return QSize(twips(width), twips(height));
+    return twips / 15;
 }
 
 } // namespace pelvarin

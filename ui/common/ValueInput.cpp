@@ -10,7 +10,7 @@ namespace pelvarin {
 namespace {
 
 // A validator sees committed text only (never an input method's preedit) and may rewrite it; it
-// accepts everything, so the value rule and its message stay the convert button's.
+// accepts everything, so each box's own number rule and its message stay with the button that reads it.
 class FullWidthNumberFolder : public QValidator
 {
 public:

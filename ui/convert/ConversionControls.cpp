@@ -26,11 +26,9 @@ ConversionControls::ConversionControls(GroupTable& table, Prompter& prompter, QC
     // Enter in the value box converts, as the button does.
     QObject::connect(&m_value, &QLineEdit::returnPressed, &m_value, [this] { cmdConvert_Click(); });
     foldFullWidthNumbersIn(m_value);
-    // The factors belong to the line the program wrote; the user's own text stands alone.
-    QObject::connect(&m_result, &QLineEdit::textEdited, &m_result, [this](const QString& text) {
-        m_factorLines.clear();
-        m_result.setToolTip(text);
-    });
+    // The factors belong to the line the program wrote; the user's own text stands alone in the tooltip.
+    QObject::connect(&m_result, &QLineEdit::textEdited, &m_result,
+                     [this](const QString& text) { m_result.setToolTip(text); });
 }
 
 void ConversionControls::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
@@ -79,11 +77,23 @@ void ConversionControls::cmdConvert_Click()
     }
 }
 
+QString ConversionControls::lastNumberText() const
+{
+    return m_result.text() == m_writtenLine ? m_lastNumberText : QString();
+}
+
+QStringList ConversionControls::resultFactorLines() const
+{
+    return m_result.text() == m_writtenLine ? m_factorLines : QStringList();
+}
+
 void ConversionControls::showResult(const QString& line, const QStringList& factorLines)
 {
     const QString shown = displayText(line);
     m_result.setText(shown);
     m_result.setCursorPosition(0);
+    m_writtenLine = m_result.text();
+    m_lastNumberText.clear();
     m_factorLines = factorLines;
     QString tip = shown;
     for (const QString& factorLine : factorLines)

@@ -30,16 +30,19 @@ public:
     void cboUnitGroups_Click(int position);
     // Converts the value as typed and shows the result line, or says why it cannot.
     void cmdConvert_Click();
-    // The number text of the last conversion's product; empty before the first.
-    QString lastNumberText() const { return m_lastNumberText; }
+    // The number text of the last conversion's product, while the result box still holds the line the
+    // program wrote with it; empty before the first conversion and once the user changed the box, whose
+    // text then no longer says what the number is.
+    QString lastNumberText() const;
     void setLastNumberText(const QString& text) { m_lastNumberText = text; }
-    // Shows a result line from its start, the whole line in its tooltip (the box is narrower than a
-    // long line, and the typed value is at the start) and under it the factor lines behind it. The
-    // mini window's hand-over passes both on as they are.
+    // Puts a line into the result box as the program's own, from its start, with no number to it until
+    // setLastNumberText gives one (a line handed over from the other window). Its tooltip holds the whole
+    // line (the box is narrower than a long line, and the typed value is at the start) and under it the
+    // factor lines behind it; the mini window's hand-over passes them on as they are.
     void showResult(const QString& line, const QStringList& factorLines = {});
-    // The factor lines of the line the program wrote last; none once the user edited the box, whose
-    // tooltip is then its own text.
-    QStringList resultFactorLines() const { return m_factorLines; }
+    // The factor lines of the line the program wrote last, by the same rule as lastNumberText: none once
+    // the user changed the box, whose tooltip is then its own text.
+    QStringList resultFactorLines() const;
 
     // numberOfEntry of each list's position; 0 where a list has nothing chosen.
     Selection selection() const;
@@ -56,6 +59,7 @@ private:
     QLineEdit& m_value;
     QLineEdit& m_result;
     QString m_lastNumberText;
+    QString m_writtenLine; // the result box's text as the program last set it
     QStringList m_factorLines;
 };
 

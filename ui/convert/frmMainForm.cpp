@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace pelvarin {
@@ -110,21 +111,6 @@ frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& d
 frmMainForm::~frmMainForm()
 {
     delete m_miniWindow;
-}
-
-int frmMainForm::groupPosition() const
-{
-    return ui->cboUnitGroups->currentIndex();
-}
-
-int frmMainForm::prevUnitPosition() const
-{
-    return ui->cboPrevUnit->currentIndex();
-}
-
-int frmMainForm::afterUnitPosition() const
-{
-    return ui->cboAfterUnit->currentIndex();
 }
 
 void frmMainForm::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
@@ -285,6 +271,7 @@ void frmMainForm::hideEvent(QHideEvent* event)
     QMainWindow::hideEvent(event);
     if (event->spontaneous()) // minimised: the windows beside it stay
         return;
+    m_placeWhenHidden = geometry().topLeft();
     m_searchWasVisible = m_searchWindow && m_searchWindow->isVisible();
     m_allUnitsWasVisible = m_allUnitsWindow && m_allUnitsWindow->isVisible();
     if (m_searchWasVisible)
@@ -298,6 +285,15 @@ void frmMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
+    // A window the program never placed is placed afresh by the window manager each time it is shown
+    // again (at the top left, say); coming back from the mini window it stands where it stood. The
+    // place is given to the native window: the widget already holds it, so a move() would not tell
+    // the window manager anything.
+    if (m_placeWhenHidden) {
+        if (QWindow* window = windowHandle())
+            window->setPosition(*m_placeWhenHidden);
+        m_placeWhenHidden.reset();
+    }
     if (m_searchWasVisible && m_searchWindow)
         m_searchWindow->show();
     if (m_allUnitsWasVisible && m_allUnitsWindow) {
@@ -307,13 +303,33 @@ void frmMainForm::showEvent(QShowEvent* event)
     m_searchWasVisible = m_allUnitsWasVisible = false;
 }
 
+QList<QAction*> frmMainForm::menuShortcuts() const
+{
+    // The menus' own items only: a text box's context menu, made and gone again inside a window beside
+    // this one, is no menu of this window.
+    QList<QAction*> actions;
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (!action->shortcut().isEmpty())
+            actions << action;
+    return actions;
+}
+
+void frmMainForm::shareMenuShortcuts(QWidget& window)
+{
+    // A window shortcut acts in every window it is added to; modal dialogs still block it, and while
+    // the mini window stands in for this one the windows beside it are hidden with it.
+    window.addActions(menuShortcuts());
+    for (QWidget* control : window.findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
 bool frmMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const QAction* action : findChildren<QAction*>()) {
-            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+        for (const QAction* action : menuShortcuts()) {
+            if (action->shortcut() == pressed) {
                 // Left unaccepted, the key goes to the menu's shortcut instead of the control.
                 event->ignore();
                 return true;
@@ -347,6 +363,7 @@ void frmMainForm::mnuViewSearch_Click()
     if (!m_searchWindow) {
         m_searchWindow = new frmUnitSearch(m_table, *this, this);
         setKeptOnTop(*m_searchWindow, keepOnTop());
+        shareMenuShortcuts(*m_searchWindow);
     }
     m_searchWindow->show();
     m_searchWindow->raise();
@@ -359,6 +376,7 @@ void frmMainForm::mnuViewAllUnits_Click()
     if (!m_allUnitsWindow) {
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
         setKeptOnTop(*m_allUnitsWindow, keepOnTop());
+        shareMenuShortcuts(*m_allUnitsWindow);
         // Beside this window, on its right, where the screen has room.
         const QRect frame = frameGeometry();
         QPoint place(frame.right() + 1, frame.top());

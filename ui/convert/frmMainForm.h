@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ConversionControls.h"
-#include "ui/common/MainFormFace.h"
 #include "ui/view/ConversionFace.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmMainForm;
@@ -25,7 +26,7 @@ class frmAllUnits;
 // The program's first window and its last: it converts within the shared group table, opens the
 // editor and the about box modally and the mini window in its place, and writes the table back to
 // the data file when it closes. The table is loaded before this window exists (Startup.h).
-class frmMainForm : public QMainWindow, public MainFormFace, public ConversionFace
+class frmMainForm : public QMainWindow, public ConversionFace
 {
     Q_OBJECT
 
@@ -33,10 +34,8 @@ public:
     frmMainForm(GroupTable& table, Prompter& prompter, const QString& dataFilePath, QWidget* parent = nullptr);
     ~frmMainForm() override;
 
-    // MainFormFace: the three list positions (0-based, -1 when nothing is chosen) and the refill.
-    int groupPosition() const override;
-    int prevUnitPosition() const override;
-    int afterUnitPosition() const override;
+    // MainFormFace: the choices (1-based) and the refill.
+    Selection currentSelection() const override;
     void MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit) override;
 
     // The value to convert and the result line, which the mini window takes over and hands back.
@@ -55,12 +54,12 @@ public:
     // The mini window while it is open, else null. Test-only: the window itself never asks.
     frmMiniMainForm* miniWindow() const;
 
-    // ConversionFace: what the search and all-units windows read and choose.
-    Selection currentSelection() const override;
+    // ConversionFace: what the search and all-units windows read and choose besides.
     QString currentValueText() const override { return valueText(); }
     void choosePrevUnit(int unit) override;
     void chooseAfterUnit(int unit) override;
-    // The number text of the last conversion (the mini window hands its own back).
+    // The number text of the last conversion (the mini window hands its own back), while the result box
+    // still holds its line; empty otherwise, so that a copy puts nothing on the clipboard.
     QString lastNumberText() const;
     void setLastNumberText(const QString& text);
     // The search and all-units windows while they are open, else null.
@@ -87,6 +86,10 @@ private:
     void mnuViewCheck_Click();
     void mnuViewKeepOnTop_Toggled(bool on);
     void redrawAllUnits();
+    // The menu items that have a shortcut; they act from the search and all-units windows too, over
+    // their controls' own bindings, as they do over this window's.
+    QList<QAction*> menuShortcuts() const;
+    void shareMenuShortcuts(QWidget& window);
 
     void openEditor();
     bool Form_Unload();
@@ -102,6 +105,8 @@ private:
     // The view windows that were open when this window hid for the mini window, shown again with it.
     bool m_searchWasVisible = false;
     bool m_allUnitsWasVisible = false;
+    // Where this window's client area stood when the program hid it, to show it there again.
+    std::optional<QPoint> m_placeWhenHidden;
 };
 
 } // namespace pelvarin

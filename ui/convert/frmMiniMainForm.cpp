@@ -44,11 +44,13 @@ frmMiniMainForm::frmMiniMainForm(GroupTable& table, Prompter& prompter, frmMainF
     connect(ui->cmdConvert, &QPushButton::clicked, this, &frmMiniMainForm::cmdConvert_Click);
     connect(ui->cmdClose, &QPushButton::clicked, this, &frmMiniMainForm::cmdClose_Click);
 
-    // The lists and the close button carry no caption a screen reader could say.
+    // The lists carry no caption a screen reader could say, and the button only an arrow: it is named,
+    // and tipped, by where it takes the user.
     ui->cboUnitGroups->setAccessibleName(messages::groupListName());
     ui->cboPrevUnit->setAccessibleName(messages::prevUnitListName());
     ui->cboAfterUnit->setAccessibleName(messages::afterUnitListName());
-    ui->cmdClose->setAccessibleName(messages::closeButton());
+    ui->cmdClose->setAccessibleName(messages::backToMainWindow());
+    ui->cmdClose->setToolTip(messages::backToMainWindow());
     nameControlsAfterLabels(*this);
 
     // Keys are looked at where they enter this window, before the focused control gets them.
@@ -68,9 +70,7 @@ void frmMiniMainForm::Form_Load()
 {
     m_mainForm.hide();
     setKeptOnTop(*this, m_mainForm.keepOnTop());
-    const Selection chosen = validSelection(m_controls->table(), {numberOfEntry(m_mainForm.groupPosition()),
-                                                                  numberOfEntry(m_mainForm.prevUnitPosition()),
-                                                                  numberOfEntry(m_mainForm.afterUnitPosition())});
+    const Selection chosen = validSelection(m_controls->table(), m_mainForm.currentSelection());
     const QString value = m_mainForm.valueText();
     const QString result = m_mainForm.resultText();
     MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);

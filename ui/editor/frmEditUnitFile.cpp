@@ -26,8 +26,6 @@
 
 namespace pelvarin {
 
-namespace {} // namespace
-
 frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainFormFace& mainForm,
                                  const QString& dataFilePath, QWidget* parent)
     : QDialog(parent)
@@ -44,6 +42,10 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
     // The editor opens in the top left corner of the screen, not centred over the main window.
     if (QScreen* s = screen())
         move(s->geometry().topLeft());
+    // Named without the counts their captions carry, which would go stale in the name; each count is
+    // its list's description and follows the caption.
+    ui->lstUnitGroups->setAccessibleName(messages::groupListName());
+    ui->lstRegUnit->setAccessibleName(messages::registeredUnitsListName());
 
     connect(ui->lstUnitGroups, &QListWidget::itemSelectionChanged, this,
             &frmEditUnitFile::lstUnitGroups_SelectionChanged);
@@ -62,7 +64,7 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
 
     // Opening: the group the main window shows becomes current, and by the selection-change rule its
     // units are listed.
-    RefillGroupList(m_mainForm.groupPosition());
+    RefillGroupList(entryOfNumber(m_mainForm.currentSelection().group));
 }
 
 frmEditUnitFile::~frmEditUnitFile() = default;
@@ -115,11 +117,13 @@ void frmEditUnitFile::RefillUnitList(int g)
 void frmEditUnitFile::setGroupCountCaption(int groupCount)
 {
     ui->lblUnitGroup->setText(groupCountCaption(groupCount));
+    ui->lstUnitGroups->setAccessibleDescription(messages::registeredCountDescription(groupCount));
 }
 
 void frmEditUnitFile::setUnitCountCaption(int unitCount)
 {
     ui->lblRegUnit->setText(unitCountCaption(unitCount));
+    ui->lstRegUnit->setAccessibleDescription(messages::registeredCountDescription(unitCount));
 }
 
 void frmEditUnitFile::lstUnitGroups_SelectionChanged()
@@ -281,9 +285,7 @@ void frmEditUnitFile::refreshMainForm()
     const int count = m_table.UnitGroupNumber();
     if (count == 0)
         return;
-    const Selection chosen = validSelection(m_table, {numberOfEntry(m_mainForm.groupPosition()),
-                                                      numberOfEntry(m_mainForm.prevUnitPosition()),
-                                                      numberOfEntry(m_mainForm.afterUnitPosition())});
+    const Selection chosen = validSelection(m_table, m_mainForm.currentSelection());
     m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
 }
 

@@ -6,13 +6,13 @@
 #include "core/model/GroupTable.h"
 #include "core/model/NumberText.h"
 #include "core/text/TextCodec.h"
+#include "ui/common/ControlArray.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
-#include "ui/common/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +22,9 @@ namespace pelvarin {
 namespace {
 
 // The form, the frame and the buttons stand where the form draws them, for five rows of names; each
-// further row makes the window and the frame one row taller and moves the buttons down by it. The pairs
-// are a control array: pair 0 is the form's, pair i stands whole columns and rows of pitch from it.
-constexpr int ColumnPitch = 2040; // twips
-constexpr int RowPitch = 680;     // twips
-constexpr int PairsPerRow = 5;
-constexpr int RowsDesigned = 5;
+// further row makes the window and the frame one row taller and moves the buttons down by it. The labels
+// and the boxes are two control arrays of one layout.
+constexpr ControlArrayLayout PairLayout{.perRow = 5, .columnPitch = 2040, .rowPitch = 680, .rowsDesigned = 5};
 
 // One box serves group names and unit names alike, so it takes the longer of the two; a unit name
 // that is too long is refused by the check.
@@ -59,8 +56,12 @@ frmNameChange::frmNameChange(int mode, GroupTable& table, Prompter& prompter, Ed
     , m_prompter(prompter)
     , m_editor(editor)
     , m_nowMode(mode)
+    , lblPrevName(QStringLiteral("lblPrevName_"), PairLayout)
+    , txtAftName(QStringLiteral("txtAftName_"), PairLayout)
 {
     ui->setupUi(this);
+    lblPrevName.takeMember0(*ui->lblPrevName_0);
+    txtAftName.takeMember0(*ui->txtAftName_0);
     applyJapaneseFonts(this);
     // Neither button is the cancel button: Escape does not close the dialog.
     frameDialog(*this, {.escapeCloses = false});
@@ -94,62 +95,30 @@ void frmNameChange::Form_Load()
     ui->Frame1->setTitle(modeCaption(m_nowMode));
 
     // Rows beyond the fifth make the window, the frame and the buttons' place grow by one row each.
-    const int rows = (NameNumber + PairsPerRow - 1) / PairsPerRow;
-    const int growth = rows > RowsDesigned ? twips(RowPitch * (rows - RowsDesigned)) : 0;
-    setFixedSize(width(), height() + growth);
-    ui->Frame1->resize(ui->Frame1->width(), ui->Frame1->height() + growth);
-    ui->cmdChange->move(ui->cmdChange->pos() + QPoint(0, growth));
-    ui->cmdCancel->move(ui->cmdCancel->pos() + QPoint(0, growth));
-
-    QLabel* const label0 = ui->lblPrevName_0;
-    QLineEdit* const box0 = ui->txtAftName_0;
-    m_labels.assign(1, label0);
-    m_boxes.assign(1, box0);
-    const QPoint labelPlace = label0->pos();
-    const QPoint boxPlace = box0->pos();
-    label0->setVisible(NameNumber > 0);
-    box0->setVisible(NameNumber > 0);
-
+    growForMembers(*this, *ui->Frame1, {ui->cmdChange, ui->cmdCancel}, PairLayout, NameNumber);
+    lblPrevName.resize(0);
+    txtAftName.resize(0);
     for (int i = 0; i < NameNumber; ++i) {
-        QLabel* label = label0;
-        QLineEdit* box = box0;
-        if (i > 0) {
-            label = new QLabel(ui->Frame1);
-            label->setObjectName(QStringLiteral("lblPrevName_%1").arg(i));
-            label->setFont(label0->font());
-            label->setAlignment(label0->alignment());
-            label->resize(label0->size());
-            box = new QLineEdit(ui->Frame1);
-            box->setObjectName(QStringLiteral("txtAftName_%1").arg(i));
-            box->setFont(box0->font());
-            box->setAlignment(box0->alignment());
-            box->resize(box0->size());
-            m_labels.push_back(label);
-            m_boxes.push_back(box);
-        }
+        // Pair by pair, so that a screen reader going through the window meets each label with its box.
+        lblPrevName.resize(i + 1);
+        txtAftName.resize(i + 1);
         const QString name = displayText(storedName(i));
-        const QPoint pitch(twips(ColumnPitch * (i % PairsPerRow)), twips(RowPitch * (i / PairsPerRow)));
-        label->move(labelPlace + pitch);
-        label->setText(name);
-        label->setVisible(true);
-        box->move(boxPlace + pitch);
+        lblPrevName[i]->setText(name);
+        QLineEdit* box = txtAftName[i];
         // The box counts UTF-16 units, so a character beyond the BMP takes two; the name must still fit
         // whole, or it would be stored cut short by a change made for another box.
         box->setMaxLength(NameMaxLength + int(name.size() - characterCount(name)));
         box->setText(name);
-        box->setVisible(true);
+        // The labels show names, which may repeat; the box is told apart by its number.
+        box->setAccessibleName(m_nowMode == 1 ? messages::groupAtPositionName(name, numberOfEntry(i))
+                                              : messages::unitAtPositionName(name, numberOfEntry(i)));
     }
 
-    QWidget* previous = nullptr;
-    for (QLineEdit* box : m_boxes) {
-        if (previous)
-            setTabOrder(previous, box);
-        previous = box;
-    }
-    setTabOrder(previous, ui->cmdChange);
-    setTabOrder(ui->cmdChange, ui->cmdCancel);
+    QList<QWidget*> order(txtAftName.begin(), txtAftName.end());
+    order << ui->cmdChange << ui->cmdCancel;
+    chainTabOrder(order);
     if (NameNumber > 0)
-        box0->setFocus(Qt::OtherFocusReason);
+        txtAftName[0]->setFocus(Qt::OtherFocusReason);
     else
         ui->cmdCancel->setFocus(Qt::OtherFocusReason);
 }
@@ -165,7 +134,7 @@ QString frmNameChange::storedName(int i) const
 // left in it is that character.
 QString frmNameChange::typedName(int i) const
 {
-    const QString typed = trimmedBlanks(m_boxes[std::size_t(i)]->text());
+    const QString typed = trimmedBlanks(txtAftName[i]->text());
     const QString stored = trimmedBlanks(storedName(i));
     return typed == displayText(stored) ? stored : typed;
 }
@@ -186,7 +155,7 @@ void frmNameChange::cmdChange_Click()
         }
     }
     for (int i = 0; i < NameNumber; ++i) {
-        QLineEdit* box = m_boxes[std::size_t(i)];
+        QLineEdit* box = txtAftName[i];
         const QString name = typedName(i);
         box->setText(displayText(name));
         if (m_nowMode == 1)
@@ -203,12 +172,8 @@ void frmNameChange::cmdChange_Click()
 void frmNameChange::done(int result)
 {
     m_nowMode = 0;
-    for (std::size_t i = 1; i < m_labels.size(); ++i) {
-        delete m_labels[i];
-        delete m_boxes[i];
-    }
-    m_labels.clear();
-    m_boxes.clear();
+    lblPrevName.resize(0);
+    txtAftName.resize(0);
     QDialog::done(result);
 }
 

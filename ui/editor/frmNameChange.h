@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/common/ControlArray.h"
+
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <memory>
-#include <vector>
-
-class QLabel;
-class QLineEdit;
 
 namespace Ui {
 class frmNameChange;
@@ -51,8 +51,8 @@ private:
     int NameNumber = 0;
     int TargetGroup = 0;
     // Index i stands for group i+1 (mode 1) or unit i+1 of TargetGroup (mode 2); pair 0 is the form's.
-    std::vector<QLabel*> m_labels;
-    std::vector<QLineEdit*> m_boxes;
+    ControlArray<QLabel> lblPrevName;
+    ControlArray<QLineEdit> txtAftName;
 };
 
 } // namespace pelvarin

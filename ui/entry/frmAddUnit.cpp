@@ -13,6 +13,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/ValueInput.h"
 
 namespace pelvarin {
 
@@ -27,6 +28,10 @@ frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor
     ui->txtNewUnitName->setMaxLength(clsUnitGroup::UnitNameMaxLength);
     applyJapaneseFonts(this);
     frameDialog(*this, {});
+    // Both stand under the one label "1 "新規単位" あたり".
+    ui->txtExistUnitValue->setAccessibleName(messages::valuePerNewUnitName());
+    ui->cboExistUnitName->setAccessibleName(messages::existingUnitName());
+    foldFullWidthNumbersIn(*ui->txtExistUnitValue);
     connect(ui->cmdAddUnit, &QPushButton::clicked, this, &frmAddUnit::cmdAddUnit_Click);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();

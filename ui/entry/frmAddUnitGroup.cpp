@@ -12,6 +12,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/ValueInput.h"
 
 namespace pelvarin {
 
@@ -27,6 +28,9 @@ frmAddUnitGroup::frmAddUnitGroup(GroupTable& table, Prompter& prompter, EditorFa
     ui->txtNewUnitGroupName->setMaxLength(clsUnitGroup::GroupNameMaxLength);
     applyJapaneseFonts(this);
     frameDialog(*this, {});
+    // The fixed "1" shares the value's label; the value box keeps that label's name.
+    ui->Text4->setAccessibleName(messages::countOfUnitAName());
+    foldFullWidthNumbersIn(*ui->txtNewUnit2Value);
     connect(ui->cmdAddUnitGroup, &QPushButton::clicked, this, &frmAddUnitGroup::cmdAddUnitGroup_Click);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -6,48 +6,21 @@
 #include "core/model/ErrorCheckFunction.h"
 #include "core/model/GroupTable.h"
 #include "core/text/TextCodec.h"
+#include "ui/common/ControlArray.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
-#include "ui/common/Twips.h"
+#include "ui/common/ValueInput.h"
 
 namespace pelvarin {
 
 namespace {
 
-constexpr int RowPitch = twips(480);
-
-QLabel* copyLabel(const QLabel* model, const QString& name, const QString& text, int dy)
-{
-    auto* label = new QLabel(text, model->parentWidget());
-    label->setObjectName(name);
-    label->setGeometry(model->geometry().translated(0, dy));
-    label->setFont(model->font());
-    label->setAlignment(model->alignment());
-    return label;
-}
-
-QLineEdit* copyLineEdit(const QLineEdit* model, const QString& name, int dy)
-{
-    auto* edit = new QLineEdit(model->parentWidget());
-    edit->setObjectName(name);
-    edit->setGeometry(model->geometry().translated(0, dy));
-    edit->setFont(model->font());
-    edit->setMaxLength(model->maxLength());
-    return edit;
-}
-
-QComboBox* copyComboBox(const QComboBox* model, const QString& name, int dy)
-{
-    auto* combo = new QComboBox(model->parentWidget());
-    combo->setObjectName(name);
-    combo->setGeometry(model->geometry().translated(0, dy));
-    combo->setFont(model->font());
-    return combo;
-}
+// One row of five controls to a line, the rows one pitch apart; all ten fit the form as drawn.
+constexpr ControlArrayLayout RowLayout{.perRow = 1, .rowPitch = 480};
 
 } // namespace
 
@@ -57,6 +30,11 @@ frmBatchAdd::frmBatchAdd(GroupTable& table, Prompter& prompter, EditorFace& edit
     , m_table(table)
     , m_prompter(prompter)
     , m_editor(editor)
+    , m_rowLabel(QStringLiteral("Label"), RowLayout, 3)
+    , txtNewUnitName(QStringLiteral("txtNewUnitName_"), RowLayout)
+    , m_relationLabel(QStringLiteral("Label"), RowLayout, 15)
+    , txtExistUnitValue(QStringLiteral("txtExistUnitValue_"), RowLayout)
+    , cboExistUnitName(QStringLiteral("cboExistUnitName_"), RowLayout)
 {
     ui->setupUi(this);
     ui->txtNewUnitName_0->setMaxLength(clsUnitGroup::UnitNameMaxLength); // the rows copy it
@@ -72,33 +50,35 @@ frmBatchAdd::~frmBatchAdd() = default;
 
 void frmBatchAdd::buildRows()
 {
-    m_rowLabel[0] = ui->Label3;
-    txtNewUnitName[0] = ui->txtNewUnitName_0;
-    m_relationLabel[0] = ui->Label15;
-    txtExistUnitValue[0] = ui->txtExistUnitValue_0;
-    cboExistUnitName[0] = ui->cboExistUnitName_0;
-    for (int k = 1; k < RowCount; ++k) {
-        const int dy = RowPitch * k;
-        const QString index = QString::number(k);
-        m_rowLabel[k] = copyLabel(ui->Label3, QStringLiteral("Label%1").arg(3 + k),
-                                  messages::newUnitRowLabel(numberOfEntry(k)), dy);
-        txtNewUnitName[k] = copyLineEdit(ui->txtNewUnitName_0, QStringLiteral("txtNewUnitName_") + index, dy);
-        m_relationLabel[k] = copyLabel(ui->Label15, QStringLiteral("Label%1").arg(15 + k), ui->Label15->text(), dy);
-        txtExistUnitValue[k] = copyLineEdit(ui->txtExistUnitValue_0, QStringLiteral("txtExistUnitValue_") + index, dy);
-        cboExistUnitName[k] = copyComboBox(ui->cboExistUnitName_0, QStringLiteral("cboExistUnitName_") + index, dy);
-    }
-    // Tab moves along a row, then down to the next one, then to the buttons.
-    QWidget* previous = nullptr;
+    m_rowLabel.takeMember0(*ui->Label3);
+    txtNewUnitName.takeMember0(*ui->txtNewUnitName_0);
+    m_relationLabel.takeMember0(*ui->Label15);
+    txtExistUnitValue.takeMember0(*ui->txtExistUnitValue_0);
+    cboExistUnitName.takeMember0(*ui->cboExistUnitName_0);
+    QList<QWidget*> order;
     for (int k = 0; k < RowCount; ++k) {
-        for (QWidget* w : {static_cast<QWidget*>(txtNewUnitName[k]), static_cast<QWidget*>(txtExistUnitValue[k]),
-                           static_cast<QWidget*>(cboExistUnitName[k])}) {
-            if (previous)
-                setTabOrder(previous, w);
-            previous = w;
+        // Row by row, so that a screen reader going through the window meets each row's controls together.
+        m_rowLabel.resize(k + 1);
+        txtNewUnitName.resize(k + 1);
+        m_relationLabel.resize(k + 1);
+        txtExistUnitValue.resize(k + 1);
+        cboExistUnitName.resize(k + 1);
+        const int row = numberOfEntry(k);
+        if (k > 0) {
+            m_rowLabel[k]->setText(messages::newUnitRowLabel(row));
+            m_relationLabel[k]->setText(ui->Label15->text());
         }
+        // Each row's boxes are told apart by the row's number; the label to the left of a name box is
+        // nearer to the box below it than the box's own, and the relation label is the same on every row.
+        txtNewUnitName[k]->setAccessibleName(messages::newUnitRowName(row));
+        txtExistUnitValue[k]->setAccessibleName(messages::newUnitRowValueName(row));
+        cboExistUnitName[k]->setAccessibleName(messages::newUnitRowUnitName(row));
+        foldFullWidthNumbersIn(*txtExistUnitValue[k]);
+        // Tab moves along a row, then down to the next one, then to the buttons.
+        order << txtNewUnitName[k] << txtExistUnitValue[k] << cboExistUnitName[k];
     }
-    setTabOrder(previous, ui->cmdAddUnit);
-    setTabOrder(ui->cmdAddUnit, ui->cmdCancel);
+    order << ui->cmdAddUnit << ui->cmdCancel;
+    chainTabOrder(order);
 }
 
 void frmBatchAdd::Form_Load()

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/common/ControlArray.h"
+
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 
-#include <array>
 #include <memory>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
 namespace Ui {
 class frmBatchAdd;
@@ -48,11 +48,11 @@ private:
     Prompter& m_prompter;
     EditorFace& m_editor;
 
-    std::array<QLabel*, RowCount> m_rowLabel{}; // "新規単位 1" … "新規単位10"
-    std::array<QLineEdit*, RowCount> txtNewUnitName{};
-    std::array<QLabel*, RowCount> m_relationLabel{}; // "1 "新規単位" ="
-    std::array<QLineEdit*, RowCount> txtExistUnitValue{};
-    std::array<QComboBox*, RowCount> cboExistUnitName{};
+    ControlArray<QLabel> m_rowLabel; // "新規単位 1" … "新規単位10"
+    ControlArray<QLineEdit> txtNewUnitName;
+    ControlArray<QLabel> m_relationLabel; // "1 "新規単位" ="
+    ControlArray<QLineEdit> txtExistUnitValue;
+    ControlArray<QComboBox> cboExistUnitName;
 };
 
 } // namespace pelvarin

@@ -4,11 +4,11 @@
 
 #include "core/format/ExportFile.h"
 #include "core/text/TextCodec.h"
+#include "ui/common/ControlArray.h"
 #include "ui/common/DialogFrame.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
-#include "ui/common/Twips.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -20,12 +20,8 @@ namespace pelvarin {
 namespace {
 
 // The form, the frame and the buttons stand where the form draws them, for five rows of boxes; each
-// further row makes the window and the frame one row taller and moves export and cancel down by it. The
-// boxes are a control array: box 0 is the form's, box i stands whole columns and rows of pitch from it.
-constexpr int ColumnPitch = 1680; // twips
-constexpr int RowPitch = 480;     // twips
-constexpr int BoxesPerRow = 5;
-constexpr int DesignedRows = 5;
+// further row makes the window and the frame one row taller and moves export and cancel down by it.
+constexpr ControlArrayLayout BoxLayout{.perRow = 5, .columnPitch = 1680, .rowPitch = 480, .rowsDesigned = 5};
 
 } // namespace
 
@@ -34,8 +30,10 @@ frmExport::frmExport(const GroupTable& table, Prompter& prompter, QWidget* paren
     , ui(std::make_unique<Ui::frmExport>())
     , m_table(table)
     , m_prompter(prompter)
+    , chkGroup(QStringLiteral("chkGroup_"), BoxLayout)
 {
     ui->setupUi(this);
+    chkGroup.takeMember0(*ui->chkGroup);
     frameDialog(*this, {});
 
     connect(ui->cmdAllSelected, &QPushButton::clicked, this, &frmExport::cmdAllSelected_Click);
@@ -54,44 +52,25 @@ frmExport::~frmExport() = default;
 void frmExport::Form_Load()
 {
     const int groups = m_table.UnitGroupNumber();
-    const int rows = (groups + BoxesPerRow - 1) / BoxesPerRow;
-    const int extra = rows > DesignedRows ? twips(RowPitch * (rows - DesignedRows)) : 0;
-
-    setFixedSize(width(), height() + extra);
-    ui->Frame1->resize(ui->Frame1->width(), ui->Frame1->height() + extra);
-    ui->cmdExport->move(ui->cmdExport->pos() + QPoint(0, extra));
-    ui->cmdCancel->move(ui->cmdCancel->pos() + QPoint(0, extra));
+    growForMembers(*this, *ui->Frame1, {ui->cmdExport, ui->cmdCancel}, BoxLayout, groups);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
 
-    QCheckBox* first = ui->chkGroup;
-    const QPoint firstPlace = first->pos();
+    chkGroup.resize(groups);
     for (int i = 0; i < groups; ++i) {
-        QCheckBox* box = first;
-        if (i > 0) {
-            box = new QCheckBox(ui->Frame1);
-            box->setObjectName(QStringLiteral("chkGroup_%1").arg(i));
-            box->setFont(first->font());
-            box->resize(first->size());
-        }
-        box->move(firstPlace + QPoint(twips(ColumnPitch * (i % BoxesPerRow)), twips(RowPitch * (i / BoxesPerRow))));
-        box->setText(displayText(m_table.UnitGroup(numberOfEntry(i)).GroupName));
+        QCheckBox* box = chkGroup[i];
+        const QString caption = displayText(m_table.UnitGroup(numberOfEntry(i)).GroupName);
+        box->setText(caption);
+        // Group names may repeat; a screen reader tells the boxes apart by the group's number.
+        box->setAccessibleName(messages::groupAtPositionName(caption, numberOfEntry(i)));
         box->setChecked(false);
-        box->setVisible(true);
-        chkGroup.push_back(box);
     }
-    if (groups == 0)
-        first->setVisible(false);
 
     // Selection buttons, then the boxes in table order, then export and cancel.
-    QWidget* previous = ui->cmdAllRelease;
-    setTabOrder(ui->cmdAllSelected, previous);
-    for (QCheckBox* box : chkGroup) {
-        setTabOrder(previous, box);
-        previous = box;
-    }
-    setTabOrder(previous, ui->cmdExport);
-    setTabOrder(ui->cmdExport, ui->cmdCancel);
+    QList<QWidget*> order{ui->cmdAllSelected, ui->cmdAllRelease};
+    order.append(QList<QWidget*>(chkGroup.begin(), chkGroup.end()));
+    order << ui->cmdExport << ui->cmdCancel;
+    chainTabOrder(order);
 }
 
 void frmExport::cmdAllSelected_Click()
@@ -109,9 +88,9 @@ void frmExport::cmdAllRelease_Click()
 void frmExport::cmdExport_Click()
 {
     std::vector<int> ticked;
-    for (std::size_t i = 0; i < chkGroup.size(); ++i)
+    for (int i = 0; i < chkGroup.size(); ++i)
         if (chkGroup[i]->isChecked())
-            ticked.push_back(numberOfEntry(int(i)));
+            ticked.push_back(numberOfEntry(i));
 
     SaveFileRequest request;
     request.title = messages::exportTitle();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/model/GroupTable.h"
+#include "ui/common/ControlArray.h"
 #include "ui/common/Prompter.h"
 
+#include <QCheckBox>
 #include <QDialog>
 
 #include <memory>
 #include <vector>
-
-class QCheckBox;
 
 namespace Ui {
 class frmExport;
@@ -36,7 +36,7 @@ private:
     const GroupTable& m_table;
     Prompter& m_prompter;
     // Box k - 1 stands for group k; member 0 comes from the form, the others are made from it.
-    std::vector<QCheckBox*> chkGroup;
+    ControlArray<QCheckBox> chkGroup;
 };
 
 } // namespace pelvarin

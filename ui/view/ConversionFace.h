@@ -6,19 +6,15 @@
 
 namespace pelvarin {
 
-// What the search and all-units windows see of the main window: its choices and value, and the
-// three ways they change them. Units are 1-based within the main window's current group.
-class ConversionFace
+// What the search and all-units windows see of the main window: the editor's face (its choices and
+// MainForm_init), its value, and the two ways they choose a unit. Units are 1-based within the main
+// window's current group.
+class ConversionFace : public MainFormFace
 {
 public:
-    virtual ~ConversionFace() = default;
-
-    // The group and both units as chosen now (0 where a list has nothing chosen).
-    virtual Selection currentSelection() const = 0;
     virtual QString currentValueText() const = 0;
     virtual void choosePrevUnit(int unit) = 0;
     virtual void chooseAfterUnit(int unit) = 0;
-    virtual void MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit) = 0;
 };
 
 } // namespace pelvarin

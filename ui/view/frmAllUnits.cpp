@@ -77,6 +77,15 @@ void frmAllUnits::redraw()
         groupValid ? ConvertCompounds(m_table, chosen.group, chosen.prevUnit, value) : std::vector<Compound>();
 
     grdValues->setUpdatesEnabled(false);
+    // Rows chosen in one group are no choice in another: a copy must never take rows of a group the
+    // user did not select them in. The same group after the editor changed its units counts as another.
+    QStringList unitNames;
+    for (int t = 1; t <= units; ++t)
+        unitNames << m_table.UnitGroup(chosen.group).Get_UnitName(t);
+    if (chosen.group != m_shownGroup || unitNames != m_shownUnits)
+        grdValues->clearSelection();
+    m_shownGroup = chosen.group;
+    m_shownUnits = unitNames;
     m_unitRows = units;
     grdValues->setRowCount(units + int(compounds.size()));
     // Each cell's tooltip is its text, which the column may cut; a unit's name also gives its readings.

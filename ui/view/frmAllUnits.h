@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -36,6 +37,9 @@ private:
     QTableWidget* grdValues;
     // The rows before this one are the group's units, those from it on compounds.
     int m_unitRows = 0;
+    // The group and its units the rows were last drawn for.
+    int m_shownGroup = 0;
+    QStringList m_shownUnits;
 };
 
 } // namespace pelvarin
