@@ -35,7 +35,7 @@ constexpr int Units = 50;
 GroupTable largestTable()
 {
     GroupTable table = bench::largestTable([](int i) { return QStringLiteral("単位%1").arg(i); });
-    table.encoding = TextEncoding::Cp932;
+    table.origin().encoding = TextEncoding::Cp932;
     return table;
 }
 
@@ -54,8 +54,9 @@ struct Fixture
             throw std::runtime_error("cannot write the benchmark's data file");
         for (int k = 1; k <= Groups; ++k) {
             const clsUnitGroup& group = table.UnitGroup(k);
-            heads.push_back(
-                encodeDataText(group.EditForWriteOnFile().section(QStringLiteral("\r\n"), 0, 0), TextEncoding::Cp932));
+            QByteArray head;
+            encodeText(group.HeaderLineForFile(), TextEncoding::Cp932, head);
+            heads.push_back(head);
             for (int i = 1; i <= Units; ++i)
                 for (int j = 1; j <= Units; ++j)
                     factors.push_back(group.Get_UnitConvVal(i, j));

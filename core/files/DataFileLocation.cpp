@@ -105,6 +105,14 @@ DataFileLocation locateDataFile(DataFileUser user, const std::optional<QString>&
     return chooseDataFile(currentDataFileFacts(dataOption), user);
 }
 
+QByteArray bundledDataFile()
+{
+    QFile file(QStringLiteral(":/pelvarin/Pelvarin.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 SaveResult createPerUserDataFile(const DataFileLocation& location)
 {
     if (exists(location.path))

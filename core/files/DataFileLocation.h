@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/files/DataFileName.h"
+#include "core/files/FileWrite.h"
 #include "core/files/Paths.h"
-#include "core/format/CommonFunction.h"
 
 #include <QString>
 
@@ -66,6 +67,9 @@ QString perUserDataFilePath(const QString& xdgDataHome, const QString& home);
 
 // The installed copy of the bundled data for a program in programFolder.
 QString installedDataFilePath(const QString& programFolder);
+
+// The data file built into the program, used to create a missing data file.
+QByteArray bundledDataFile();
 
 // Creates a missing per-user data file (and its folder) from the installed copy, or from the data built
 // into the program when that copy cannot be read. An existing file is left as it is.

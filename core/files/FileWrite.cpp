@@ -217,6 +217,16 @@ ByteSource bytesSource(const QByteArray& bytes)
     return [bytes](const ByteSink& sink) { return sink(bytes); };
 }
 
+QByteArray bytesOf(const ByteSource& source)
+{
+    QByteArray bytes;
+    source([&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
+}
+
 bool writeAll(QIODevice& device, const QByteArrayView bytes)
 {
     qsizetype done = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ByteSink.h"
 #include "core/Notify.h"
 #include "core/files/FileFingerprint.h"
 
@@ -12,13 +13,13 @@
 
 namespace pelvarin {
 
-// Takes the bytes of a file piece by piece; false when it could not take this piece (the source stops).
-using ByteSink = std::function<bool(QByteArrayView piece)>;
 // Hands the bytes of a whole file to a sink, piece by piece, so that a large file never needs to sit in
 // memory whole; false when the sink refused a piece. Running it again gives the same bytes.
 using ByteSource = std::function<bool(const ByteSink& sink)>;
 
 ByteSource bytesSource(const QByteArray& bytes);
+// All that source gives, in one array.
+QByteArray bytesOf(const ByteSource& source);
 
 // The hash that fingerprints a file's bytes, fed piece by piece as they are read or written.
 class ContentHash

@@ -2,13 +2,6 @@
 
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace pelvarin {
 
 RegularFileOpen openRegularFileForReading(QFile& file, const QString& path)
@@ -18,47 +11,7 @@ RegularFileOpen openRegularFileForReading(QFile& file, const QString& path)
         return {RegularFileOpen::Missing, {}, {}};
     if (!info.isFile())
         return {RegularFileOpen::NotRegular, QString::fromUtf8(NotRegularFileReason), {}};
-#ifdef Q_OS_UNIX
-    // Non-blocking, so that a FIFO that took the file's place after the check cannot hold the open; the
-    // opened file's own kind decides.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return {RegularFileOpen::Missing, {}, {}};
-        return {RegularFileOpen::Failed, qt_error_string(error), {}};
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return {RegularFileOpen::Failed, qt_error_string(error), {}};
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return {RegularFileOpen::NotRegular, QString::fromUtf8(NotRegularFileReason), {}};
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {RegularFileOpen::Failed, file.errorString(), {}};
-    }
-    const QDateTime modified =
-        QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000);
-#else
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {RegularFileOpen::Failed, file.errorString(), {}};
-    // Names such as CON or NUL open a device whatever the folder holds.
-    if (file.isSequential()) {
-        file.close();
-        return {RegularFileOpen::NotRegular, QString::fromUtf8(NotRegularFileReason), {}};
-    }
-    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-#endif
-    return {RegularFileOpen::Opened, {}, modified};
+    return openFoundRegularFile(file, path);
 }
 
 } // namespace pelvarin

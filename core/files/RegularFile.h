@@ -28,4 +28,9 @@ struct RegularFileOpen
 // meanwhile is not read either. Where the system allows, the open itself cannot block.
 RegularFileOpen openRegularFileForReading(QFile& file, const QString& path);
 
+// The open itself, once the path was seen to name a regular file; the system's seam, one body per system
+// (platform/RegularFile_posix.cpp, platform/RegularFile_windows.cpp). Each checks the opened file's own kind
+// again, since something else may have taken the path's place meanwhile.
+RegularFileOpen openFoundRegularFile(QFile& file, const QString& path);
+
 } // namespace pelvarin

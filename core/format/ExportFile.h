@@ -1,25 +1,19 @@
 #pragma once
 
-#include "core/format/CommonFunction.h"
+#include "core/files/FileWrite.h"
 #include "core/model/GroupTable.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <vector>
 
 namespace pelvarin {
 
-// An export file is laid out exactly as the data file, holding only the chosen groups, so the import
-// (and the loader) read it with the same reader.
-
-// The count line (the number of chosen groups), then each chosen group (1-based indices of table, in
-// the order given) as the data file writes it.
-QString exportFileText(const GroupTable& table, const std::vector<int>& groups);
-
-// An export is a new file: code page 932, or UTF-8 with a byte order mark when a name cannot be held
-// in code page 932, whatever encoding the data file was read in.
-QByteArray exportFileBytes(const GroupTable& table, const std::vector<int>& groups);
+// An export file is laid out exactly as the data file, holding only the chosen groups (1-based indices of
+// table, in the order given) under a count line of their number, so the import (and the loader) read it with
+// the same reader. It is a new file: code page 932, or UTF-8 with a byte order mark when a name cannot be
+// held in code page 932, whatever encoding the data file was read in. table must outlive the source.
+ByteSource exportFileSource(const GroupTable& table, const std::vector<int>& groups);
 
 // Writes the export file to path as writeWholeFile does: a failure leaves whatever was at path as it was,
 // and a path that is not a regular file (a device, a FIFO) is refused.

@@ -1,9 +1,8 @@
 #include "core/format/ImportFile.h"
 
-#include "core/model/NumberText.h"
+#include "core/format/DataFile.h"
 #include "core/text/LineReader.h"
 
-#include <QBuffer>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -25,18 +24,6 @@ Notify onceEach(const Notify& notify, std::vector<QString>& shown)
         shown.push_back(text);
         notify(text);
     };
-}
-
-ImportRead collect(ImportReader& reader, ImportRead::Status status)
-{
-    ImportRead result;
-    result.status = status;
-    result.reason = reader.reason();
-    if (status != ImportRead::Read)
-        return result;
-    while (std::optional<std::unique_ptr<clsUnitGroup>> group = reader.next())
-        result.groups.push_back(std::move(*group));
-    return result;
 }
 
 } // namespace
@@ -71,12 +58,12 @@ ImportRead::Status ImportReader::readThrough(const TextFile::Outcome& opened, co
         return ImportRead::Unreadable;
     };
 
-    const LineFields* countLine = reader.nextLine();
+    const CountLine countLine = readCountLine(reader);
     if (reader.failed())
         return unreadable();
-    if (!countLine)
+    if (!countLine.present)
         return ImportRead::Silent;
-    const std::optional<double> value = countLine->tooLong(0) ? std::nullopt : readNumericText(countLine->at(0));
+    const std::optional<double> value = countLine.value;
     if (!value || *value == 0)
         return ImportRead::BadFormat;
     if (*value < 1)
@@ -128,21 +115,6 @@ std::optional<std::unique_ptr<clsUnitGroup>> ImportReader::next(const Progress& 
     m_count = 0;
     m_lastGood = 0;
     return std::nullopt;
-}
-
-ImportRead readImportBytes(const QByteArray& bytes, const Notify& notify)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    ImportReader reader;
-    return collect(reader, reader.open(buffer, notify));
-}
-
-ImportRead readImportFile(const QString& path, const Notify& notify)
-{
-    ImportReader reader;
-    return collect(reader, reader.open(path, notify));
 }
 
 } // namespace pelvarin

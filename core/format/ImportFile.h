@@ -4,7 +4,6 @@
 #include "core/format/TextFile.h"
 #include "core/model/clsUnitGroup.h"
 
-#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -20,17 +19,12 @@ namespace pelvarin {
 struct ImportRead
 {
     enum Status {
-        Read,      // groups holds one entry per announced group
+        Read,      // the file holds every group it announces
         Silent,    // no line at all, a count below 1 that is not 0, or the file ended before the groups
                    // it announced: the import ends without a word and offers nothing
         BadFormat, // the count line is empty, not numeric, or 0: texts::importFormatBad()
         Unreadable // the file could not be opened or read, or is not a regular file: texts::fileCouldNotBeOpened()
     };
-    Status status = Silent;
-    // File order; an entry is null where the reader rejected the group, so only groups that can be
-    // offered hold memory.
-    std::vector<std::unique_ptr<clsUnitGroup>> groups;
-    QString reason; // the system's reason (Unreadable)
 };
 
 // Reads an import file one group at a time, holding no more than the group being read. The import must
@@ -65,10 +59,5 @@ private:
     qint64 m_nextGroup = 0;   // 0-based index of the group next() reads
     qint64 m_lastGood = 0;    // 1-based index of the last group the reader accepts (0: none)
 };
-
-// Reads an import file whole (code page 932 or UTF-8, as the data file) and collects its groups, for
-// callers that look at all of them at once.
-ImportRead readImportBytes(const QByteArray& bytes, const Notify& notify);
-ImportRead readImportFile(const QString& path, const Notify& notify);
 
 } // namespace pelvarin

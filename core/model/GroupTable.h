@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/files/FileFingerprint.h"
 #include "core/model/clsUnitGroup.h"
-#include "core/text/TextCodec.h"
 
 #include <memory>
 #include <vector>
 
 namespace pelvarin {
+
+struct DataFileOrigin;
 
 // The one table of groups that every window and dialog reads and changes directly.
 // Group k (1-based) is shown at position k-1 of every group list. Each group object keeps its
@@ -33,14 +33,17 @@ public:
     void remove(int k);
     void clear() { m_groups.clear(); }
 
-    // The encoding the data file was read in; saving writes it back the same way.
-    TextEncoding encoding = TextEncoding::Cp932;
-    // The data file as this program last read or wrote it, so that a save can tell whether another program
-    // has changed the file since (see outsideChangeOf). Not known for a table that never met the file.
-    FileFingerprint dataFileSeen;
+    // What the table's data file was besides its groups (its encoding, what this program last saw of it):
+    // core/format/DataFileOrigin.h. The model knows no bytes and only carries it for the format layer, so
+    // that the one table every window holds is all a load or a save needs. Defined there too.
+    DataFileOrigin& origin();
+    const DataFileOrigin& origin() const;
 
 private:
     std::vector<std::unique_ptr<clsUnitGroup>> m_groups;
+    // Made by the format layer on first use. A shared_ptr, since it destroys what it holds without this
+    // header knowing the type.
+    std::shared_ptr<DataFileOrigin> m_origin;
 };
 
 } // namespace pelvarin

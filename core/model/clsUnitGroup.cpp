@@ -1,11 +1,9 @@
 #include "core/model/clsUnitGroup.h"
 
 #include "core/Texts.h"
-#include "core/model/ErrorCheckFunction.h"
 #include "core/model/NumberText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace pelvarin {
@@ -156,74 +154,6 @@ QString clsUnitGroup::ShowText() const
         for (int j = 1; j <= UnitNumber; ++j)
             text += QStringLiteral(" , ") + numberText(Get_UnitConvVal(i, j));
         text += CrLf;
-    }
-    return text;
-}
-
-GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Notify& notify)
-{
-    // The empty line before the group: whatever it holds is read past.
-    if (!FileNumber.skipLine())
-        return GroupReadResult::ReadFault;
-
-    // The name, the count and at most MaxUnits names; the fields after them are read past. A field too
-    // long to keep is no name and no number, so it fails its check like any other bad field.
-    const LineFields* header = FileNumber.nextFields(MaxUnits + 2);
-    if (!header)
-        return GroupReadResult::ReadFault;
-
-    GroupName = header->at(0).toString();
-    const std::optional<double> count = header->tooLong(1) ? std::nullopt : readNumericText(header->at(1));
-    // Rounded to the nearest whole number, halves to even (the default rounding mode).
-    const double rounded = count ? std::nearbyint(*count) : 0.0;
-    if (header->tooLong(0) || !GroupNameCheck(GroupName) || !count || rounded < MinUnits || rounded > MaxUnits)
-        return GroupReadResult::Bad;
-    const int n = int(rounded);
-    Redim_UnitNameAndUnitConvVal(n);
-    for (int i = 1; i <= n; ++i) {
-        const QString name = header->at(std::size_t(i + 1)).toString();
-        if (header->tooLong(std::size_t(i + 1)) || !UnitNameCheck(name))
-            return GroupReadResult::Bad;
-        Input_UnitName(i, name);
-    }
-
-    for (int i = 1; i <= n; ++i) {
-        const LineFields* factors = FileNumber.nextFields(std::size_t(n));
-        if (!factors)
-            return GroupReadResult::ReadFault;
-        for (int j = 1; j <= n; ++j) {
-            const std::size_t field = std::size_t(j - 1);
-            const std::optional<double> value =
-                factors->tooLong(field) ? std::nullopt : readNumericText(factors->at(field));
-            if (!value || *value == 0) {
-                if (notify)
-                    notify(texts::errorHere3());
-                return GroupReadResult::Bad;
-            }
-            Input_UnitConvVal(i, j, *value);
-        }
-    }
-    return GroupReadResult::Good;
-}
-
-QString clsUnitGroup::HeaderLineForFile() const
-{
-    QString text = GroupName + u',' + QString::number(UnitNumber);
-    for (int i = 1; i <= UnitNumber; ++i)
-        text += u',' + Get_UnitName(i);
-    return text;
-}
-
-QString clsUnitGroup::EditForWriteOnFile() const
-{
-    QString text = HeaderLineForFile();
-    for (int i = 1; i <= UnitNumber; ++i) {
-        text += CrLf;
-        for (int j = 1; j <= UnitNumber; ++j) {
-            if (j > 1)
-                text += u',';
-            text += numberText(Get_UnitConvVal(i, j));
-        }
     }
     return text;
 }

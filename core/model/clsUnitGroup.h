@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Notify.h"
-#include "core/text/LineReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +9,9 @@
 #include <vector>
 
 namespace pelvarin {
+
+// The data file's lines, read by the format layer (core/text/LineReader.h); the model only names it.
+class LineReader;
 
 // What reading one group from a data file gave.
 enum class GroupReadResult {
@@ -97,6 +99,7 @@ public:
             notify(ShowText());
     }
 
+    // The group in the data file's layout; defined with the rest of the layout in core/format/GroupLines.cpp.
     // Reads the next group: an ignored line, the header line, then n factor lines.
     // A bad factor shows "ここでエラー3" through notify before returning Bad.
     GroupReadResult DataGetFromFile(LineReader& FileNumber, const Notify& notify);

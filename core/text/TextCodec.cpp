@@ -277,13 +277,6 @@ bool encodeText(QStringView text, TextEncoding encoding, QByteArray& out)
     return true;
 }
 
-DecodedText decodeDataText(QByteArrayView bytes)
-{
-    const TextEncoding encoding = decideEncoding(bytes);
-    const QByteArrayView mark = byteOrderMark(encoding);
-    return {decodeText(bytes.sliced(mark.size()), encoding), encoding};
-}
-
 namespace {
 
 // True when the bytes of pieces in written, as a reader would see them in read (which is not written),
@@ -342,7 +335,7 @@ TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted)
     return readsBackAs(pieces, wanted, read) ? wanted : TextEncoding::Utf8Bom;
 }
 
-bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink)
+bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const ByteSink& sink)
 {
     constexpr qsizetype Slice = 1 << 20;
     QByteArray bytes = byteOrderMark(encoding).toByteArray();
@@ -356,20 +349,6 @@ bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const Byt
         return taken;
     });
     return encoded && (bytes.isEmpty() || sink(bytes));
-}
-
-QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding)
-{
-    const TextPieces whole = [text](const TextPieceSink& each) { return each(text); };
-    const TextEncoding used = dataTextEncoding(whole, wanted);
-    if (usedEncoding)
-        *usedEncoding = used;
-    QByteArray bytes;
-    encodeDataPieces(whole, used, [&bytes](QByteArrayView piece) {
-        bytes += piece;
-        return true;
-    });
-    return bytes;
 }
 
 bool fitsCodePage932(QStringView text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ByteSink.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -66,21 +68,11 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 // character has no code of its own, and out is then of no use.
 bool encodeText(QStringView text, TextEncoding encoding, QByteArray& out);
 
-// The whole of a file's bytes, decided and decoded (the byte order mark skipped).
-struct DecodedText
-{
-    QString text;
-    TextEncoding encoding = TextEncoding::Cp932;
-};
-DecodedText decodeDataText(QByteArrayView bytes);
-
 // A file's text handed over in pieces, in order: pieces calls each with every piece and returns false as
 // soon as each does. Every piece but the last ends at a line end (LF), so that the pieces can be encoded
 // and checked one at a time (see dataTextEncoding). Running it again gives the same pieces.
 using TextPieceSink = std::function<bool(QStringView piece)>;
 using TextPieces = std::function<bool(const TextPieceSink& each)>;
-// Takes the bytes of a file piece by piece; false when it could not take this piece.
-using BytePieceSink = std::function<bool(QByteArrayView bytes)>;
 
 // The encoding a file's text is written in: the one asked for, as long as its bytes (the byte order mark
 // included) read back as the same text, that is decideEncoding gives an encoding in which they decode to
@@ -93,11 +85,7 @@ TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted);
 
 // Hands the bytes of the text in encoding, the byte order mark first, to sink in slices of about 1 MiB;
 // false when sink refused a slice or a character has no code in encoding (dataTextEncoding rules it out).
-bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const BytePieceSink& sink);
-
-// The whole of a file's text as bytes, in the encoding dataTextEncoding chooses for it as one piece, the
-// byte order mark included. usedEncoding (when given) tells which encoding was written.
-QByteArray encodeDataText(QStringView text, TextEncoding wanted, TextEncoding* usedEncoding = nullptr);
+bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const ByteSink& sink);
 
 // True when code page 932 holds every character of text (escapes included: they are bytes).
 bool fitsCodePage932(QStringView text);

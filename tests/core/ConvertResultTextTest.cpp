@@ -32,13 +32,13 @@ TEST_P(ConvertResultTextTest, ResultLine)
     GroupTable table;
     table.append(test::pressureGroup());
     table.append(test::metreGroup());
-    const QString before = dataFileText(table);
+    const QByteArray before = dataFileBytes(table);
 
     const ConvertCase& c = GetParam();
     const ConvertResult result = ConvertResultText(table, c.g, c.s, c.t, c.v);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.text, c.text);
-    EXPECT_EQ(dataFileText(table), before); // reads the table only
+    EXPECT_EQ(dataFileBytes(table), before); // reads the table only
 }
 
 using S = ConvertResult::Status;

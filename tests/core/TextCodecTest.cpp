@@ -6,6 +6,9 @@
 #include "QtPrint.h"
 #include "tests/support/TestFiles.h"
 
+using pelvarin::test::fileBytes;
+
+#include <QBuffer>
 #include <QStringDecoder>
 
 #include <gtest/gtest.h>
@@ -54,7 +57,7 @@ TEST(TextCodec, EachEncodingIsWrittenBackAsItWasRead)
     for (const auto& c : cases) {
         GroupTable table;
         EXPECT_EQ(loadAndWriteBack(c.bytes, table), c.bytes) << c.why;
-        EXPECT_EQ(table.encoding, c.encoding) << c.why;
+        EXPECT_EQ(table.origin().encoding, c.encoding) << c.why;
     }
     GroupTable table;
     loadAndWriteBack(WorkedExampleUtf8, table);
@@ -84,10 +87,10 @@ TEST(TextCodec, CodePage932RoundTripsByteForByte)
         const QByteArray bytes = " 1 \r\n\r\n" + name + ",2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n";
         GroupTable table;
         EXPECT_EQ(hex(loadAndWriteBack(bytes, table)), hex(bytes));
-        EXPECT_EQ(table.encoding, TextEncoding::Cp932) << hex(name);
+        EXPECT_EQ(table.origin().encoding, TextEncoding::Cp932) << hex(name);
     }
     // The control codes come through as themselves.
-    EXPECT_EQ(decodeDataText(QByteArray("\x88\xB3\x1A\x1C\x7F")).text, QStringLiteral("圧\x1A\x1C\x7F"));
+    EXPECT_EQ(decodeText(QByteArray("\x88\xB3\x1A\x1C\x7F"), TextEncoding::Cp932), QStringLiteral("圧\x1A\x1C\x7F"));
 }
 
 // Characters that code page 932 holds twice are written with their standard code, as Windows writes them.
@@ -121,9 +124,13 @@ TEST(TextCodec, CharactersHeldTwiceGetTheirStandardCode)
     };
     for (const auto& c : cases) {
         const QString text(QChar(c.character));
-        EXPECT_EQ(hex(encodeDataText(text, TextEncoding::Cp932)), hex(c.standard)) << int(c.character);
-        EXPECT_EQ(decodeDataText(c.standard).text, text) << int(c.character);
-        EXPECT_EQ(decodeDataText(c.other).text, text) << int(c.character);
+        QByteArray encoded;
+        EXPECT_TRUE(encodeText(text, TextEncoding::Cp932, encoded)) << int(c.character);
+        EXPECT_EQ(hex(encoded), hex(c.standard)) << int(c.character);
+        EXPECT_EQ(hex(fileBytes(text, TextEncoding::Cp932)), hex(c.standard)) << int(c.character);
+        EXPECT_EQ(decideEncoding(c.standard), TextEncoding::Cp932) << int(c.character);
+        EXPECT_EQ(decodeText(c.standard, TextEncoding::Cp932), text) << int(c.character);
+        EXPECT_EQ(decodeText(c.other, TextEncoding::Cp932), text) << int(c.character);
         EXPECT_TRUE(fitsCodePage932(text)) << int(c.character);
     }
 }
@@ -136,22 +143,19 @@ TEST(TextCodec, NamesCodePage932CannotHoldGoToUtf8WithBom)
                                 QStringLiteral("\u00A5"), QStringLiteral("€")}) {
         GroupTable table;
         readDataBytes(WorkedExampleCp932, table, Notify());
-        ASSERT_EQ(table.encoding, TextEncoding::Cp932);
+        ASSERT_EQ(table.origin().encoding, TextEncoding::Cp932);
         table.UnitGroup(1).Input_UnitName(2, name);
         EXPECT_FALSE(fitsCodePage932(name)) << name.toStdString();
 
-        TextEncoding used = TextEncoding::Cp932;
-        const QByteArray bytes = encodeDataText(dataFileText(table), table.encoding, &used);
-        EXPECT_EQ(used, TextEncoding::Utf8Bom) << name.toStdString();
+        const QByteArray bytes = dataFileBytes(table);
         EXPECT_EQ(bytes,
                   Bom + (QStringLiteral(" 1 \r\n\r\n圧力,2,kPa,") + name + QStringLiteral("\r\n1,1000\r\n0.001,1\r\n"))
                             .toUtf8());
-        EXPECT_EQ(dataFileBytes(table), bytes);
 
         GroupTable again;
         ASSERT_TRUE(readDataBytes(bytes, again, Notify()).ok());
         EXPECT_EQ(again.UnitGroup(1).Get_UnitName(2), name);
-        EXPECT_EQ(again.encoding, TextEncoding::Utf8Bom);
+        EXPECT_EQ(again.origin().encoding, TextEncoding::Utf8Bom);
     }
     EXPECT_TRUE(fitsCodePage932(QStringLiteral("圧力kPa")));
 }
@@ -163,28 +167,30 @@ TEST(TextCodec, NamesCodePage932CannotHoldGoToUtf8WithBom)
 TEST(TextCodec, GroupByGroupGivesTheBytesOfTheWholeText)
 {
     const QByteArray group2 = "\r\n\xC3\xA9\xC3\xA9\xC3\xA9,2,a,b\r\n1,1\r\n1,1\r\n";
+    const QByteArray rest = ",2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n";
     const struct
     {
         const char* why;
         QByteArray bytes;
         int removed;       // group removed before the save, 0 for none
         QString groupName; // given to group 1, empty for none
-        TextEncoding written;
+        QByteArray written;
     } cases[] = {
-        {"code page 932 kept", WorkedExampleCp932, 0, {}, TextEncoding::Cp932},
-        {"a character code page 932 lacks", WorkedExampleCp932, 0, QStringLiteral("µm"), TextEncoding::Utf8Bom},
-        {"UTF-8 kept", WorkedExampleUtf8, 0, {}, TextEncoding::Utf8},
-        {"UTF-8 edited to ASCII", WorkedExampleUtf8, 0, QStringLiteral("pressure"), TextEncoding::Utf8},
+        {"code page 932 kept", WorkedExampleCp932, 0, {}, WorkedExampleCp932},
+        {"a character code page 932 lacks", WorkedExampleCp932, 0, QStringLiteral("µm"),
+         Bom + " 1 \r\n\r\n\xC2\xB5m" + rest},
+        {"UTF-8 kept", WorkedExampleUtf8, 0, {}, WorkedExampleUtf8},
+        {"UTF-8 edited to ASCII", WorkedExampleUtf8, 0, QStringLiteral("pressure"), " 1 \r\n\r\npressure" + rest},
         {"kept bytes that code page 932 does not decode either",
          " 2 \r\n\r\nx\xFF\xFE,2,a,b\r\n1,1\r\n1,1\r\n" + group2,
          2,
          {},
-         TextEncoding::Utf8},
+         " 1 \r\n\r\nx\xFF\xFE,2,a,b\r\n1,1\r\n1,1\r\n"},
         {"kept bytes that code page 932 reads as a character",
          " 2 \r\n\r\nx\x82\xA0,2,a,b\r\n1,1\r\n1,1\r\n" + group2,
          2,
          {},
-         TextEncoding::Utf8Bom},
+         Bom + " 1 \r\n\r\nx\x82\xA0,2,a,b\r\n1,1\r\n1,1\r\n"},
     };
     for (const auto& c : cases) {
         GroupTable table;
@@ -193,13 +199,13 @@ TEST(TextCodec, GroupByGroupGivesTheBytesOfTheWholeText)
             table.remove(c.removed);
         if (!c.groupName.isEmpty())
             table.UnitGroup(1).GroupName = c.groupName;
-        TextEncoding used = TextEncoding::Cp932;
-        const QByteArray whole = encodeDataText(dataFileText(table), table.encoding, &used);
-        EXPECT_EQ(used, c.written) << c.why;
-        EXPECT_EQ(hex(dataFileBytes(table)), hex(whole)) << c.why;
+        const QByteArray bytes = dataFileBytes(table);
+        EXPECT_EQ(hex(bytes), hex(c.written)) << c.why;
         GroupTable again;
-        ASSERT_TRUE(readDataBytes(whole, again, Notify()).ok()) << c.why;
-        EXPECT_EQ(dataFileText(again), dataFileText(table)) << c.why;
+        ASSERT_TRUE(readDataBytes(bytes, again, Notify()).ok()) << c.why;
+        ASSERT_EQ(again.UnitGroupNumber(), table.UnitGroupNumber()) << c.why;
+        for (int k = 1; k <= table.UnitGroupNumber(); ++k)
+            EXPECT_EQ(again.UnitGroup(k).EditForWriteOnFile(), table.UnitGroup(k).EditForWriteOnFile()) << c.why;
     }
 }
 
@@ -207,12 +213,11 @@ TEST(TextCodec, Utf8HoldsEverything)
 {
     const QString text = QStringLiteral("µm\U0001F600圧力\r\n");
     for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf8Bom}) {
-        TextEncoding used = TextEncoding::Cp932;
-        const QByteArray bytes = encodeDataText(text, encoding, &used);
-        EXPECT_EQ(used, encoding);
-        EXPECT_EQ(bytes, (encoding == TextEncoding::Utf8Bom ? Bom : QByteArray()) + text.toUtf8());
-        EXPECT_EQ(decodeDataText(bytes).text, text);
-        EXPECT_EQ(decodeDataText(bytes).encoding, encoding);
+        const QByteArray mark = encoding == TextEncoding::Utf8Bom ? Bom : QByteArray();
+        const QByteArray bytes = fileBytes(text, encoding);
+        EXPECT_EQ(bytes, mark + text.toUtf8());
+        EXPECT_EQ(decideEncoding(bytes), encoding);
+        EXPECT_EQ(decodeText(bytes.sliced(mark.size()), encoding), text);
     }
 }
 
@@ -300,9 +305,15 @@ TEST(TextCodec, DecidesTheEncoding)
             tally.add(QByteArrayView(&b, 1));
         EXPECT_EQ(tally.encoding(), c.encoding) << c.why << " (byte by byte)";
         EXPECT_EQ(tally.settled(), c.encoding == TextEncoding::Utf8Bom) << c.why;
-        EXPECT_EQ(decodeDataText(c.bytes).encoding, c.encoding) << c.why;
     }
-    EXPECT_TRUE(decodeDataText(Bom).text.isEmpty());
+    // The reader takes a byte order mark as no part of the text.
+    QBuffer onlyMark;
+    onlyMark.setData(Bom);
+    onlyMark.open(QIODevice::ReadOnly);
+    TextFile file;
+    ASSERT_EQ(file.open(onlyMark).status, TextFile::Opened);
+    EXPECT_EQ(file.encoding(), TextEncoding::Utf8Bom);
+    EXPECT_FALSE(file.lines().next());
 }
 
 // A file whose bytes do not all decode loads, shows each such byte as U+FFFD, and is written back byte for
@@ -328,7 +339,7 @@ TEST(TextCodec, UndecodableBytesAreWrittenBackAsThemselves)
     for (const auto& c : cases) {
         GroupTable table;
         EXPECT_EQ(hex(loadAndWriteBack(c.bytes, table)), hex(c.bytes)) << c.why;
-        EXPECT_EQ(table.encoding, c.encoding) << c.why;
+        EXPECT_EQ(table.origin().encoding, c.encoding) << c.why;
         EXPECT_EQ(displayText(table.UnitGroup(1).GroupName), c.shownName) << c.why;
     }
 }

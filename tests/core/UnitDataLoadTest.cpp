@@ -1,3 +1,4 @@
+#include "core/files/DataFileLocation.h"
 #include "core/format/CommonFunction.h"
 
 #include "GroupBuilders.h"
@@ -57,7 +58,7 @@ TEST(UnitDataLoad, WorkedExample)
     EXPECT_EQ(group.GroupName, QStringLiteral("圧力"));
     EXPECT_EQ(test::namesOf(group), QStringList({QStringLiteral("kPa"), QStringLiteral("Pa")}));
     EXPECT_EQ(factorsOf(group), (std::vector<std::vector<double>>{{1, 1000}, {0.001, 1}}));
-    EXPECT_EQ(table.encoding, TextEncoding::Cp932);
+    EXPECT_EQ(table.origin().encoding, TextEncoding::Cp932);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

@@ -29,8 +29,8 @@ TEST(UnitDataSave, WorkedExampleBytes)
 {
     GroupTable table;
     table.append(test::pressureGroup());
-    EXPECT_EQ(dataFileText(table), QStringLiteral(" 1 \r\n\r\n圧力,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n"));
     EXPECT_EQ(dataFileBytes(table), WorkedExample);
+    EXPECT_EQ(WorkedExample, crlfLines({" 1 ", "", "圧力,2,kPa,Pa", "1,1000", "0.001,1"}, true));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Pelvarin.dat"));
@@ -43,11 +43,12 @@ TEST(UnitDataSave, WorkedExampleBytes)
 TEST(UnitDataSave, CountLine)
 {
     GroupTable table;
-    EXPECT_EQ(dataFileText(table), QStringLiteral(" 0 \r\n"));
+    EXPECT_EQ(dataFileBytes(table), QByteArray(" 0 \r\n"));
     for (int k = 1; k <= 12; ++k)
         table.append(test::metreGroup());
-    EXPECT_TRUE(dataFileText(table).startsWith(QStringLiteral(" 12 \r\n\r\n長さ,2,m,cm\r\n")));
-    EXPECT_TRUE(dataFileText(table).endsWith(QStringLiteral("\r\n0.01,1\r\n")));
+    const QByteArray bytes = dataFileBytes(table);
+    EXPECT_TRUE(bytes.startsWith(crlfLines({" 12 ", "", "長さ,2,m,cm"}, true)));
+    EXPECT_TRUE(bytes.endsWith("\r\n0.01,1\r\n"));
 }
 
 class SaveAndLoadTest : public test::TempDirTest

@@ -1,6 +1,7 @@
 // The bundled data file as the program sees it: it must load on first start, come back byte for byte
 // from the first save, and hold only groups that every window can work with.
 
+#include "core/files/DataFileLocation.h"
 #include "core/format/CommonFunction.h"
 #include "core/model/ErrorCheckFunction.h"
 #include "core/model/NumberText.h"
@@ -10,6 +11,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +42,14 @@ protected:
 
 TEST_F(BundledDataTest, LoadsAsCodePage932AndSavesBackByteForByte)
 {
-    EXPECT_EQ(decodeDataText(bytes).encoding, TextEncoding::Cp932);
-    EXPECT_EQ(table.encoding, TextEncoding::Cp932);
-    TextEncoding used = TextEncoding::Utf8;
-    EXPECT_EQ(encodeDataText(dataFileText(table), TextEncoding::Cp932, &used), bytes);
-    EXPECT_EQ(used, TextEncoding::Cp932);
+    EXPECT_EQ(decideEncoding(bytes), TextEncoding::Cp932);
+    EXPECT_EQ(table.origin().encoding, TextEncoding::Cp932);
     EXPECT_EQ(dataFileBytes(table), bytes);
+    // The same through the save itself.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("Pelvarin.dat"));
+    ASSERT_TRUE(UnitDataSave(table, saved).ok);
+    EXPECT_EQ(readBytes(saved), bytes);
 }
 
 TEST_F(BundledDataTest, TheCopyBuiltIntoTheProgramIsTheCommittedFile)

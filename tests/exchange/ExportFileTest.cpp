@@ -1,6 +1,7 @@
 #include "core/format/ExportFile.h"
 #include "core/format/CommonFunction.h"
 #include "core/format/ImportFile.h"
+#include "tests/support/ImportedFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -38,8 +39,7 @@ TEST(ExportFile, WritesTheChosenGroupsInTheOrderGiven)
     GroupTable table;
     loadTable(table, crlfLines(dataFileLines(FiveGroups), true));
     const QByteArray expected = crlfLines(dataFileLines({FiveGroups[1], FiveGroups[3]}), true);
-    EXPECT_EQ(exportFileBytes(table, {2, 4}), expected);
-    EXPECT_EQ(exportFileText(table, {2, 4}).left(10), QStringLiteral(" 2 \r\n\r\n圧力,"));
+    EXPECT_EQ(bytesOf(exportFileSource(table, {2, 4})), expected);
     // The table is only read.
     EXPECT_EQ(table.UnitGroupNumber(), 5);
     EXPECT_EQ(dataFileBytes(table), crlfLines(dataFileLines(FiveGroups), true));
@@ -49,7 +49,7 @@ TEST(ExportFile, NothingChosenWritesOnlyTheCountWhichImportRefuses)
 {
     GroupTable table;
     loadTable(table, crlfLines(dataFileLines(FiveGroups), true));
-    const QByteArray bytes = exportFileBytes(table, {});
+    const QByteArray bytes = bytesOf(exportFileSource(table, {}));
     EXPECT_EQ(bytes, QByteArray(" 0 \r\n"));
     EXPECT_EQ(readImportBytes(bytes, {}).status, ImportRead::BadFormat);
 }
@@ -59,16 +59,16 @@ TEST(ExportFile, IsCodePage932UnlessANameNeedsUtf8)
     // A table read from UTF-8 still exports in code page 932.
     GroupTable table;
     loadTable(table, crlfLines(dataFileLines(FiveGroups)));
-    ASSERT_EQ(table.encoding, TextEncoding::Utf8);
-    EXPECT_EQ(exportFileBytes(table, {1, 2, 3, 4, 5}), crlfLines(dataFileLines(FiveGroups), true));
+    ASSERT_EQ(table.origin().encoding, TextEncoding::Utf8);
+    EXPECT_EQ(bytesOf(exportFileSource(table, {1, 2, 3, 4, 5})), crlfLines(dataFileLines(FiveGroups), true));
 
     // A name code page 932 cannot hold turns the whole file into UTF-8 with a byte order mark, which reads back.
     table.UnitGroup(2).GroupName = QStringLiteral("압력");
-    const QByteArray bytes = exportFileBytes(table, {2, 3});
+    const QByteArray bytes = bytesOf(exportFileSource(table, {2, 3}));
     std::vector<QStringList> chosen = {FiveGroups[1], FiveGroups[2]};
     chosen[0][0] = QStringLiteral("압력,2,kPa,Pa");
     EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF") + crlfLines(dataFileLines(chosen)));
-    const ImportRead read = readImportBytes(bytes, {});
+    const ImportedFile read = readImportBytes(bytes, {});
     ASSERT_EQ(read.status, ImportRead::Read);
     ASSERT_EQ(read.groups.size(), 2u);
     EXPECT_EQ(read.groups[0]->GroupName, QStringLiteral("압력"));

@@ -1,5 +1,6 @@
 #include "core/format/ImportFile.h"
 #include "core/model/ErrorCheckFunction.h"
+#include "tests/support/ImportedFile.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
 
@@ -26,7 +27,7 @@ QStringList fileLines(const QString& countLine, const std::vector<QStringList>& 
     return lines;
 }
 
-QStringList namesOf(const ImportRead& read)
+QStringList namesOf(const ImportedFile& read)
 {
     QStringList names;
     for (const auto& group : read.groups)
@@ -54,7 +55,7 @@ TEST(ImportFileCountLine, DecidesWhatIsRead)
     };
     for (const CountCase& c : cases) {
         MessageRecorder messages;
-        const ImportRead read = readImportBytes(
+        const ImportedFile read = readImportBytes(
             crlfLines(fileLines(QString::fromUtf8(c.countLine), {Pressure, Mass, Length})), messages.notifier());
         EXPECT_EQ(read.status, c.status) << "count line \"" << c.countLine << "\"";
         EXPECT_EQ(int(read.groups.size()), c.groups) << "count line \"" << c.countLine << "\"";
@@ -69,7 +70,7 @@ TEST(ImportFileCountLine, NoLineAtAllIsSilent)
 
 TEST(ImportFile, ReadsTheAnnouncedGroupsInFileOrder)
 {
-    const ImportRead read = readImportBytes(crlfLines(fileLines(" 3 ", {Mass, Pressure, Length})), {});
+    const ImportedFile read = readImportBytes(crlfLines(fileLines(" 3 ", {Mass, Pressure, Length})), {});
     ASSERT_EQ(read.status, ImportRead::Read);
     EXPECT_EQ(namesOf(read), QStringList({"質量", "圧力", "長さ"}));
     const clsUnitGroup& mass = *read.groups[0];
@@ -80,7 +81,7 @@ TEST(ImportFile, ReadsTheAnnouncedGroupsInFileOrder)
 
 TEST(ImportFile, ACountBelowTheGroupsReadsOnlyThatMany)
 {
-    const ImportRead read = readImportBytes(crlfLines(fileLines("1", {Pressure, Mass, Length})), {});
+    const ImportedFile read = readImportBytes(crlfLines(fileLines("1", {Pressure, Mass, Length})), {});
     ASSERT_EQ(read.status, ImportRead::Read);
     EXPECT_EQ(namesOf(read), QStringList({"圧力"}));
 }
@@ -92,7 +93,7 @@ TEST(ImportFile, AFileEndingBeforeTheAnnouncedGroupsGivesNothing)
     truncatedMass.removeLast();
     for (const QStringList& lines :
          {fileLines("3", {Pressure, Mass}), fileLines("2", {Pressure, truncatedMass}), fileLines("2", {Pressure})}) {
-        const ImportRead read = readImportBytes(crlfLines(lines), {});
+        const ImportedFile read = readImportBytes(crlfLines(lines), {});
         EXPECT_EQ(read.status, ImportRead::Silent) << lines.join(u'|').toStdString();
         EXPECT_TRUE(read.groups.empty());
     }
@@ -110,7 +111,7 @@ TEST(ImportFile, RejectedGroupsAreMarkedAndTheRestStillRead)
         Length,
     };
     MessageRecorder messages;
-    const ImportRead read = readImportBytes(crlfLines(fileLines("7", groups)), messages.notifier());
+    const ImportedFile read = readImportBytes(crlfLines(fileLines("7", groups)), messages.notifier());
     ASSERT_EQ(read.status, ImportRead::Read);
     EXPECT_EQ(namesOf(read),
               QStringList({"圧力", "<rejected>", "<rejected>", "<rejected>", "<rejected>", "<rejected>", "長さ"}));
@@ -124,7 +125,7 @@ TEST(ImportFile, TheGroupAfterARejectedOneIsReadFromWhereTheReaderStopped)
     // skips and "0.001,1" as its header (a name "0.001" and one unit: rejected); the third read then
     // starts at the empty line before 長さ.
     const QStringList lines = fileLines("3", {{"", "悪い,51,kPa,Pa", "1,1000", "0.001,1"}, Length});
-    const ImportRead read = readImportBytes(crlfLines(lines), {});
+    const ImportedFile read = readImportBytes(crlfLines(lines), {});
     ASSERT_EQ(read.status, ImportRead::Read);
     EXPECT_EQ(namesOf(read), QStringList({"<rejected>", "<rejected>", "長さ"}));
 }
@@ -134,7 +135,7 @@ TEST(ImportFile, ErrorThreeIsShownOncePerImport)
     std::vector<QStringList> groups(500, QStringList{"", "ゼロ,2,a,b", "0,1", "1,1"});
     const QByteArray bytes = crlfLines(fileLines("500", groups));
     MessageRecorder messages;
-    const ImportRead read = readImportBytes(bytes, messages.notifier());
+    const ImportedFile read = readImportBytes(bytes, messages.notifier());
     ASSERT_EQ(read.status, ImportRead::Read);
     ASSERT_EQ(read.groups.size(), 500u);
     for (const auto& group : read.groups)
@@ -156,7 +157,7 @@ TEST(ImportFile, ReadsEveryEncodingAndLineEndOfTheDataFile)
     loneLf.replace("\r\n", "\n");
     const QByteArray inputs[] = {crlfLines(lines, true), utf8, QByteArray("\xEF\xBB\xBF") + utf8, loneCr, loneLf};
     for (const QByteArray& bytes : inputs) {
-        const ImportRead read = readImportBytes(bytes, {});
+        const ImportedFile read = readImportBytes(bytes, {});
         ASSERT_EQ(read.status, ImportRead::Read);
         EXPECT_EQ(namesOf(read), QStringList({"圧力", "質量"}));
         EXPECT_EQ(read.groups[0]->Get_UnitName(1), "kPa");
@@ -164,7 +165,7 @@ TEST(ImportFile, ReadsEveryEncodingAndLineEndOfTheDataFile)
 }
 
 // Every group that a hostile file yields is one the table may hold.
-void expectOnlyCompleteGroups(const ImportRead& read)
+void expectOnlyCompleteGroups(const ImportedFile& read)
 {
     for (const auto& group : read.groups) {
         if (!group)
@@ -183,7 +184,7 @@ void expectOnlyCompleteGroups(const ImportRead& read)
 TEST(ImportFileHostile, AHugeCountWithLittleBehindItGivesNothing)
 {
     for (const char* count : {"32767", "2147483648", "9.9e18", "1.7976931348623157e308"}) {
-        const ImportRead read = readImportBytes(crlfLines(fileLines(count, {Pressure})), {});
+        const ImportedFile read = readImportBytes(crlfLines(fileLines(count, {Pressure})), {});
         EXPECT_EQ(read.status, ImportRead::Silent) << count;
         EXPECT_TRUE(read.groups.empty());
     }
@@ -195,7 +196,7 @@ TEST(ImportFileHostile, ManyEmptyGroupsHoldNoGroupObjects)
     QByteArray bytes("32767\r\n");
     for (int k = 0; k < 32767; ++k)
         bytes += "\r\n\r\n";
-    const ImportRead read = readImportBytes(bytes, {});
+    const ImportedFile read = readImportBytes(bytes, {});
     ASSERT_EQ(read.status, ImportRead::Read);
     ASSERT_EQ(read.groups.size(), 32767u);
     for (const auto& group : read.groups)
@@ -215,7 +216,7 @@ TEST(ImportFileHostile, EnormousLinesAreRejectedOrReadWithoutHarm)
         {"", "長い係数,2,a,b", "1,2", "0.5," + longFactor},
         {"", "長い行,2,a,b", longFactorLine, "0.5,1"},
     };
-    const ImportRead read = readImportBytes(crlfLines(fileLines("4", groups)), {});
+    const ImportedFile read = readImportBytes(crlfLines(fileLines("4", groups)), {});
     ASSERT_EQ(read.status, ImportRead::Read);
     // A 4-million-character name breaks the name rule; the extra fields of the others are ignored, and a
     // factor beyond the largest double is not numeric.
@@ -234,7 +235,7 @@ TEST(ImportFileHostile, BinaryBytesNeverYieldABrokenGroup)
         QByteArray bytes = round % 2 ? QByteArray("5\r\n") : QByteArray();
         for (int i = 0; i < 20000; ++i)
             bytes += nextByte();
-        const ImportRead read = readImportBytes(bytes, {});
+        const ImportedFile read = readImportBytes(bytes, {});
         expectOnlyCompleteGroups(read);
     }
     // Binary bytes inside otherwise good groups: NUL and a stray lead byte in names.
@@ -243,7 +244,7 @@ TEST(ImportFileHostile, BinaryBytesNeverYieldABrokenGroup)
     QByteArray strayLead = crlfLines(fileLines("2", {Length, Pressure}), true);
     strayLead.replace("m,cm", "m\x81,cm");
     for (const QByteArray& bytes : {withNul, strayLead}) {
-        const ImportRead read = readImportBytes(bytes, {});
+        const ImportedFile read = readImportBytes(bytes, {});
         ASSERT_EQ(read.status, ImportRead::Read);
         EXPECT_EQ(read.groups.size(), 2u);
         EXPECT_NE(read.groups[1], nullptr);
@@ -258,13 +259,13 @@ class ImportFileOnDisk : public TempDirTest
 TEST_F(ImportFileOnDisk, ReadsAFileAndReportsOneItCannotOpen)
 {
     writeBytes(path("groups.txt"), crlfLines(fileLines(" 1 ", {Pressure}), true));
-    const ImportRead read = readImportFile(path("groups.txt"), {});
+    const ImportedFile read = readImportFile(path("groups.txt"), {});
     ASSERT_EQ(read.status, ImportRead::Read);
     EXPECT_EQ(namesOf(read), QStringList({"圧力"}));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     for (const QString& name : {QStringLiteral("missing.txt"), QStringLiteral("folder")}) {
-        const ImportRead failed = readImportFile(path(name), {});
+        const ImportedFile failed = readImportFile(path(name), {});
         EXPECT_EQ(failed.status, ImportRead::Unreadable) << name.toStdString();
         EXPECT_FALSE(failed.reason.isEmpty());
         EXPECT_TRUE(failed.groups.empty());

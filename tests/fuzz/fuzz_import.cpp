@@ -6,11 +6,15 @@
 #include "core/format/ImportFile.h"
 #include "core/text/LineReader.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 using namespace pelvarin;
 
@@ -18,15 +22,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QStringList shown;
-    const ImportRead read = readImportBytes(bytes, [&shown](const QString& text) { shown << text; });
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ImportReader reader;
+    const ImportRead::Status status = reader.open(buffer, [&shown](const QString& text) { shown << text; });
+    std::vector<std::unique_ptr<clsUnitGroup>> groups;
+    while (std::optional<std::unique_ptr<clsUnitGroup>> group = reader.next())
+        groups.push_back(std::move(*group));
 
     fuzz::check(shown.removeDuplicates() == 0, "a message was shown twice in one import");
-    if (read.status != ImportRead::Read) {
-        fuzz::check(read.groups.empty(), "groups offered although the import ends");
+    if (status != ImportRead::Read) {
+        fuzz::check(groups.empty(), "groups offered although the import ends");
         return 0;
     }
-    fuzz::check(!read.groups.empty(), "a read import announces no group");
-    for (const auto& group : read.groups) {
+    fuzz::check(!groups.empty(), "a read import announces no group");
+    for (const auto& group : groups) {
         if (!group)
             continue;
         fuzz::checkComplete(*group);

@@ -28,7 +28,7 @@ const QByteArray CrLf("\r\n");
 
 QByteArray cp932(const QString& text)
 {
-    return encodeDataText(text, TextEncoding::Cp932);
+    return fileBytes(text, TextEncoding::Cp932);
 }
 
 QByteArray utf8(const QString& text)

@@ -6,6 +6,7 @@
 #include "core/format/ExportFile.h"
 #include "core/format/ImportFile.h"
 #include "core/text/TextCodec.h"
+#include "tests/support/ImportedFile.h"
 #include "tests/support/TestFiles.h"
 
 #include <QStringList>
@@ -89,7 +90,7 @@ TEST_P(LosslessText, DataFileComesBackByteForByte)
 
     GroupTable table;
     ASSERT_TRUE(UnitDataLoad(table, file, Notify()).ok());
-    EXPECT_EQ(table.encoding, c.encoding);
+    EXPECT_EQ(table.origin().encoding, c.encoding);
     EXPECT_EQ(displayText(table.UnitGroup(1).GroupName), c.shownGroup);
     ASSERT_TRUE(UnitDataSave(table, file).ok);
     const QByteArray expected = c.written.isEmpty() ? c.bytes : c.written;
@@ -125,10 +126,10 @@ TEST_P(LosslessText, ImportAndExportKeepEveryByte)
     const QString file = path(QStringLiteral("Pelvarin.dat"));
     writeBytes(imported, c.bytes);
 
-    const ImportRead read = readImportFile(imported, Notify());
+    const ImportedFile read = readImportFile(imported, Notify());
     ASSERT_EQ(read.status, ImportRead::Read);
     GroupTable table;
-    table.encoding = c.encoding;
+    table.origin().encoding = c.encoding;
     for (const auto& group : read.groups) {
         ASSERT_TRUE(group);
         table.append(*group);
@@ -140,7 +141,7 @@ TEST_P(LosslessText, ImportAndExportKeepEveryByte)
     ASSERT_TRUE(writeExportFile(table, all, exported).ok);
     if (c.encoding == TextEncoding::Cp932)
         EXPECT_EQ(hex(readBytes(exported)), hex(c.written.isEmpty() ? c.bytes : c.written));
-    const ImportRead again = readImportFile(exported, Notify());
+    const ImportedFile again = readImportFile(exported, Notify());
     ASSERT_EQ(again.status, ImportRead::Read);
     GroupTable reimported;
     for (const auto& group : again.groups) {

@@ -39,7 +39,7 @@ protected:
         bytes = dataFileBytes(smallTable());
         writeBytes(target, bytes);
         ASSERT_TRUE(UnitDataLoad(table, target, {}).ok());
-        ASSERT_TRUE(table.dataFileSeen.known);
+        ASSERT_TRUE(table.origin().seen.known);
     }
 };
 
@@ -106,7 +106,7 @@ class OutsideChangeActs : public OutsideChangeTest, public ::testing::WithParamI
 TEST_P(OutsideChangeActs, TellsAChangedFileFromOneOnlyLookedAt)
 {
     GetParam().act(target, bytes);
-    EXPECT_EQ(outsideChangeOf(target, table.dataFileSeen), GetParam().expected);
+    EXPECT_EQ(outsideChangeOf(target, table.origin().seen), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Acts, OutsideChangeActs, ::testing::ValuesIn(Acts),

@@ -1,5 +1,7 @@
 #include "SampleTables.h"
 
+#include "core/format/DataFileOrigin.h"
+
 #include <gtest/gtest.h>
 
 namespace pelvarin::test {
@@ -7,7 +9,7 @@ namespace pelvarin::test {
 GroupTable largestTable()
 {
     GroupTable table;
-    table.encoding = TextEncoding::Cp932;
+    table.origin().encoding = TextEncoding::Cp932;
     for (int k = 1; k <= GroupTable::MaxGroups; ++k) {
         clsUnitGroup group = clsUnitGroup::fromTwoUnits(QStringLiteral("グループ%1").arg(k), QStringLiteral("単位1"),
                                                         QStringLiteral("単位2"), 1.0 + k / 7.0);
@@ -21,7 +23,7 @@ GroupTable largestTable()
 GroupTable smallTable()
 {
     GroupTable table;
-    table.encoding = TextEncoding::Cp932;
+    table.origin().encoding = TextEncoding::Cp932;
     table.append(clsUnitGroup::fromTwoUnits(QStringLiteral("圧力"), QStringLiteral("kPa"), QStringLiteral("Pa"), 1000));
     table.append(clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
     return table;

@@ -57,7 +57,7 @@ const Writer Writers[] = {
     {"UnitDataSave", [](const GroupTable& t, const QString& p) { return UnitDataSave(t, p); },
      [](const GroupTable& t) { return dataFileBytes(t); }},
     {"writeExportFile", [](const GroupTable& t, const QString& p) { return writeExportFile(t, allGroups(t), p); },
-     [](const GroupTable& t) { return exportFileBytes(t, allGroups(t)); }},
+     [](const GroupTable& t) { return bytesOf(exportFileSource(t, allGroups(t))); }},
 };
 
 // What a save in a child reported: "1" or "0", then the path and the reason, separated by tabs.

@@ -22,13 +22,24 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+QByteArray fileBytes(const QString& text, TextEncoding wanted)
+{
+    const TextPieces whole = [&text](const TextPieceSink& each) { return each(text); };
+    QByteArray bytes;
+    encodeDataPieces(whole, dataTextEncoding(whole, wanted), [&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
+}
+
 QByteArray crlfLines(const QStringList& lines, bool cp932)
 {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
     if (cp932)
-        return encodeDataText(text, TextEncoding::Cp932);
+        return fileBytes(text, TextEncoding::Cp932);
     return text.toUtf8();
 }
 

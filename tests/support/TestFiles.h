@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextCodec.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,6 +12,10 @@ namespace pelvarin::test {
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+// The bytes of a file's text as the program's writer makes them (dataTextEncoding, encodeDataPieces): in
+// wanted, or UTF-8 with a byte order mark where those would not read back as the same text.
+QByteArray fileBytes(const QString& text, TextEncoding wanted);
 
 // Bytes of a data file written the way the program writes it: each given line followed by CR LF,
 // encoded as UTF-8 (pass cp932 = true for code page 932).

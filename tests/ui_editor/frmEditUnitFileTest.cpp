@@ -518,7 +518,7 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 {
     fillTable(table, 2);
     prepare(GetParam());
-    const QString textBefore = dataFileText(table);
+    const QByteArray bytesBefore = dataFileBytes(table);
     editor = std::make_unique<frmEditUnitFile>(table, prompter, mainForm, failingPath);
     editor->show();
 
@@ -526,7 +526,7 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("データファイルに書き込めませんでした。\r\n") +
                                                 QDir::toNativeSeparators(failingPath)}));
-    EXPECT_EQ(dataFileText(table), textBefore);
+    EXPECT_EQ(dataFileBytes(table), bytesBefore);
     EXPECT_EQ(itemTexts(groupList()), QStringList({"G1", "G2"}));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(mainForm.inits.empty());

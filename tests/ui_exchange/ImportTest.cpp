@@ -1,5 +1,6 @@
 #include "ExchangeFixture.h"
 
+#include "core/files/DataFileLocation.h"
 #include "core/format/CommonFunction.h"
 #include "ui/exchange/Import.h"
 

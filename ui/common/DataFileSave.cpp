@@ -12,7 +12,7 @@ namespace pelvarin {
 DataFileSave saveDataFile(GroupTable& table, const QString& dataFilePath, Prompter& prompter, bool mayAsk)
 {
     BusyCursor busy;
-    if (outsideChangeOf(dataFilePath, table.dataFileSeen) != OutsideChange::None) {
+    if (outsideChangeOf(dataFilePath, table.origin().seen) != OutsideChange::None) {
         if (!mayAsk)
             return {DataFileSave::KeptOutsideChange, {}};
         busy.restart(); // the question waits for the user, not for the work
@@ -22,7 +22,7 @@ DataFileSave saveDataFile(GroupTable& table, const QString& dataFilePath, Prompt
     DataFileSave save{DataFileSave::Failed, UnitDataSave(table, dataFilePath, busy.progress())};
     if (save.result.ok) {
         save.outcome = DataFileSave::Saved;
-        table.dataFileSeen = save.result.fingerprint;
+        table.origin().seen = save.result.fingerprint;
     }
     return save;
 }

@@ -1,0 +1,21 @@
+#include "core/files/RegularFile.h"
+
+#include <QDateTime>
+
+namespace pelvarin {
+
+RegularFileOpen openFoundRegularFile(QFile& file, const QString& path)
+{
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {RegularFileOpen::Failed, file.errorString(), {}};
+    // Names such as CON or NUL open a device whatever the folder holds.
+    if (file.isSequential()) {
+        file.close();
+        return {RegularFileOpen::NotRegular, QString::fromUtf8(NotRegularFileReason), {}};
+    }
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    return {RegularFileOpen::Opened, {}, modified};
+}
+
+} // namespace pelvarin
