@@ -28,16 +28,20 @@ int main(int argc, char* argv[])
 
     pelvarin::QtPrompter prompter;
     pelvarin::GroupTable table;
+    // Each step of the start ends the program by its own way out, and a termination request at any of them
+    // ends it as that way out does.
+    auto startSignals = std::make_optional<pelvarin::StartupSignals>();
     const std::optional<QString> dataFilePath =
         pelvarin::prepareDataFile(pelvarin::locateDataFile(pelvarin::DataFileUser::WindowProgram), prompter);
-    if (!dataFilePath)
+    if (!dataFilePath || startSignals->requested())
         return EXIT_FAILURE;
     pelvarin::DataFileLock lock(*dataFilePath); // held until the program ends
-    if (!pelvarin::lockDataFile(lock, prompter))
+    if (!pelvarin::lockDataFile(lock, prompter) || startSignals->requested())
         return EXIT_FAILURE;
-    const auto mainForm = pelvarin::startMainWindow(table, prompter, *dataFilePath);
-    if (!mainForm)
+    if (!pelvarin::loadDataForStartup(table, prompter, *dataFilePath) || startSignals->requested())
         return EXIT_FAILURE;
+    const auto mainForm = pelvarin::showMainWindow(table, prompter, *dataFilePath);
+    startSignals.reset();
     pelvarin::ProgramEnd end(table, prompter, *dataFilePath); // signals and logout save as closing does
     return app.exec();
 }

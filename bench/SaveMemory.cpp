@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int groups = argc >= 3 ? std::atoi(argv[2]) : 32767;
-    const pelvarin::GroupTable table = hugeTable(groups);
+    pelvarin::GroupTable table = hugeTable(groups);
     const QString target = QDir(folder).filePath(QStringLiteral("Pelvarin.dat"));
     const QString second = QDir(folder).filePath(QStringLiteral("second-name.dat"));
     QFile::remove(target);

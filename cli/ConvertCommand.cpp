@@ -1,80 +1,85 @@
 #include "ConvertCommand.h"
 
-#include "LookupCommands.h"
+#include "Commands.h"
+
+#include "commands/Check.h"
 
 #include "core/Texts.h"
-#include "core/Version.h"
-#include "core/files/DataFileLocation.h"
-#include "core/format/CommonFunction.h"
-#include "core/model/NumberText.h"
-#include "core/text/TextCodec.h"
+#include "core/model/ValueText.h"
 #include "core/uses/ConsistencyCheck.h"
-#include "core/uses/ConvertResultText.h"
 
 #include <QDir>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace pelvarin::cli {
 
 namespace {
 
-struct Arguments
+using namespace Qt::Literals::StringLiterals;
+
+// A value such as -2.5, -1e3, -3万 or -1e309 is an argument, never an option, which general option parsers
+// get wrong; options are read by hand. An argument that is a value by the value rule, after the folding VALUE
+// gets, is one; so is one where a minus is followed by a digit or a full stop, whether or not the rest is a
+// value, so that a value that does not convert gets the value's message, not the usage.
+bool startsAValue(const QString& arg)
 {
-    QString dataPath;
-    std::optional<QString> group;
-    bool dataGiven = false;
-    bool list = false;
-    bool all = false;
-    std::optional<QString> search;
-    bool check = false;
-    std::optional<QString> tolerance;
-    bool where = false;
-    bool help = false;
-    bool version = false;
-    QStringList positional;
+    const QString folded = foldFullWidthNumber(arg);
+    return isValueText(folded) ||
+           (folded.size() > 1 && folded[0] == u'-' && ((folded[1] >= u'0' && folded[1] <= u'9') || folded[1] == u'.'));
+}
+
+// The parsed command line and the commands it named (each once, in the table's order).
+struct Parsed
+{
+    Invocation invocation;
+    std::vector<const Command*> named;
 };
 
-// Options are read by hand: a value such as -2.5 or -1e3 is numeric text and so an argument, never an
-// option, which general option parsers get wrong.
-std::optional<Arguments> parseArguments(const QStringList& args, const QString& defaultDataPath)
+const Option* optionNamed(const QString& arg)
 {
-    Arguments parsed;
-    parsed.dataPath = defaultDataPath;
+    for (const Option& option : options())
+        if (arg == option.name)
+            return &option;
+    return nullptr;
+}
+
+const Command* commandNamed(const QString& arg)
+{
+    for (const Command& command : commands())
+        if (!command.mode.isEmpty() && arg == command.mode)
+            return &command;
+    return nullptr;
+}
+
+std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args)
+{
+    Parsed parsed;
     bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg.startsWith(u'-') && !isNumericText(arg);
+    const qsizetype count = qsizetype(args.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& arg = args[std::size_t(i)].text;
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg.startsWith(u'-') && !startsAValue(arg);
         if (!isOption) {
-            parsed.positional << arg;
-        } else if (arg == QLatin1String("--")) {
+            parsed.invocation.positional << arg;
+        } else if (arg == "--"_L1) {
             optionsEnded = true;
-        } else if (arg == QLatin1String("--data") || arg == QLatin1String("--group")) {
-            if (i + 1 >= args.size())
+        } else if (const Option* option = optionNamed(arg)) {
+            if (i + 1 >= count)
                 return std::nullopt;
-            if (arg == QLatin1String("--data")) {
-                parsed.dataPath = args[++i];
-                parsed.dataGiven = true;
-            } else
-                parsed.group = args[++i];
-        } else if (arg == QLatin1String("--search") || arg == QLatin1String("--tolerance")) {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            (arg == QLatin1String("--search") ? parsed.search : parsed.tolerance) = args[++i];
-        } else if (arg == QLatin1String("--all")) {
-            parsed.all = true;
-        } else if (arg == QLatin1String("--check")) {
-            parsed.check = true;
-        } else if (arg == QLatin1String("--list")) {
-            parsed.list = true;
-        } else if (arg == QLatin1String("--where")) {
-            parsed.where = true;
-        } else if (arg == QLatin1String("--help")) {
-            parsed.help = true;
-        } else if (arg == QLatin1String("--version")) {
-            parsed.version = true;
+            const paths::OutsideName& value = args[std::size_t(++i)];
+            parsed.invocation.option(option->id) = value.text;
+            if (option->isPath && !value.exact && !parsed.invocation.inexactPath)
+                parsed.invocation.inexactPath = value.text;
+        } else if (const Command* command = commandNamed(arg)) {
+            if (!command->modeValue.isEmpty()) {
+                if (i + 1 >= count)
+                    return std::nullopt;
+                parsed.invocation.modeValue = args[std::size_t(++i)].text;
+            }
+            if (std::find(parsed.named.begin(), parsed.named.end(), command) == parsed.named.end())
+                parsed.named.push_back(command);
         } else {
             return std::nullopt;
         }
@@ -82,225 +87,168 @@ std::optional<Arguments> parseArguments(const QStringList& args, const QString& 
     return parsed;
 }
 
-bool argumentCountFits(const Arguments& parsed)
+// The command the line names, when its arguments and options are what that command takes: one mode at
+// most (none is the conversion), the command's number of arguments, and only options it takes. A command
+// that needs nothing (--help, --version) answers whatever else the line holds; the first in the table wins.
+const Command* chosenCommand(const Parsed& parsed)
 {
-    const int modes =
-        int(parsed.list) + int(parsed.all) + int(parsed.search.has_value()) + int(parsed.check) + int(parsed.where);
-    if (modes > 1 || (parsed.tolerance && !parsed.check))
-        return false;
-    if (parsed.where)
-        return !parsed.group && parsed.positional.isEmpty();
-    if (parsed.all)
-        return parsed.positional.size() == 2;
-    if (parsed.search || parsed.check)
-        return !parsed.group && parsed.positional.isEmpty();
-    if (parsed.list)
-        return !parsed.group && parsed.positional.size() <= 1;
-    return parsed.positional.size() == 3;
+    const Command* chosen = nullptr;
+    for (const Command& command : commands()) {
+        if (std::find(parsed.named.begin(), parsed.named.end(), &command) == parsed.named.end())
+            continue;
+        if (command.needs == Needs::Nothing)
+            return &command;
+        chosen = chosen ? nullptr : &command;
+        if (!chosen)
+            return nullptr;
+    }
+    if (!chosen) {
+        if (!parsed.named.empty())
+            return nullptr;
+        chosen = &commands().front();
+    }
+    const Invocation& invocation = parsed.invocation;
+    for (const Option& option : options())
+        if (invocation.option(option.id) && !takesOption(*chosen, option.id))
+            return nullptr;
+    const qsizetype most = qsizetype(chosen->arguments.size());
+    const qsizetype given = invocation.positional.size();
+    if (given > most || given < most - chosen->optionalArguments)
+        return nullptr;
+    return chosen;
 }
 
-QString readErrorLine(const QString& path, const QString& detail)
-{
-    return texts::readError() + QStringLiteral(": ") + path + QStringLiteral(" (") + detail + u')';
-}
-
-// Loads the data file through file, which stays open for listing a group's lines; on failure, says why
-// on err (after the reader's own "ここでエラー3").
-std::optional<LoadResult> loadTable(const QString& path, GroupTable& table, TextFile& file, CommandOutput& output)
+// Loads the data file through data.file, which stays open for listing a group's lines; on failure, says
+// why on err (after the reader's own "ここでエラー3").
+bool loadTable(const QString& path, LoadedData& data, CommandOutput& output)
 {
     const Notify toStderr = [&output](const QString& text) { output.error(text); };
-    LoadResult result = UnitDataLoad(table, file, path, toStderr);
-    switch (result.status) {
-    case LoadResult::Loaded:
-        return result;
-    case LoadResult::Missing:
-        output.error(readErrorLine(path, QString::fromLocal8Bit(std::strerror(ENOENT))));
-        break;
-    case LoadResult::Unreadable:
-        output.error(readErrorLine(path, result.reason));
-        break;
-    case LoadResult::Bad:
-    case LoadResult::Empty: // nothing to convert with: as bad as a broken file
-        output.error(readErrorLine(path, QString::number(result.line) + QStringLiteral(" 行目")));
-        break;
-    }
+    data.loaded = UnitDataLoad(data.table, data.file, path, toStderr);
+    if (data.loaded.ok())
+        return true;
+    output.error(texts::converterReadError(path, data.loaded.failureDetail()));
     output.exitCode = ExitDataFile;
-    return std::nullopt;
+    return false;
 }
 
-// The header line and factor lines of group k exactly as the file holds them, read again from the file
-// the load read, between the offsets the load found for the group. Should those lines no longer be a
-// group (another program changed the file meanwhile), the group's own text stands in.
-QStringList fileLinesOfGroup(TextFile& file, const LoadResult& loaded, const GroupTable& table, int k)
+// The usage's columns: a term stands two blanks in, its text in the column after the longest term.
+constexpr qsizetype HelpTermIndent = 2;
+constexpr qsizetype HelpTextColumn = 18;
+
+// How many columns text takes on a terminal: the wide forms of East Asian scripts take two.
+qsizetype terminalColumns(const QString& text)
 {
-    const qint64 end = loaded.groupOffsets[std::size_t(k)];
-    if (file.restartAt(loaded.groupOffsets[std::size_t(k - 1)])) {
-        LineReader& reader = file.lines();
-        QStringList lines;
-        if (reader.skipLine()) { // the empty line before the group
-            while (reader.position() < end) {
-                const std::optional<QStringView> line = reader.next();
-                if (!line)
-                    break;
-                lines << line->toString();
-            }
+    qsizetype columns = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// One entry of the usage's list: the term, and its text with every further line under the first.
+QString helpEntry(const QString& term, const QString& text)
+{
+    const QString indent(HelpTextColumn, u' ');
+    QString entry = QString(HelpTermIndent, u' ') + term.leftJustified(HelpTextColumn - HelpTermIndent - 1) + u' ';
+    entry += text.split(u'\n').join(u'\n' + indent);
+    return entry + u'\n';
+}
+
+QString optionTerm(const Option& option)
+{
+    return option.name + u' ' + option.value;
+}
+
+// An option taken by one command alone is shown with that command; the others before every command.
+bool ownOption(const Option& option, const Command& command)
+{
+    int takers = 0;
+    for (const Command& c : commands())
+        takers += int(takesOption(c, option.id));
+    return takers == 1 && takesOption(command, option.id);
+}
+
+// The mode with its value; with its arguments too where asked, the ones that may be left out in brackets
+// where the synopsis shows them.
+enum class Arguments { Left, Named, Synopsis };
+
+QString commandTerm(const Command& command, Arguments arguments)
+{
+    QStringList words;
+    if (!command.mode.isEmpty())
+        words << command.mode;
+    if (!command.modeValue.isEmpty())
+        words << command.modeValue;
+    if (arguments != Arguments::Left) {
+        const qsizetype required = qsizetype(command.arguments.size()) - command.optionalArguments;
+        for (qsizetype i = 0; i < qsizetype(command.arguments.size()); ++i) {
+            const QString name = command.arguments[std::size_t(i)];
+            words << (i >= required && arguments == Arguments::Synopsis ? u'[' + name + u']' : name);
         }
-        if (!reader.failed() && reader.position() == end && lines.size() == 1 + table.UnitGroup(k).UnitNumber)
-            return lines;
     }
-    return table.UnitGroup(k).EditForWriteOnFile().split(texts::CrLf);
+    return words.join(u' ');
 }
 
-// --where: the data file this run would read, and which rule chose it.
-void printWhere(const DataFileLocation& location, CommandOutput& output)
+QString synopsis(const Command& command)
 {
-    output.fields({QDir::toNativeSeparators(location.path), dataFileRuleName(location.rule)});
-}
-
-void listGroups(const GroupTable& table, CommandOutput& output)
-{
-    for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
-        const clsUnitGroup& group = table.UnitGroup(k);
-        QStringList fields{group.GroupName};
-        for (int i = 1; i <= group.UnitNumber; ++i)
-            fields << group.Get_UnitName(i);
-        output.fields(fields);
-    }
-}
-
-void convert(const GroupTable& table, const Arguments& parsed, CommandOutput& output)
-{
-    const QString& value = parsed.positional[0];
-    const QString& from = parsed.positional[1];
-    const QString& to = parsed.positional[2];
-
-    int g = 0;
-    int s = 0;
-    int t = 0;
-    if (parsed.group) {
-        g = findGroup(table, *parsed.group);
-        if (g == 0)
-            return fail(output, texts::noSuchGroup(*parsed.group));
-        const clsUnitGroup& group = table.UnitGroup(g);
-        for (const QString& unit : {from, to}) {
-            if (findUnit(group, unit) == 0)
-                return fail(output, texts::groupLacksUnit(*parsed.group, unit));
-        }
-        s = findUnit(group, from);
-        t = findUnit(group, to);
-    } else {
-        for (int k = 1; k <= table.UnitGroupNumber() && g == 0; ++k) {
-            const clsUnitGroup& group = table.UnitGroup(k);
-            if (findUnit(group, from) != 0 && findUnit(group, to) != 0) {
-                g = k;
-                s = findUnit(group, from);
-                t = findUnit(group, to);
-            }
-        }
-        if (g == 0)
-            return fail(output, QStringLiteral("単位 ") + from + QStringLiteral(" と ") + to +
-                                    QStringLiteral(" を両方含む単位グループがありません"));
-    }
-
-    const ConvertResult result = ConvertResultText(table, g, s, t, value);
-    switch (result.status) {
-    case ConvertResult::Ok:
-        output.line(result.text);
-        return;
-    case ConvertResult::NotNumeric:
-        return fail(output, texts::valueNotNumeric());
-    case ConvertResult::OutOfRange:
-        return fail(output, texts::resultOutOfRange());
-    case ConvertResult::BadIndex: // the indices come from the table itself
-        return fail(output, texts::valueNotNumeric());
-    }
+    QStringList words{u"pelvarin-convert"_s};
+    for (const Option& option : options())
+        if (takesOption(command, option.id) && !ownOption(option, command))
+            words << u'[' + optionTerm(option) + u']';
+    words << commandTerm(command, Arguments::Synopsis);
+    for (const Option& option : options())
+        if (ownOption(option, command))
+            words << u'[' + optionTerm(option) + u']';
+    return words.join(u' ');
 }
 
 } // namespace
 
 QString usageText()
 {
-    return QStringLiteral(
-        "使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n"
-        "        pelvarin-convert [--data FILE] [--group GROUP] --all VALUE UNIT\n"
-        "        pelvarin-convert [--data FILE] --search TEXT\n"
-        "        pelvarin-convert [--data FILE] --check [--tolerance X]\n"
-        "        pelvarin-convert [--data FILE] --list [GROUP]\n"
-        "        pelvarin-convert [--data FILE] --where\n"
-        "        pelvarin-convert --help | --version\n"
-        "\n"
-        "VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。\n"
-        "\n"
-        "  --data FILE     単位データファイル (既定: --where が示すファイル)\n"
-        "  --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)\n"
-        "  --all           VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する\n"
-        "                  (既定のグループ: UNIT を含む最初の単位グループ)\n"
-        "  --search TEXT   TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を\n"
-        "                  「グループ名<TAB>単位名」で表示する (全角・半角、大文字・小文字、\n"
-        "                  カタカナ・ひらがなを区別しない)\n"
-        "  --check         換算値の矛盾 (対角が 1 でない、往復の積が 1 でない、3 単位の積が合わない)\n"
-        "                  を「グループ<TAB>単位<TAB>単位[<TAB>単位]<TAB>値<TAB>値」で表示する\n"
-        "  --tolerance X   --check の許容誤差 (正の数値、既定: 1e-12)\n"
-        "  --list          単位グループごとに、グループ名と単位名をタブで区切って表示する\n"
-        "  --list GROUP    その単位グループの行をデータファイルにあるとおりに表示する\n"
-        "  --where         使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する\n"
-        "                  (data-option, program-folder, per-user, installed)\n"
-        "  --              これより後の引数はオプションとして扱わない\n"
-        "  --help          この説明を表示する\n"
-        "  --version       バージョンを表示する\n"
-        "\n"
-        "例:\n"
-        "  pelvarin-convert 2 kPa Pa\n"
-        "  pelvarin-convert --all 1 in\n"
-        "  pelvarin-convert --search ｋｍ\n"
-        "  pelvarin-convert --check --tolerance 1e-9\n"
-        "\n"
-        "終了コード:\n"
-        "  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)\n"
-        "  1  データファイルがない・読めない・不正、出力に書き込めなかった、\n"
-        "     またはプログラムのフォルダ名を扱えない\n"
-        "  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、\n"
-        "     --search で一致する単位がない\n"
-        "  3  --check で矛盾が見つかった\n");
-}
-
-// Every line goes out as the user should see it: bytes of the data file that did not decode as U+FFFD,
-// and on a terminal control codes spelled out.
-void CommandOutput::line(const QString& text)
-{
-    const QString shown = displayText(text);
-    out += (target.outIsTerminal ? terminalSafe(shown) : shown) + u'\n';
-}
-
-void CommandOutput::error(const QString& text)
-{
-    const QString shown = displayText(text);
-    err += (target.errIsTerminal ? terminalSafe(shown) : shown) + u'\n';
-}
-
-void CommandOutput::fields(const QStringList& texts)
-{
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            out += u'\t';
-        const QString shown = displayText(texts[i]);
-        out += target.outIsTerminal ? terminalSafe(shown) : shown;
-    }
-    out += u'\n';
-}
-
-QString terminalSafe(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || code == 0x7F)
-            shown += QStringLiteral("\\x") + QString::number(int(code), 16).rightJustified(2, u'0').toUpper();
+    // Every way to call the program, then what the conversion does, then every option and mode.
+    const QString heading = texts::usageHeading() + u' ';
+    QStringList lines;
+    QStringList answers; // the commands that answer whatever else is given share one line
+    for (const Command& command : commands()) {
+        if (command.needs == Needs::Nothing)
+            answers << commandTerm(command, Arguments::Synopsis);
         else
-            shown += c;
+            lines << synopsis(command);
     }
-    return shown;
+    lines << u"pelvarin-convert "_s + answers.join(u" | "_s);
+    QString usage = heading + lines.join(u'\n' + QString(terminalColumns(heading), u' ')) + u"\n\n"_s;
+    usage += commands().front().help.front().text() + u"\n\n"_s;
+
+    for (const Option& option : options())
+        if (!std::any_of(commands().begin(), commands().end(), [&](const Command& c) { return ownOption(option, c); }))
+            usage += helpEntry(optionTerm(option), option.help());
+    const auto describe = [&](const Command& command) {
+        for (const HelpLine& line : command.help)
+            usage +=
+                helpEntry(commandTerm(command, line.withArguments ? Arguments::Named : Arguments::Left), line.text());
+        for (const Option& option : options())
+            if (ownOption(option, command))
+                usage += helpEntry(optionTerm(option), option.help());
+    };
+    for (const Command& command : commands().subspan(1))
+        if (command.needs != Needs::Nothing)
+            describe(command);
+    usage += helpEntry(u"--"_s, texts::helpEndOfOptions());
+    for (const Command& command : commands())
+        if (command.needs == Needs::Nothing)
+            describe(command);
+
+    usage += u'\n' + texts::usageExamplesHeading() + u'\n';
+    for (const Command& command : commands())
+        if (!command.example.isEmpty())
+            usage += u"  pelvarin-convert "_s + command.example.toString() + u'\n';
+    usage += u'\n' + texts::usageExitCodes();
+    return usage;
 }
 
 CommandOutput runConvertCommand(const QStringList& args, const QString& defaultDataPath, OutputTarget target)
@@ -312,75 +260,56 @@ CommandOutput runConvertCommand(const QStringList& args, const QString& defaultD
 
 CommandOutput runConvertCommand(const QStringList& args, const DataFileLocation& defaultLocation, OutputTarget target)
 {
+    return runConvertCommand(std::vector<paths::OutsideName>(args.begin(), args.end()), defaultLocation, target);
+}
+
+CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, const DataFileLocation& defaultLocation,
+                                OutputTarget target)
+{
     CommandOutput output;
     output.target = target;
-    const std::optional<Arguments> parsed = parseArguments(args, defaultLocation.path);
-    if (!parsed) {
-        output.err = usageText();
-        output.exitCode = ExitUsage;
-        return output;
-    }
-    if (parsed->help) {
-        output.out = usageText();
-        return output;
-    }
-    if (parsed->version) {
-        output.out = QStringLiteral("pelvarin-convert ") + QString::fromLatin1(VersionText) + u'\n';
-        return output;
-    }
+    const std::optional<Parsed> parsed = parseArguments(args);
+    const Command* command = parsed ? chosenCommand(*parsed) : nullptr;
     std::optional<double> tolerance = DefaultCheckTolerance;
-    if (parsed->tolerance)
-        tolerance = readTolerance(*parsed->tolerance);
-    if (!argumentCountFits(*parsed) || !tolerance) {
+    if (command && parsed->invocation.tolerance)
+        tolerance = readTolerance(*parsed->invocation.tolerance);
+    if (!command || (command->needs != Needs::Nothing && !tolerance)) {
         output.err = usageText();
         output.exitCode = ExitUsage;
+        return output;
+    }
+    const Invocation& invocation = parsed->invocation;
+    if (command->needs == Needs::Nothing) {
+        command->run({invocation, defaultLocation, nullptr, *tolerance}, output);
         return output;
     }
 
     DataFileLocation location = defaultLocation;
-    if (parsed->dataGiven) {
+    if (invocation.data) {
         location = DataFileLocation();
-        location.path = parsed->dataPath;
+        location.path = *invocation.data;
         location.rule = DataFileRule::DataOption;
-    } else if (!location.programFolderUsable) {
-        // Any path made from the folder's name would be another file: read nothing at all.
-        for (const QString& line :
-             texts::programFolderUnusable(location.folderShown, QStringLiteral("\n")).split(u'\n'))
+        if (invocation.inexactPath) {
+            location.pathUsable = false;
+            location.pathShown = *invocation.inexactPath;
+        }
+    }
+    if (!location.usable()) {
+        // Any path made from that name would be another file: read nothing at all.
+        for (const QString& line : location.refusal(u"\n"_s).split(u'\n'))
             output.error(line);
         output.exitCode = ExitDataFile;
         return output;
     }
-    if (parsed->where) {
-        printWhere(location, output);
+    if (command->needs == Needs::Location) {
+        command->run({invocation, location, nullptr, *tolerance}, output);
         return output;
     }
 
-    GroupTable table;
-    TextFile file;
-    const std::optional<LoadResult> loaded = loadTable(parsed->dataPath, table, file, output);
-    if (!loaded)
+    LoadedData data;
+    if (!loadTable(location.path, data, output))
         return output;
-
-    if (parsed->all) {
-        convertToAllUnits(table, parsed->group, parsed->positional[0], parsed->positional[1], output);
-    } else if (parsed->search) {
-        searchUnitsCommand(table, *parsed->search, output);
-    } else if (parsed->check) {
-        checkCommand(table, *tolerance, output);
-    } else if (!parsed->list) {
-        convert(table, *parsed, output);
-    } else if (parsed->positional.isEmpty()) {
-        listGroups(table, output);
-    } else {
-        const QString& name = parsed->positional[0];
-        const int k = findGroup(table, name);
-        if (k == 0) {
-            fail(output, texts::noSuchGroup(name));
-        } else {
-            for (const QString& line : fileLinesOfGroup(file, *loaded, table, k))
-                output.line(line);
-        }
-    }
+    command->run({invocation, location, &data, *tolerance}, output);
     return output;
 }
 

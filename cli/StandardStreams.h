@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+// The platform seam for the standard streams themselves; one implementation per system
+// (platform/StandardStreams_posix.cpp, platform/StandardStreams_windows.cpp).
 namespace pelvarin::cli {
 
 // True when stream is a terminal (a console on Windows), not a file or a pipe.

@@ -1,12 +1,14 @@
 #include "cli/ConsoleText.h"
 #include "cli/ConvertCommand.h"
 #include "cli/StandardStreams.h"
+#include "core/Texts.h"
 #include "core/files/DataFileLocation.h"
+#include "core/files/Paths.h"
+#include "core/files/SystemReason.h"
 
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -15,8 +17,8 @@ int main(int argc, char** argv)
     const pelvarin::cli::ClosedStreams closed = pelvarin::cli::guardClosedStandardStreams();
     // Needed for the program's folder, from which the data-file rule starts.
     QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // The arguments as the system gave them, so that a FILE that is not UTF-8 is known for what it is.
+    const std::vector<pelvarin::paths::OutsideName> args = pelvarin::paths::commandLineArguments(argc, argv);
     const pelvarin::cli::OutputTarget target{pelvarin::cli::isTerminal(stdout), pelvarin::cli::isTerminal(stderr)};
     const pelvarin::cli::CommandOutput output =
         pelvarin::cli::runConvertCommand(args, pelvarin::locateDataFile(pelvarin::DataFileUser::Converter), target);
@@ -25,8 +27,8 @@ int main(int argc, char** argv)
     const int failure = closed.out && !output.out.isEmpty() ? EBADF : writeConsoleText(StandardStream::Out, output.out);
     if (failure != 0) {
         writeConsoleText(StandardStream::Err, output.err);
-        writeConsoleText(StandardStream::Err, QStringLiteral("出力に書き込めませんでした: ") +
-                                                  QString::fromLocal8Bit(std::strerror(failure)) + u'\n');
+        writeConsoleText(StandardStream::Err,
+                         pelvarin::texts::outputNotWritten(pelvarin::errnoReason(failure)) + u'\n');
         return pelvarin::cli::ExitOutputFailed;
     }
     writeConsoleText(StandardStream::Err, output.err);

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Pelvarin, builds it, and then starts it or runs every test.
-#
-#   tools/bootstrap.sh run    install what is missing, build Release in build/, start the program
-#   tools/bootstrap.sh test   install what is missing, build with sanitizers in build-test/, run every test,
-#                             then each fuzz target for 30 s (clang build of the core in build-fuzz/)
-#   tools/bootstrap.sh deb    install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
-#                             and check it with lintian
-#   tools/bootstrap.sh windows install what is missing, build or reuse the cross-built Qt for Windows, build
-#                             in build-windows/, run the Windows tests under Wine, make the ZIP package
-#
-# Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
-# number of parallel build and test jobs.
+# Sets up a Debian 12 machine for Pelvarin, builds it, and then starts it or runs every test; USAGE below says
+# what each command does.
 set -euo pipefail
+
+USAGE="usage: tools/bootstrap.sh run|test|deb|windows
+
+  run      install what is missing, build Release in build/, start the program
+  test     install what is missing, build with sanitizers in build-test/, run every test,
+           then each fuzz target for 30 s (clang build of the core in build-fuzz/)
+  deb      install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
+           and check it with lintian
+  windows  install what is missing, build or reuse the cross-built Qt for Windows, build
+           in build-windows/, run the Windows tests under Wine, make the ZIP package
+
+Only packages that are not installed yet are fetched; sudo is used when not root. JOBS overrides the
+number of parallel build and test jobs."
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -20,7 +23,7 @@ PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev python3
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk xvfb xauth imagemagick hyperfine
+    fonts-ipafont-gothic xvfb xauth imagemagick hyperfine
     dpkg-dev file lintian desktop-file-utils appstream xdotool openbox x11-utils
 )
 # The Windows build: the cross compiler, Qt's sources through apt-get source, and Wine to run the results.
@@ -30,7 +33,7 @@ say() { printf '\n==> %s\n' "$*"; }
 die() { printf 'bootstrap: %s\n' "$*" >&2; exit 1; }
 
 usage() {
-    sed -n '4,10s/^# //p' "${BASH_SOURCE[0]}" >&2
+    printf '%s\n' "$USAGE" >&2
     exit 2
 }
 
@@ -114,15 +117,11 @@ run_windows() {
     # Wine needs an X server for any window, even the hidden one every Qt program makes for its events.
     say "Running the Windows tests under Wine"
     # The package is made either way, so that it can be looked at; failed tests still fail the run.
-    # Left out under Wine: the combine dialog's heading must show its whole text, which it does in the window
-    # font "ＭＳ Ｐゴシック" (or Windows' own Japanese fonts); Wine has no Japanese Windows fonts, and in its
-    # substitute the heading is wider than its frame. The test runs on Linux and on a real Windows.
-    local wine_only_out='^GroupCombineTest\.ShowsEveryControlWithItsCaptionFontAndPlace$'
     # Now and then Wine fails to start a test program at all (it ends at once, having printed nothing); such a
     # test is run once more. A test that fails on its own merits fails both times.
     local tests=0
-    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$dir" --output-on-failure -L windows \
-        -E "$wine_only_out" -j "$JOBS" --repeat until-pass:2 || tests=$?
+    xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$dir" --output-on-failure -L windows -j "$JOBS" \
+        --repeat until-pass:2 || tests=$?
     say "Packaging"
     rm -f "$dir"/Pelvarin-*-windows-x64.zip
     (cd "$dir" && cpack -G ZIP >/dev/null)

@@ -481,10 +481,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>読み込みエラーが発生しました</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>プログラムのフォルダ名を扱えません。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -801,6 +797,190 @@
     </message>
     <message>
         <source>%1 (単位 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル名を扱えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位 %1 を含む単位グループがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位 %1 と %2 を両方含む単位グループがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一致する単位がありません: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込みエラーが発生しました: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力に書き込めませんでした: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pelvarin-convert %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位データファイル (既定: --where が示すファイル)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>換算値の矛盾 (対角が 1 でない、往復の積が 1 でない、3 単位の積が合わない)
+を「グループ&lt;TAB&gt;単位&lt;TAB&gt;単位[&lt;TAB&gt;単位]&lt;TAB&gt;値&lt;TAB&gt;値」で表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check の許容誤差 (正の数値、既定: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位グループごとに、グループ名と単位名をタブで区切って表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その単位グループの行をデータファイルにあるとおりに表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>これより後の引数はオプションとして扱わない</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この説明を表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バージョンを表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了コード:
+  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)
+  1  データファイルがない・読めない・不正、出力に書き込めなかった、
+     またはプログラムのフォルダ名を扱えない
+  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、
+     --search で一致する単位がない
+  3  --check で矛盾が見つかった
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>そのようなファイルやディレクトリはありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アクセスが拒否されました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディレクトリです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み専用のファイルシステムです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>デバイスに空き領域がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクが多すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルは別のプログラムが使用中です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書き込むデータを用意できませんでした</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込み中にファイルが変更されました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (元の内容に戻せませんでした: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダを作成できませんでした: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>組み込みの単位データがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み込みエラーが発生しました<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ロックファイルを作成できません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルの %1 行目から後ろは、1 行目の単位グループ数を超えるため読まれていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。
+VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VALUE を UNIT の単位グループのすべての単位に変換して 1 行ずつ表示し、
+続けてグループが持つ単位の組の複合表記 (3尺3寸、5 ft 10.87 in、1時間30分) を
+1 行ずつ表示する (既定のグループ: UNIT を含む最初の単位グループ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を
+「グループ名&lt;TAB&gt;単位名」で表示する (全角・半角、大文字・小文字、
+カタカナ・ひらがなを区別しない。単位は読みでも見つかる: つぼ で 坪)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

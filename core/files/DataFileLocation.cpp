@@ -1,5 +1,7 @@
 #include "core/files/DataFileLocation.h"
 
+#include "core/Texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,8 +79,16 @@ DataFileLocation chooseDataFile(const DataFileFacts& facts, DataFileUser user)
         location.rule = DataFileRule::ProgramFolder;
         return location;
     }
-    location.path = perUserDataFilePath(facts.xdgDataHome, facts.home);
+    location.path = perUserDataFilePath(facts.xdgDataHome.text, facts.home.text);
     location.rule = DataFileRule::PerUser;
+    const bool fromXdg = !facts.xdgDataHome.text.isEmpty() && QDir::isAbsolutePath(facts.xdgDataHome.text);
+    if (!(fromXdg ? facts.xdgDataHome : facts.home).exact) {
+        // Not even whether the file exists can be asked: that would look at another path.
+        location.pathUsable = false;
+        location.pathShown = location.path;
+        location.path.clear();
+        return location;
+    }
     location.installedCopy = installedCopy;
     if (user == DataFileUser::Converter && !exists(location.path)) {
         // The converter never writes, so it reads what the window program would start from.
@@ -105,6 +115,15 @@ DataFileLocation locateDataFile(DataFileUser user, const std::optional<QString>&
     return chooseDataFile(currentDataFileFacts(dataOption), user);
 }
 
+QString DataFileLocation::refusal(const QString& lineEnd) const
+{
+    if (!programFolderUsable)
+        return texts::programFolderUnusable(folderShown, lineEnd);
+    if (!pathUsable)
+        return texts::fileNameUnusable(pathShown, lineEnd);
+    return {};
+}
+
 QByteArray bundledDataFile()
 {
     QFile file(QStringLiteral(":/pelvarin/Pelvarin.dat"));
@@ -119,7 +138,7 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
         return {true, location.path, {}};
     const QString folder = QFileInfo(location.path).absolutePath();
     if (!QDir().mkpath(folder))
-        return {false, location.path, QStringLiteral("cannot create ") + folder};
+        return {false, location.path, texts::reasonFolderNotCreated(folder)};
     QByteArray bytes;
     QFile installed(location.installedCopy);
     if (!location.installedCopy.isEmpty() && installed.open(QIODevice::ReadOnly))
@@ -127,7 +146,7 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
     if (bytes.isEmpty() || installed.error() != QFileDevice::NoError)
         bytes = bundledDataFile();
     if (bytes.isEmpty())
-        return {false, location.path, QStringLiteral("no bundled data")};
+        return {false, location.path, texts::reasonNoBundledData()};
     return writeWholeFile(location.path, bytes);
 }
 

@@ -31,8 +31,8 @@ struct DataFileFacts
 {
     std::optional<QString> dataOption; // --data FILE
     paths::ProgramFolder programFolder;
-    QString xdgDataHome; // the variable's value, empty when unset
-    QString home;        // the user's home folder
+    paths::OutsideName xdgDataHome; // the variable's value, empty when unset
+    paths::OutsideName home;        // the user's home folder
     bool programFolderOnly = false;
 };
 
@@ -46,6 +46,16 @@ struct DataFileLocation
     // written then, since any path built from it would name a different file. folderShown names it.
     bool programFolderUsable = true;
     QString folderShown;
+    // False when the per-user file's path is made from an XDG_DATA_HOME or HOME that no path of this program
+    // can carry exactly (paths::OutsideName): a path made from it would be another file's. pathShown is that
+    // path as messages show it.
+    bool pathUsable = true;
+    QString pathShown;
+
+    bool usable() const { return programFolderUsable && pathUsable; }
+    // Why nothing may be read or written, lines joined by lineEnd (CR LF in a window, LF on the converter's
+    // stderr); empty when usable.
+    QString refusal(const QString& lineEnd) const;
 };
 
 // The one rule for where the data file is:
@@ -53,7 +63,7 @@ struct DataFileLocation
 //   2. Pelvarin.dat beside the program, when it is there or the program is not an installed copy (no
 //      ../share/pelvarin/Pelvarin.dat beside its folder), and always where programFolderOnly;
 //   3. else the per-user file, for the window program always; for the converter only when it exists,
-//      and otherwise the installed copy.
+//      and otherwise the installed copy. A per-user path that cannot be carried exactly is no place at all.
 DataFileLocation chooseDataFile(const DataFileFacts& facts, DataFileUser user);
 
 // The facts of this process: its folder, environment and home.

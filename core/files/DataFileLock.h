@@ -1,50 +1,58 @@
 #pragma once
 
-#include <QLockFile>
+#include "core/files/FileSystem.h"
+
 #include <QString>
 
 namespace pelvarin {
 
-// Keeps a second copy of the window program off a data file that one copy already has open.
-// Both copies would write the whole table when they close, and the later one would silently undo
-// the other's edits. The lock is the file "Pelvarin.dat.lock" beside the data file (beside the file
-// a symbolic link leads to, under that file's name, when the data file is a link); it is taken
-// before the data file is read and held until the program ends. The converter only reads and
-// takes no lock.
+// Keeps a second copy of the window program off a data file that one copy already has open. Both copies
+// would write the whole table when they close, and the later one would silently undo the other's edits.
+// Taken before the data file is read and held until the program ends; the converter only reads and takes
+// no lock.
+//
+// Two locks, each one the system releases when the process ends (fs::SystemLock), so a copy that was killed
+// never keeps the next start out:
+// - the lock file "Pelvarin.dat.lock" beside the data file (beside the file a symbolic link leads to, under
+//   that file's name, when the data file is a link), created where this user may, else opened to read as
+//   another user left it;
+// - the folder that holds that file, opened to read: where the lock file cannot be made (a folder this user
+//   may not write, with a data file it may write; something other than a regular file in the lock file's
+//   place), the folder still takes a lock. Every copy takes it too, so that copies of two users meet there
+//   whichever of them could make the lock file. It lies on the folder, not the data file, so a save that
+//   replaces the data file (a new file in its place) leaves it held. Windows has no such lock on a folder:
+//   there the program folder must be writable, for the lock file as for the save.
 class DataFileLock
 {
 public:
     enum class Outcome {
         Locked,        // this copy holds the lock
         HeldByAnother, // a running copy holds it: show texts::alreadyRunning() and end without writing
-        CannotLock     // no lock can be made (a read-only directory, something other than a regular file
-                       // in the lock's place): start anyway
+        CannotLock     // neither lock can be had: say so and start anyway
     };
 
     explicit DataFileLock(const QString& dataFilePath);
-    ~DataFileLock();
 
     DataFileLock(const DataFileLock&) = delete;
     DataFileLock& operator=(const DataFileLock&) = delete;
 
-    // Tries once, without waiting. A lock left behind by a copy that no longer runs is taken over, and
-    // so is a lock file that names no owner and is some seconds old.
+    // Tries once, without waiting.
     Outcome tryLock();
-    // Releases the lock if this copy holds it; the destructor does the same.
+    // Releases the lock if this copy holds it, and removes the lock file it made; the destructor does the same.
     void unlock();
 
-    bool isLocked() const { return m_lock.isLocked(); }
+    bool isLocked() const { return m_file.held() || m_folder.held(); }
+    QString dataFilePath() const { return m_dataFilePath; }
     QString lockFilePath() const { return m_lockFilePath; }
 
     // The data file's name + ".lock", beside the file the path leads to once links are followed.
     static QString lockFilePathFor(const QString& dataFilePath);
 
 private:
-    bool ownerlessAndOld() const;
-    Outcome locked();
-
+    QString m_dataFilePath;
     QString m_lockFilePath;
-    QLockFile m_lock;
+    fs::SystemLock m_file;
+    fs::SystemLock m_folder;
 };
 
 } // namespace pelvarin

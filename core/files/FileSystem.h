@@ -85,4 +85,38 @@ private:
     std::intptr_t m_handle = -1; // the descriptor on POSIX, the HANDLE on Windows; -1 when closed
 };
 
+// A lock that the system releases when the process ends, however it ends, so that a copy that was killed
+// never keeps the next one out (a process number written into a file cannot tell: the next copy may get the
+// dead one's number). An advisory flock() on POSIX, LockFileEx on Windows; either is held per open file, so
+// two locks in one process exclude each other as two processes do. Nothing is waited for.
+class SystemLock
+{
+public:
+    enum class Result {
+        Held,       // this object holds the lock
+        Busy,       // another holds it
+        Unavailable // no such lock can be had here
+    };
+
+    SystemLock() = default;
+    ~SystemLock();
+    SystemLock(const SystemLock&) = delete;
+    SystemLock& operator=(const SystemLock&) = delete;
+
+    // Locks the lock file at path: created (empty) where this user may create it, else opened to read as it
+    // stands, which a lock needs no more than. A path that is not a regular file (a directory, a FIFO, a device,
+    // a symbolic link) is never opened: Unavailable.
+    Result lockFile(const Path& path);
+    // Locks the folder itself, opened to read, which no write permission is needed for: a folder this user may
+    // not write cannot refuse it. POSIX; on Windows a folder takes no such lock, and this is Unavailable.
+    Result lockFolder(const Path& folder);
+    // Gives the lock back. The lock file (lockFile) is removed unless another copy has it open by then.
+    void release();
+    bool held() const { return m_handle != -1; }
+
+private:
+    std::intptr_t m_handle = -1; // the descriptor on POSIX, the HANDLE on Windows
+    Path m_file;                 // the lock file to remove at release; empty for a folder
+};
+
 } // namespace pelvarin::fs

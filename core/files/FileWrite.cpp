@@ -1,6 +1,9 @@
 #include "core/files/FileWrite.h"
 
+#include "core/Texts.h"
 #include "core/files/FileSystem.h"
+#include "core/files/RegularFile.h"
+#include "core/files/SystemReason.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +11,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -18,19 +22,14 @@ namespace {
 // Pieces read back or hashed at a time.
 constexpr qsizetype ReadChunk = 1 << 20;
 
-fs::Path nativePath(const QString& path)
-{
-    // Windows names files in UTF-16; POSIX in bytes, which QFile::encodeName gives back exactly even for a
-    // name that is not valid in the locale's encoding.
-    if constexpr (std::is_same_v<fs::Path::value_type, wchar_t>)
-        return fs::Path(path.toStdWString());
-    else
-        return fs::Path(QFile::encodeName(path).toStdString());
-}
-
 QString reasonOf(const std::error_code& error)
 {
-    return QString::fromLocal8Bit(error.message());
+    return systemReason(error);
+}
+
+QString reasonOf(const QFileDevice& file)
+{
+    return systemReasonOfQt(file.errorString());
 }
 
 // The file a path names: a link is followed, so the file itself is rewritten and the link stays a link.
@@ -74,12 +73,26 @@ struct ReplaceOutcome
     QByteArray hash;
 };
 
-ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, const ByteSource& source,
+// The old bytes from a copy held in memory.
+OldBytes oldBytesIn(const QByteArray& bytes)
+{
+    return [&bytes](qint64 offset, const ByteSink& sink) {
+        if (offset < 0 || offset > bytes.size())
+            return false;
+        for (qsizetype at = qsizetype(offset); at < bytes.size(); at += ReadChunk) {
+            if (!sink(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(ReadChunk, bytes.size() - at))))
+                return false;
+        }
+        return true;
+    };
+}
+
+ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, const CarryingSource& source,
                            const Progress& progress)
 {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return {old.exists ? Replace::Refused : Replace::Failed, file.errorString(), {}};
+        return {old.exists ? Replace::Refused : Replace::Failed, reasonOf(file), {}};
     if (old.exists) {
         if (const std::error_code error = fs::keepOwnerAndMode(file.handle(), old)) {
             file.cancelWriting();
@@ -87,52 +100,57 @@ ReplaceOutcome replaceFile(const QString& target, const fs::FileStatus& old, con
         }
     }
     ContentHash hash;
-    const bool wrote = source([&](QByteArrayView piece) {
-        hash.add(piece);
-        if (progress)
-            progress();
-        return writeAll(file, piece);
-    });
+    // The old file is read through a handle of its own, open only while the source asks for its bytes: on
+    // Windows an open handle would stop the rename below.
+    const OldBytes oldFile = [&target, &old](qint64 offset, const ByteSink& sink) {
+        return old.exists && readFileFrom(target, offset, sink);
+    };
+    const bool wrote = source(
+        [&](QByteArrayView piece) {
+            hash.add(piece);
+            if (progress)
+                progress();
+            return writeAll(file, piece);
+        },
+        oldFile);
     // The tail of the bytes may still sit in the device's buffer, and commit() writes it without telling
     // whether that failed: a full disk would then replace the old file with a truncated one. flush()
     // reports it while the old file can still be kept.
     if (!wrote || !file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = reasonOf(file);
         file.cancelWriting();
         return {Replace::Failed, reason, {}};
     }
     // Everything was written and flushed: what fails now is putting the replacement in place (its name,
     // the rename), and the old file is still untouched.
     if (!file.commit())
-        return {Replace::Refused, file.errorString(), {}};
+        return {Replace::Refused, reasonOf(file), {}};
     return {Replace::Done, {}, hash.result()};
 }
 
 // The size and hash of what source gives, without writing it anywhere.
-bool measure(const ByteSource& source, const Progress& progress, qint64& size, QByteArray& hash)
+bool measure(const CarryingSource& source, const OldBytes& old, const Progress& progress, qint64& size,
+             QByteArray& hash)
 {
     ContentHash content;
     size = 0;
-    const bool ok = source([&](QByteArrayView piece) {
-        content.add(piece);
-        size += piece.size();
-        if (progress)
-            progress();
-        return true;
-    });
+    const bool ok = source(
+        [&](QByteArrayView piece) {
+            content.add(piece);
+            size += piece.size();
+            if (progress)
+                progress();
+            return true;
+        },
+        old);
     hash = content.result();
     return ok;
 }
 
 // Rewrites target where it lies. Only for files that cannot be replaced; see writeWholeFile.
-SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, const ByteSource& source,
+SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, const CarryingSource& source,
                         const Progress& progress)
 {
-    qint64 newSize = 0;
-    QByteArray newHash;
-    if (!measure(source, progress, newSize, newHash))
-        return failure(target, QStringLiteral("The data could not be prepared"));
-
     fs::RawFile file;
     if (const std::error_code error = file.open(nativePath(target), expected))
         return failure(target, reasonOf(error));
@@ -143,13 +161,21 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
     // The old bytes, to put back should anything below fail.
     QByteArray oldBytes;
     if (before.size > std::uint64_t(std::numeric_limits<qsizetype>::max() / 2))
-        return failure(target, QStringLiteral("File too large"));
+        return failure(target, texts::reasonFileTooLargeToKeep());
     oldBytes.resize(qsizetype(before.size));
     std::size_t got = 0;
     if (const std::error_code error = file.readAt(0, oldBytes.data(), std::size_t(oldBytes.size()), got))
         return failure(target, reasonOf(error));
     if (got != std::size_t(oldBytes.size()))
-        return failure(target, QStringLiteral("The file changed while it was read"));
+        return failure(target, texts::reasonFileChangedWhileRead());
+
+    // Measured, like every later pass, over the old bytes held here: what the source carries over comes
+    // from them, not from the file that is about to be overwritten.
+    const OldBytes old = oldBytesIn(oldBytes);
+    qint64 newSize = 0;
+    QByteArray newHash;
+    if (!measure(source, old, progress, newSize, newHash))
+        return failure(target, texts::reasonDataNotPrepared());
 
     if (std::uint64_t(newSize) > before.size) {
         if (const std::error_code error = file.reserve(std::uint64_t(newSize))) {
@@ -160,13 +186,15 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
 
     std::error_code error;
     std::uint64_t offset = 0;
-    source([&](QByteArrayView piece) {
-        if (progress)
-            progress();
-        error = file.writeAt(offset, piece.data(), std::size_t(piece.size()));
-        offset += std::uint64_t(piece.size());
-        return !error;
-    });
+    source(
+        [&](QByteArrayView piece) {
+            if (progress)
+                progress();
+            error = file.writeAt(offset, piece.data(), std::size_t(piece.size()));
+            offset += std::uint64_t(piece.size());
+            return !error;
+        },
+        old);
     if (!error && offset != std::uint64_t(newSize))
         error = std::make_error_code(std::errc::io_error);
     if (!error && std::uint64_t(newSize) < before.size)
@@ -201,7 +229,7 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
         if (!restore)
             restore = file.sync();
         if (restore)
-            reason += QStringLiteral("; the old contents could not be put back: ") + reasonOf(restore);
+            reason = texts::reasonOldBytesNotRestored(reason, reasonOf(restore));
         return failure(target, reason);
     }
 
@@ -211,6 +239,30 @@ SaveResult writeInPlace(const QString& target, const fs::FileStatus& expected, c
 }
 
 } // namespace
+
+bool readFileFrom(const QString& path, qint64 offset, const ByteSink& sink)
+{
+    QFile file;
+    if (openRegularFileForReading(file, path).status != RegularFileOpen::Opened || !file.seek(offset))
+        return false;
+    QByteArray chunk(ReadChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), chunk.size());
+        if (got <= 0)
+            return got == 0;
+        if (!sink(QByteArrayView(chunk.constData(), got)))
+            return false;
+    }
+}
+
+fs::Path nativePath(const QString& path)
+{
+    // Windows names files in UTF-16; POSIX in bytes, the ones QFile opens the path by.
+    if constexpr (std::is_same_v<fs::Path::value_type, wchar_t>)
+        return fs::Path(path.toStdWString());
+    else
+        return fs::Path(QFile::encodeName(path).toStdString());
+}
 
 ByteSource bytesSource(const QByteArray& bytes)
 {
@@ -281,13 +333,19 @@ OutsideChange outsideChangeOf(const QString& path, const FileFingerprint& seen)
 
 SaveResult writeWholeFile(const QString& path, const ByteSource& source, const Progress& progress)
 {
+    return writeWholeFile(
+        path, CarryingSource([&source](const ByteSink& sink, const OldBytes&) { return source(sink); }), progress);
+}
+
+SaveResult writeWholeFile(const QString& path, const CarryingSource& source, const Progress& progress)
+{
     const QString target = resolved(path);
     const fs::Path native = nativePath(target);
     fs::FileStatus old;
     if (const std::error_code error = fs::statusOf(native, old))
         return failure(path, reasonOf(error));
     if (old.exists && !old.regular)
-        return failure(path, QStringLiteral("Not a regular file"));
+        return failure(path, texts::reasonNotRegularFile());
     if (old.exists && !old.writable)
         return failure(path, reasonOf(std::make_error_code(std::errc::permission_denied)));
 

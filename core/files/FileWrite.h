@@ -3,6 +3,7 @@
 #include "core/ByteSink.h"
 #include "core/Notify.h"
 #include "core/files/FileFingerprint.h"
+#include "core/files/FileSystem.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,9 +18,26 @@ namespace pelvarin {
 // memory whole; false when the sink refused a piece. Running it again gives the same bytes.
 using ByteSource = std::function<bool(const ByteSink& sink)>;
 
+// The bytes the path held before a write, for a source that carries some of them into the new file (the
+// data file's tail): hands every byte from offset on to the sink, in pieces; false when they could not be
+// read or the sink refused a piece. While a replacement is written they come from the old file, which is
+// still there; while a file is written in place they come from the copy of its old bytes that the writer
+// keeps to put back on failure, since the file itself is being overwritten.
+using OldBytes = std::function<bool(qint64 offset, const ByteSink& sink)>;
+// A source that may carry old bytes over; otherwise as ByteSource.
+using CarryingSource = std::function<bool(const ByteSink& sink, const OldBytes& old)>;
+
+// Hands the bytes of the regular file at path from offset on to sink, a piece at a time; false when it is no
+// regular file, cannot be read, or sink refused a piece.
+bool readFileFrom(const QString& path, qint64 offset, const ByteSink& sink);
+
 ByteSource bytesSource(const QByteArray& bytes);
 // All that source gives, in one array.
 QByteArray bytesOf(const ByteSource& source);
+
+// A path as the file-system seam takes it: UTF-16 on Windows, on POSIX the bytes QFile names it by (exact
+// for a path this program made).
+fs::Path nativePath(const QString& path);
 
 // The hash that fingerprints a file's bytes, fed piece by piece as they are read or written.
 class ContentHash
@@ -67,6 +85,7 @@ bool writeAll(QIODevice& device, const QByteArrayView bytes);
 //   file is written in place: room for the new size is reserved first, the old bytes are kept in memory,
 //   and after the write and a sync the file is read back; any failure puts the old bytes back.
 // Every failure is reported with the system's reason.
+SaveResult writeWholeFile(const QString& path, const CarryingSource& source, const Progress& progress = {});
 SaveResult writeWholeFile(const QString& path, const ByteSource& source, const Progress& progress = {});
 SaveResult writeWholeFile(const QString& path, const QByteArray& bytes);
 

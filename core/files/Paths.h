@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 // The platform seam for where files are: the program's own folder as the system names it, the user's
 // home, and the file attributes that differ between systems. One implementation per system
@@ -14,6 +17,37 @@ struct ProgramFolder
     bool representable = true; // false when no QString names the folder exactly (a name that is not UTF-8)
 };
 
+// A name the program takes from outside: a command-line argument, an environment variable, the answer of a
+// file dialog. On POSIX a name is bytes, and one that is not UTF-8 (a Latin-1 byte, a code page 932 folder
+// unpacked from a Windows zip) has no QString of its own: its text shows each byte that does not decode as
+// U+FFFD, and a path made from that text names another file, or none. Windows names are UTF-16 text, which a
+// QString holds exactly.
+struct OutsideName
+{
+    QString text;      // the name; where not exact, with U+FFFD for what did not decode
+    bool exact = true; // text names exactly what the system gave, so a path made from it opens that file
+
+    OutsideName() = default;
+    // A text known to be exact: typed in the program, or given by a test.
+    OutsideName(const QString& name)
+        : text(name)
+    {}
+    OutsideName(const QString& name, bool isExact)
+        : text(name)
+        , exact(isExact)
+    {}
+};
+
+// A name of which the bytes are known (a POSIX argument or environment value): exact when its text encodes
+// back to the same bytes.
+OutsideName nameFromBytes(const QByteArray& bytes);
+// A name known only as text, as a file dialog hands it over. On POSIX the dialog decoded the bytes already,
+// and a U+FFFD in the text may stand for any byte that did not decode: such a name is not exact.
+OutsideName nameFromText(const QString& text);
+// The program's arguments after its own name: on POSIX from argv's bytes, on Windows from the wide command
+// line, never through the ANSI code page.
+std::vector<OutsideName> commandLineArguments(int argc, char** argv);
+
 // The folder that holds the running program's executable (symbolic links resolved).
 ProgramFolder programFolder();
 
@@ -21,10 +55,10 @@ ProgramFolder programFolder();
 bool programFolderOnly();
 
 // The user's home folder, absolute; empty when the system gives none.
-QString homeFolder();
+OutsideName homeFolder();
 
 // The value of an environment variable, empty when it is unset.
-QString environmentValue(const char* name);
+OutsideName environmentValue(const char* name);
 
 // Marks a file hidden where the system has such an attribute (Windows); elsewhere does nothing, since
 // the lock file's leading name is already the data file's.

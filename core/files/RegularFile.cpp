@@ -1,5 +1,7 @@
 #include "core/files/RegularFile.h"
 
+#include "core/Texts.h"
+
 #include <QFileInfo>
 
 namespace pelvarin {
@@ -10,7 +12,7 @@ RegularFileOpen openRegularFileForReading(QFile& file, const QString& path)
     if (!info.exists())
         return {RegularFileOpen::Missing, {}, {}};
     if (!info.isFile())
-        return {RegularFileOpen::NotRegular, QString::fromUtf8(NotRegularFileReason), {}};
+        return {RegularFileOpen::NotRegular, texts::reasonNotRegularFile(), {}};
     return openFoundRegularFile(file, path);
 }
 

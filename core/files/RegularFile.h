@@ -6,10 +6,6 @@
 
 namespace pelvarin {
 
-// The reason given for a path that names something other than a regular file (after links are
-// resolved): a directory, a FIFO, a device or a socket. Opening one could block or have side effects.
-inline constexpr char NotRegularFileReason[] = "通常のファイルではありません";
-
 struct RegularFileOpen
 {
     enum Status {

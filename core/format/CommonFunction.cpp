@@ -14,7 +14,7 @@ LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& no
     return loadDataFile(table, file, path, notify, progress);
 }
 
-SaveResult UnitDataSave(const GroupTable& table, const QString& path, const Progress& progress)
+SaveResult UnitDataSave(GroupTable& table, const QString& path, const Progress& progress)
 {
     return writeDataFile(table, path, progress);
 }

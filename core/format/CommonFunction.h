@@ -20,7 +20,7 @@ LoadResult UnitDataLoad(GroupTable& table, const QString& path, const Notify& no
 LoadResult UnitDataLoad(GroupTable& table, TextFile& file, const QString& path, const Notify& notify,
                         const Progress& progress = {});
 
-// Writes the whole table to path in the table's encoding, as writeDataFile does.
-SaveResult UnitDataSave(const GroupTable& table, const QString& path, const Progress& progress = {});
+// Writes the whole table to path in the table's encoding, and after it the file's tail, as writeDataFile does.
+SaveResult UnitDataSave(GroupTable& table, const QString& path, const Progress& progress = {});
 
 } // namespace pelvarin

@@ -1,16 +1,34 @@
 #include "core/format/DataFile.h"
 
 #include "core/Texts.h"
+#include "core/files/SystemReason.h"
 #include "core/model/NumberText.h"
 #include "core/text/LineReader.h"
 
 #include <QBuffer>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
 namespace pelvarin {
+
+QString LoadResult::failureDetail() const
+{
+    switch (status) {
+    case Loaded:
+        break;
+    case Missing:
+        return errnoReason(ENOENT);
+    case Unreadable:
+        return reason;
+    case Bad:
+    case Empty: // nothing to convert with: as bad as a broken file
+        return texts::lineNumber(line);
+    }
+    return {};
+}
 
 namespace {
 
@@ -33,10 +51,14 @@ LoadResult openFailure(const TextFile::Outcome& opened)
     return result;
 }
 
-LoadResult readDataLines(TextFile& file, GroupTable& table, const Notify& notify)
+// Reads the count line and the counted groups, appending them to table; with no table each group is
+// read and let go, to find where the groups end.
+LoadResult readDataLines(TextFile& file, GroupTable* table, const Notify& notify)
 {
     LineReader& reader = file.lines();
-    const auto unreadable = [&reader] { return outcome(LoadResult::Unreadable, 0, reader.errorString()); };
+    const auto unreadable = [&reader] {
+        return outcome(LoadResult::Unreadable, 0, systemReasonOfQt(reader.errorString()));
+    };
     const CountLine countLine = readCountLine(reader);
     if (reader.failed())
         return unreadable();
@@ -60,7 +82,8 @@ LoadResult readDataLines(TextFile& file, GroupTable& table, const Notify& notify
             return unreadable();
         switch (read) {
         case GroupReadResult::Good:
-            table.append(std::move(group));
+            if (table)
+                table->append(std::move(group));
             break;
         case GroupReadResult::Bad:
             return outcome(LoadResult::Bad, reader.lineNumber());
@@ -68,8 +91,15 @@ LoadResult readDataLines(TextFile& file, GroupTable& table, const Notify& notify
             return outcome(LoadResult::Bad, reader.lineNumber() + 1);
         }
     }
-    offsets.push_back(reader.position());
+    const qint64 groupsEnd = reader.position();
+    offsets.push_back(groupsEnd);
     LoadResult loaded = outcome(LoadResult::Loaded, 0);
+    loaded.tail.present = !reader.atEnd();
+    if (reader.failed())
+        return unreadable();
+    loaded.tail.offset = groupsEnd;
+    loaded.tail.firstLine = reader.lineNumber() + 1;
+    loaded.tail.encoding = file.encoding();
     loaded.fingerprint = file.fingerprint();
     loaded.groupOffsets = std::move(offsets);
     return loaded;
@@ -79,10 +109,69 @@ LoadResult readOpened(TextFile& file, const TextFile::Outcome& opened, GroupTabl
 {
     if (opened.status != TextFile::Opened)
         return openFailure(opened);
-    LoadResult result = readDataLines(file, table, notify);
+    LoadResult result = readDataLines(file, &table, notify);
     table.origin().encoding = file.encoding();
+    table.origin().tail = result.tail;
     file.setProgress({}); // the caller's progress lives no longer than its call
     return result;
+}
+
+// The text of chosen groups under their count line, one group at a time, each piece ending in a line end:
+// the encoding is chosen over all of them (a first pass), then they are encoded again and handed on, so
+// neither the whole text nor its bytes are ever held. The choice looks at the header lines alone
+// (factors false): the factor lines after each are ASCII, which both encodings write and read as itself
+// and the tally passes over.
+TextPieces groupPieces(const GroupTable& table, const std::vector<int>& groups, bool factors)
+{
+    return [&table, &groups, factors](const TextPieceSink& each) {
+        if (!each(countLineText(qsizetype(groups.size()))))
+            return false;
+        for (const int k : groups) {
+            const clsUnitGroup& group = table.UnitGroup(k);
+            if (!each(CrLf + (factors ? group.EditForWriteOnFile() : group.HeaderLineForFile()) + CrLf))
+                return false;
+        }
+        return true;
+    };
+}
+
+std::vector<int> allGroupsOf(const GroupTable& table)
+{
+    std::vector<int> all(std::size_t(table.UnitGroupNumber()));
+    std::iota(all.begin(), all.end(), 1);
+    return all;
+}
+
+// The line on which the tail begins once the table is written: the count line, then per group the line
+// read past, the header line and one line per unit.
+int tailLineAfter(const GroupTable& table)
+{
+    int lines = 1;
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k)
+        lines += 2 + table.UnitGroup(k).UnitNumber;
+    return lines + 1;
+}
+
+// The tail of the file at path as it stands (see writeDataFile).
+DataFileTail tailOfFile(const QString& path, const DataFileOrigin& origin)
+{
+    if (origin.seen.known && outsideChangeOf(path, origin.seen) == OutsideChange::None)
+        return origin.tail;
+    TextFile file;
+    if (file.open(path).status != TextFile::Opened)
+        return {};
+    const LoadResult read = readDataLines(file, nullptr, {});
+    return read.ok() ? read.tail : DataFileTail();
+}
+
+// The tail's bytes read from the file at path, before the write begins.
+KeptBytes tailInFile(const QString& path, const DataFileTail& tail)
+{
+    KeptBytes kept{tail.encoding, {}};
+    if (!tail.present)
+        return kept;
+    kept.pieces = [path, offset = tail.offset](const ByteSink& sink) { return readFileFrom(path, offset, sink); };
+    return kept;
 }
 
 } // namespace
@@ -111,6 +200,7 @@ LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notif
 LoadResult readDataFile(QIODevice& device, GroupTable& table, const Notify& notify, const Progress& progress)
 {
     table.clear();
+    table.origin() = {};
     TextFile file;
     const TextFile::Outcome opened = file.open(device, progress);
     return readOpened(file, opened, table, notify);
@@ -120,7 +210,7 @@ LoadResult loadDataFile(GroupTable& table, TextFile& file, const QString& path, 
                         const Progress& progress)
 {
     table.clear();
-    table.origin().seen = {};
+    table.origin() = {};
     // Looked at before the bytes are read: should another program write the file meanwhile, its times
     // then differ from these and the next save compares the bytes.
     FileFingerprint seen = fingerprintOf(path, {});
@@ -136,31 +226,14 @@ LoadResult loadDataFile(GroupTable& table, TextFile& file, const QString& path, 
 ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted)
 {
     return [&table, groups = std::move(groups), wanted](const ByteSink& sink) {
-        // One group's text at a time, each piece ending in a line end: the encoding is chosen over all of
-        // them (a first pass), then they are encoded again and handed on, so neither the whole text nor
-        // its bytes are ever held. The choice looks at the header lines alone: the factor lines after each
-        // are ASCII, which both encodings write and read as itself and the tally passes over.
-        const auto pieces = [&table, &groups](bool factors) {
-            return [&table, &groups, factors](const TextPieceSink& each) {
-                if (!each(countLineText(qsizetype(groups.size()))))
-                    return false;
-                for (const int k : groups) {
-                    const clsUnitGroup& group = table.UnitGroup(k);
-                    if (!each(CrLf + (factors ? group.EditForWriteOnFile() : group.HeaderLineForFile()) + CrLf))
-                        return false;
-                }
-                return true;
-            };
-        };
-        return encodeDataPieces(pieces(true), dataTextEncoding(pieces(false), wanted), sink);
+        return encodeDataPieces(groupPieces(table, groups, true),
+                                dataTextEncoding(groupPieces(table, groups, false), wanted), sink);
     };
 }
 
 ByteSource dataFileSource(const GroupTable& table)
 {
-    std::vector<int> all(std::size_t(table.UnitGroupNumber()));
-    std::iota(all.begin(), all.end(), 1);
-    return groupsFileSource(table, std::move(all), table.origin().encoding);
+    return groupsFileSource(table, allGroupsOf(table), table.origin().encoding);
 }
 
 QByteArray dataFileBytes(const GroupTable& table)
@@ -168,9 +241,35 @@ QByteArray dataFileBytes(const GroupTable& table)
     return bytesOf(dataFileSource(table));
 }
 
-SaveResult writeDataFile(const GroupTable& table, const QString& path, const Progress& progress)
+SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress& progress)
 {
-    return writeWholeFile(path, dataFileSource(table), progress);
+    DataFileOrigin& origin = table.origin();
+    const DataFileTail tail = tailOfFile(path, origin);
+    const std::vector<int> all = allGroupsOf(table);
+    // The choice reads the tail from the file before anything is written; the write then takes it from the
+    // writer, which knows where the old bytes still are.
+    const TextEncoding encoding =
+        dataTextEncoding(groupPieces(table, all, false), origin.encoding, tailInFile(path, tail));
+    qint64 groupBytes = 0;
+    const CarryingSource source = [&](const ByteSink& sink, const OldBytes& old) {
+        groupBytes = 0;
+        const bool groupsWritten = encodeDataPieces(groupPieces(table, all, true), encoding, [&](QByteArrayView piece) {
+            groupBytes += piece.size();
+            return sink(piece);
+        });
+        if (!groupsWritten)
+            return false;
+        KeptBytes kept{tail.encoding, {}};
+        if (tail.present)
+            kept.pieces = [&old, &tail](const ByteSink& each) { return old(tail.offset, each); };
+        return encodeKeptBytes(kept, encoding, sink);
+    };
+    const SaveResult saved = writeWholeFile(path, source, progress);
+    if (saved.ok) {
+        origin.seen = saved.fingerprint;
+        origin.tail = {tail.present, groupBytes, tailLineAfter(table), encoding};
+    }
+    return saved;
 }
 
 } // namespace pelvarin

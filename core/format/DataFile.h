@@ -40,7 +40,7 @@ struct LoadResult
     };
     Status status = Bad;
     int line = 0;   // 1-based line where reading stopped (Bad)
-    QString reason; // the system's reason (Unreadable), or NotRegularFileReason
+    QString reason; // the system's reason (Unreadable), or texts::reasonNotRegularFile()
 
     // Loaded: the bytes that were read (the hash only when read from a path), to tell later whether
     // another program changed the file.
@@ -48,8 +48,12 @@ struct LoadResult
     // Loaded: where the lines of group k begin in the file (its skipped line) at index k-1, and where
     // the last group's lines end at index UnitGroupNumber.
     std::vector<qint64> groupOffsets;
+    // Loaded: what the file holds after the counted groups (also in table.origin()).
+    DataFileTail tail;
 
     bool ok() const { return status == Loaded; }
+    // What a message says of a load that failed: the line where reading stopped, or the reason.
+    QString failureDetail() const;
 };
 
 // Reads a whole data file from device into table (replacing what it held), one block at a time. A bad
@@ -60,7 +64,7 @@ LoadResult readDataBytes(const QByteArray& bytes, GroupTable& table, const Notif
 
 // Loads the data file at path into table through file, a front half the caller may keep to read lines of
 // the file again (TextFile::restartAt with the result's groupOffsets) without a second open or parse. Only
-// a regular file is read (after links are resolved); anything else is Unreadable with NotRegularFileReason.
+// a regular file is read (after links are resolved); anything else is Unreadable with texts::reasonNotRegularFile().
 // What the file was is remembered in table.origin().
 LoadResult loadDataFile(GroupTable& table, TextFile& file, const QString& path, const Notify& notify,
                         const Progress& progress = {});
@@ -75,8 +79,12 @@ ByteSource dataFileSource(const GroupTable& table);
 QByteArray dataFileBytes(const GroupTable& table);
 
 // Writes the whole table to path as writeWholeFile does (never a partial file, never a device, mode and
-// owner kept). A failure leaves the old file byte for byte and is reported in the result; progress is
-// called now and then while the file is written.
-SaveResult writeDataFile(const GroupTable& table, const QString& path, const Progress& progress = {});
+// owner kept), and after the groups the tail of the file at path (DataFileTail) as it stands: where the file
+// is still the one table.origin() saw, from where the load or the last save left it; otherwise (another
+// program wrote the file, or the table was read from elsewhere) from where the file's own count line says
+// its counted groups end. The encoding's rule (dataTextEncoding) covers the whole output, the tail
+// included. A failure leaves the old file byte for byte and is reported in the result; progress is called
+// now and then while the file is written. On success table.origin() holds what was written.
+SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress& progress = {});
 
 } // namespace pelvarin

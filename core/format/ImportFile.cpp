@@ -1,5 +1,6 @@
 #include "core/format/ImportFile.h"
 
+#include "core/files/SystemReason.h"
 #include "core/format/DataFile.h"
 #include "core/text/LineReader.h"
 
@@ -33,7 +34,7 @@ ImportRead::Status ImportReader::open(const QString& path, const Notify& notify,
     const TextFile::Outcome opened = m_file.open(path, progress);
     if (opened.status == TextFile::Missing) {
         // Named by the dialog but gone since: as unreadable as a file that will not open.
-        m_reason = qt_error_string(ENOENT);
+        m_reason = errnoReason(ENOENT);
         return ImportRead::Unreadable;
     }
     return readThrough(opened, notify);
@@ -54,7 +55,7 @@ ImportRead::Status ImportReader::readThrough(const TextFile::Outcome& opened, co
     }
     LineReader& reader = m_file.lines();
     const auto unreadable = [this, &reader] {
-        m_reason = reader.errorString();
+        m_reason = systemReasonOfQt(reader.errorString());
         return ImportRead::Unreadable;
     };
 

@@ -1,6 +1,7 @@
 #include "core/format/TextFile.h"
 
 #include "core/files/RegularFile.h"
+#include "core/files/SystemReason.h"
 
 #include <QBuffer>
 
@@ -46,7 +47,7 @@ TextFile::Outcome TextFile::open(QIODevice& device, const Progress& progress, Ha
         bytes.resize(at + qsizetype(BlockSize));
         const qint64 got = device.read(bytes.data() + at, BlockSize);
         if (got < 0)
-            return {Unreadable, device.errorString()};
+            return {Unreadable, systemReasonOfQt(device.errorString())};
         bytes.resize(at + qsizetype(got));
         if (got == 0)
             break;
@@ -76,7 +77,7 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
         if (m_progress)
             m_progress();
         if (got < 0)
-            return {Unreadable, device.errorString()};
+            return {Unreadable, systemReasonOfQt(device.errorString())};
         if (got == 0)
             break;
         const QByteArrayView view(block.constData(), qsizetype(got));
@@ -98,7 +99,7 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
     if (hash == Hash::Yes)
         m_fingerprint.hash = hasher.result();
     if (!restartAt(start + byteOrderMark(m_encoding).size()))
-        return {Unreadable, device.errorString()};
+        return {Unreadable, systemReasonOfQt(device.errorString())};
     return {Opened, {}};
 }
 

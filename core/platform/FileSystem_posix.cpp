@@ -1,6 +1,7 @@
 #include "core/files/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,6 +207,91 @@ void RawFile::close()
     if (m_handle >= 0)
         ::close(int(m_handle));
     m_handle = -1;
+}
+
+namespace {
+
+// flock() itself: Held, or Busy when another open file holds it; the descriptor is closed unless Held.
+SystemLock::Result flockOrClose(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return SystemLock::Result::Held;
+    const int error = errno;
+    ::close(fd);
+    return error == EWOULDBLOCK ? SystemLock::Result::Busy : SystemLock::Result::Unavailable;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+SystemLock::~SystemLock()
+{
+    release();
+}
+
+SystemLock::Result SystemLock::lockFile(const Path& path)
+{
+    release();
+    // A holder that goes removes its lock file, and one that was opened just before may then be locked but
+    // no longer be the file at the path: it is let go and the path tried again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return Result::Unavailable;
+        constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+            fd = ::open(path.c_str(), O_RDONLY | Flags);
+        if (fd < 0)
+            return Result::Unavailable;
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return Result::Unavailable;
+        }
+        const Result result = flockOrClose(fd);
+        if (result != Result::Held)
+            return result;
+        if (::lstat(path.c_str(), &st) == 0 && sameFile(st, opened)) {
+            m_handle = fd;
+            m_file = path;
+            return Result::Held;
+        }
+        ::close(fd);
+    }
+    return Result::Unavailable;
+}
+
+SystemLock::Result SystemLock::lockFolder(const Path& folder)
+{
+    release();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Result::Unavailable;
+    const Result result = flockOrClose(fd);
+    if (result == Result::Held)
+        m_handle = fd;
+    return result;
+}
+
+void SystemLock::release()
+{
+    if (m_handle == -1)
+        return;
+    const int fd = int(m_handle);
+    // Removed while still locked, and only while the path is still this file: a copy that opened it
+    // meanwhile finds, once it has the lock, that the path no longer leads to it.
+    struct stat st;
+    struct stat own;
+    if (!m_file.empty() && ::lstat(m_file.c_str(), &st) == 0 && ::fstat(fd, &own) == 0 && sameFile(st, own))
+        ::unlink(m_file.c_str());
+    ::close(fd);
+    m_handle = -1;
+    m_file.clear();
 }
 
 } // namespace pelvarin::fs

@@ -197,4 +197,55 @@ void RawFile::close()
     m_handle = -1;
 }
 
+SystemLock::~SystemLock()
+{
+    release();
+}
+
+SystemLock::Result SystemLock::lockFile(const Path& path)
+{
+    release();
+    // The lock file is shared for reading and writing, never for deleting: while any copy has it open it
+    // cannot be removed, so the copy that goes and removes it never takes it from under another.
+    constexpr DWORD Share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    constexpr DWORD Flags = FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, Share, nullptr, OPEN_ALWAYS, Flags, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        file = CreateFileW(path.c_str(), GENERIC_READ, Share, nullptr, OPEN_EXISTING, Flags, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? Result::Busy : Result::Unavailable;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        CloseHandle(file);
+        return Result::Unavailable;
+    }
+    OVERLAPPED at = {};
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Result::Busy : Result::Unavailable;
+    }
+    m_handle = reinterpret_cast<std::intptr_t>(file);
+    m_file = path;
+    return Result::Held;
+}
+
+SystemLock::Result SystemLock::lockFolder(const Path&)
+{
+    return Result::Unavailable;
+}
+
+void SystemLock::release()
+{
+    if (m_handle == -1)
+        return;
+    CloseHandle(handleOf(m_handle)); // the lock goes with the handle
+    m_handle = -1;
+    // Fails, and leaves the file to it, when another copy has opened it meanwhile.
+    if (!m_file.empty())
+        DeleteFileW(m_file.c_str());
+    m_file.clear();
+}
+
 } // namespace pelvarin::fs

@@ -43,10 +43,21 @@ ProgramFolder programFolder()
     }
     const qsizetype slash = executable.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? executable.left(slash) : QByteArray("/");
-    const QString decoded = QFile::decodeName(folder);
-    if (QFile::encodeName(decoded) != folder)
-        return {QString(), QString::fromUtf8(folder), false};
-    return {decoded, decoded, true};
+    const OutsideName name = nameFromBytes(folder);
+    return {name.exact ? name.text : QString(), name.text, name.exact};
+}
+
+OutsideName nameFromText(const QString& text)
+{
+    return {text, !text.contains(QChar::ReplacementCharacter)};
+}
+
+std::vector<OutsideName> commandLineArguments(int argc, char** argv)
+{
+    std::vector<OutsideName> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(nameFromBytes(QByteArray(argv[i])));
+    return arguments;
 }
 
 bool programFolderOnly()
@@ -54,23 +65,25 @@ bool programFolderOnly()
     return false;
 }
 
-QString environmentValue(const char* name)
+OutsideName environmentValue(const char* name)
 {
     const char* value = std::getenv(name);
-    return value ? QFile::decodeName(value) : QString();
+    return value ? nameFromBytes(QByteArray(value)) : OutsideName();
 }
 
-QString homeFolder()
+OutsideName homeFolder()
 {
-    const QString home = environmentValue("HOME");
-    if (!home.isEmpty() && QDir::isAbsolutePath(home))
-        return QDir::cleanPath(home);
+    const OutsideName home = environmentValue("HOME");
+    if (!home.text.isEmpty() && QDir::isAbsolutePath(home.text))
+        return {QDir::cleanPath(home.text), home.exact};
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
-        found->pw_dir[0] == '/')
-        return QDir::cleanPath(QFile::decodeName(found->pw_dir));
+        found->pw_dir[0] == '/') {
+        const OutsideName home = nameFromBytes(QByteArray(found->pw_dir));
+        return {QDir::cleanPath(home.text), home.exact};
+    }
     return {};
 }
 

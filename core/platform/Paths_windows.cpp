@@ -19,14 +19,29 @@ bool programFolderOnly()
     return true;
 }
 
-QString environmentValue(const char* name)
+OutsideName nameFromText(const QString& text)
 {
-    return qEnvironmentVariable(name);
+    return {text, true};
 }
 
-QString homeFolder()
+std::vector<OutsideName> commandLineArguments(int, char**)
 {
-    return QDir::homePath();
+    // Qt reads the wide command line, which holds every name exactly; argv holds it in the ANSI code page.
+    std::vector<OutsideName> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back({all[i], true});
+    return arguments;
+}
+
+OutsideName environmentValue(const char* name)
+{
+    return {qEnvironmentVariable(name), true};
+}
+
+OutsideName homeFolder()
+{
+    return {QDir::homePath(), true};
 }
 
 void markHidden(const QString& path)

@@ -1,5 +1,8 @@
 #include "core/files/RegularFile.h"
 
+#include "core/Texts.h"
+#include "core/files/SystemReason.h"
+
 #include <QDateTime>
 
 #include <cerrno>
@@ -18,24 +21,24 @@ RegularFileOpen openFoundRegularFile(QFile& file, const QString& path)
         const int error = errno;
         if (error == ENOENT)
             return {RegularFileOpen::Missing, {}, {}};
-        return {RegularFileOpen::Failed, qt_error_string(error), {}};
+        return {RegularFileOpen::Failed, systemReason(error), {}};
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
-        return {RegularFileOpen::Failed, qt_error_string(error), {}};
+        return {RegularFileOpen::Failed, systemReason(error), {}};
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return {RegularFileOpen::NotRegular, QString::fromUtf8(NotRegularFileReason), {}};
+        return {RegularFileOpen::NotRegular, texts::reasonNotRegularFile(), {}};
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {RegularFileOpen::Failed, file.errorString(), {}};
+        return {RegularFileOpen::Failed, systemReasonOfQt(file.errorString()), {}};
     }
     const QDateTime modified =
         QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr char Utf8BomBytes[] = "\xEF\xBB\xBF";
 constexpr char16_t Replacement = 0xFFFD;
+// About how many bytes an encoder hands on at a time.
+constexpr qsizetype SliceBytes = 1 << 20;
 
 std::u16string_view utf16(QStringView text)
 {
@@ -279,9 +281,51 @@ bool encodeText(QStringView text, TextEncoding encoding, QByteArray& out)
 
 namespace {
 
-// True when the bytes of pieces in written, as a reader would see them in read (which is not written),
-// decode to the same text.
-bool readsBackAs(const TextPieces& pieces, TextEncoding written, TextEncoding read)
+// True when a reader in b decodes every byte as a reader in a does: code page 932 is alone, UTF-8 with and
+// without a byte order mark decode alike.
+bool decodesAlike(TextEncoding a, TextEncoding b)
+{
+    return (a == TextEncoding::Cp932) == (b == TextEncoding::Cp932);
+}
+
+// Kept bytes re-cut so that each piece but the last ends just after a byte below 0x40. Such a byte is a
+// character of its own in both encodings and never part of another (no code page 932 lead or trail byte,
+// no UTF-8 sequence byte), so each piece decodes and re-encodes as it would within the whole, as the text
+// pieces do that end at a line end. A run without such a byte is held until one comes.
+bool keptPieces(const KeptBytes& kept, const ByteSink& each)
+{
+    QByteArray carry;
+    const bool read = kept.pieces([&](QByteArrayView chunk) {
+        qsizetype cut = chunk.size();
+        while (cut > 0 && uchar(chunk[cut - 1]) >= 0x40)
+            --cut;
+        if (cut == 0) {
+            carry += chunk;
+            return true;
+        }
+        bool taken = true;
+        if (carry.isEmpty()) {
+            taken = each(chunk.first(cut));
+        } else {
+            carry += chunk.first(cut);
+            taken = each(carry);
+            carry.resize(0);
+        }
+        carry += chunk.sliced(cut);
+        return taken;
+    });
+    return read && (carry.isEmpty() || each(carry));
+}
+
+// The kept bytes' text, piece by piece.
+bool keptText(const KeptBytes& kept, const TextPieceSink& each)
+{
+    return keptPieces(kept, [&](QByteArrayView bytes) { return each(decodeText(bytes, kept.encoding)); });
+}
+
+// True when the bytes of pieces (and of kept) in written, as a reader would see them in read (which is not
+// written), decode to the same text.
+bool readsBackAs(const TextPieces& pieces, const KeptBytes& kept, TextEncoding written, TextEncoding read)
 {
     // A reader would skip read's byte order mark, which written did not put there: text would then be
     // read from fewer bytes than it was written in. Decoding UTF-8 gives back every byte (escapes become
@@ -290,15 +334,40 @@ bool readsBackAs(const TextPieces& pieces, TextEncoding written, TextEncoding re
     if (byteOrderMark(read).size() != byteOrderMark(written).size())
         return false;
     QByteArray bytes;
-    return pieces([&](QStringView piece) {
+    const auto same = [&](QStringView piece) {
         bytes.resize(0);
         return encodeText(piece, written, bytes) && decodeText(bytes, read) == piece;
+    };
+    if (!pieces(same))
+        return false;
+    if (!kept.pieces)
+        return true;
+    if (!decodesAlike(kept.encoding, written))
+        return keptText(kept, same);
+    // Written as they are: their text is what kept's own encoding reads in them.
+    return keptPieces(kept,
+                      [&](QByteArrayView raw) { return decodeText(raw, read) == decodeText(raw, kept.encoding); });
+}
+
+// Encodes pieces after start (a byte order mark, or nothing) and hands the bytes on in slices.
+bool encodeInSlices(const TextPieces& pieces, TextEncoding encoding, QByteArrayView start, const ByteSink& sink)
+{
+    QByteArray bytes = start.toByteArray();
+    const bool encoded = pieces([&](QStringView piece) {
+        if (!encodeText(piece, encoding, bytes))
+            return false;
+        if (bytes.size() < SliceBytes)
+            return true;
+        const bool taken = sink(bytes);
+        bytes.resize(0);
+        return taken;
     });
+    return encoded && (bytes.isEmpty() || sink(bytes));
 }
 
 } // namespace
 
-TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted)
+TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted, const KeptBytes& kept)
 {
     // The encoding asked for, as long as its bytes read back as the same text. Code page 932 lacks many
     // characters; and kept bytes that did not decode, once what surrounded them changed (the skipped line,
@@ -319,36 +388,50 @@ TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted)
     tally.add(byteOrderMark(wanted));
     QByteArray bytes;
     bool same = true;
-    const bool encoded = pieces([&](QStringView piece) {
+    const auto encodeAndCheck = [&](QStringView piece) {
         bytes.resize(0);
         if (!encodeText(piece, wanted, bytes))
             return false;
         tally.add(bytes);
         same = same && decodeText(bytes, wanted) == piece;
         return true;
-    });
-    if (!encoded)
+    };
+    if (!pieces(encodeAndCheck))
         return TextEncoding::Utf8Bom;
+    if (kept.pieces) {
+        // Bytes written as they are read back as they were read; the others are text like the rest.
+        bool taken = true;
+        if (decodesAlike(kept.encoding, wanted)) {
+            taken = kept.pieces([&](QByteArrayView raw) {
+                tally.add(raw);
+                return true;
+            });
+        } else {
+            taken = keptText(kept, encodeAndCheck);
+        }
+        if (!taken)
+            return TextEncoding::Utf8Bom;
+    }
     const TextEncoding read = tally.encoding();
     if (read == wanted)
         return same ? wanted : TextEncoding::Utf8Bom;
-    return readsBackAs(pieces, wanted, read) ? wanted : TextEncoding::Utf8Bom;
+    return readsBackAs(pieces, kept, wanted, read) ? wanted : TextEncoding::Utf8Bom;
 }
 
 bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const ByteSink& sink)
 {
-    constexpr qsizetype Slice = 1 << 20;
-    QByteArray bytes = byteOrderMark(encoding).toByteArray();
-    const bool encoded = pieces([&](QStringView piece) {
-        if (!encodeText(piece, encoding, bytes))
-            return false;
-        if (bytes.size() < Slice)
-            return true;
-        const bool taken = sink(bytes);
-        bytes.resize(0);
-        return taken;
-    });
-    return encoded && (bytes.isEmpty() || sink(bytes));
+    return encodeInSlices(pieces, encoding, byteOrderMark(encoding), sink);
+}
+
+bool encodeKeptBytes(const KeptBytes& kept, TextEncoding encoding, const ByteSink& sink)
+{
+    if (!kept.pieces)
+        return true;
+    if (decodesAlike(kept.encoding, encoding))
+        return kept.pieces(sink);
+    // No byte order mark: these bytes follow the text's.
+    const TextPieces text = [&kept](const TextPieceSink& each) { return keptText(kept, each); };
+    return encodeInSlices(text, encoding, {}, sink);
 }
 
 bool fitsCodePage932(QStringView text)

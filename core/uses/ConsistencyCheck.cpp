@@ -1,5 +1,7 @@
 #include "core/uses/ConsistencyCheck.h"
 
+#include "core/Texts.h"
+#include "core/format/DataFileOrigin.h"
 #include "core/model/NumberText.h"
 
 #include <cmath>
@@ -48,6 +50,8 @@ void checkGroup(const GroupTable& table, int g, double tol, std::vector<Consiste
 
 QStringList ConsistencyFinding::fields(const GroupTable& table) const
 {
+    if (kind == Tail)
+        return {texts::tailNotRead(line)};
     const clsUnitGroup& unitGroup = table.UnitGroup(group);
     QStringList texts{unitGroup.GroupName, unitGroup.Get_UnitName(i), unitGroup.Get_UnitName(j)};
     if (kind == Triple)
@@ -59,6 +63,12 @@ QStringList ConsistencyFinding::fields(const GroupTable& table) const
 std::vector<ConsistencyFinding> checkConsistency(const GroupTable& table, double tolerance)
 {
     std::vector<ConsistencyFinding> found;
+    if (const DataFileTail& tail = table.origin().tail; tail.present) {
+        ConsistencyFinding finding;
+        finding.kind = ConsistencyFinding::Tail;
+        finding.line = tail.firstLine;
+        found.push_back(finding);
+    }
     for (int g = 1; g <= table.UnitGroupNumber(); ++g)
         checkGroup(table, g, tolerance, found);
     return found;

@@ -2,6 +2,9 @@
 #include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
+#include "tests/support/SearchCases.h"
+#include "tests/support/TailCases.h"
+#include "tests/support/ValueCases.h"
 
 #include <QDir>
 
@@ -110,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("変換前の数値には数値を入れてください。\n")},
         CommandCase{
             "value empty", {"", "kPa", "Pa"}, 2, {}, QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{"a minus and a digit start a value, numeric or not",
+                    {"-1e309", "m", "km"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{"a minus and letters after a digit",
+                    {"-5x", "m", "km"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{"a minus and a full stop", {"-.5", "m", "cm"}, 0, QStringLiteral(" -.5 [m] = -50 [cm]\n"), {}},
         CommandCase{"inf after --",
                     {"--", "-inf", "kPa", "Pa"},
                     2,
@@ -184,6 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("単位 zz を含む単位グループがありません\n")},
                       CommandCase{"value not numeric",
                                   {"--all", "abc", "m"},
+                                  2,
+                                  {},
+                                  QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                      CommandCase{"a negative value beyond a double",
+                                  {"--all", "-1e309", "m"},
                                   2,
                                   {},
                                   QStringLiteral("変換前の数値には数値を入れてください。\n")},
@@ -304,7 +323,8 @@ TEST_F(DataFileErrorTest, MissingOrUnopenableFileGivesTheSystemsReason)
     CommandOutput output = runConvertCommand({"1", "a", "b"}, missing);
     EXPECT_EQ(output.exitCode, ExitDataFile);
     EXPECT_EQ(output.err,
-              QStringLiteral("読み込みエラーが発生しました: %1 (No such file or directory)\n").arg(missing));
+              QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
+                  .arg(missing));
     EXPECT_FALSE(QFileInfo::exists(missing)); // a missing file is not created
 
     output = runConvertCommand({"--data", dir.path(), "--list"}, missing);
@@ -312,6 +332,28 @@ TEST_F(DataFileErrorTest, MissingOrUnopenableFileGivesTheSystemsReason)
     EXPECT_TRUE(
         output.err.startsWith(QStringLiteral("読み込みエラーが発生しました: ") + dir.path() + QStringLiteral(" (")));
     EXPECT_FALSE(output.err.contains(QStringLiteral("行目")));
+}
+
+// A data file that goes on after its counted groups: --check says from which line, on a line of its own
+// before the factors' findings, and exits 3; every other mode reads the counted groups alone.
+TEST_F(DataFileErrorTest, TheCheckNamesTheLineFromWhichTheFileGoesUnread)
+{
+    const QString file = path(QStringLiteral("tail.dat"));
+    for (const test::TailCase& c : test::tailCases()) {
+        writeBytes(file, c.file);
+        CommandOutput output = runConvertCommand({"--data", file, "--check"}, path(QStringLiteral("unused")));
+        EXPECT_EQ(output.exitCode, ExitFindings) << c.name;
+        EXPECT_EQ(output.out, test::tailFinding(c.fileTailLine) + u'\n') << c.name;
+        EXPECT_TRUE(output.err.isEmpty()) << c.name;
+        output = runConvertCommand({"--data", file, "--list"}, path(QStringLiteral("unused")));
+        EXPECT_EQ(output.exitCode, ExitOk) << c.name;
+        EXPECT_EQ(output.out.count(u'\n'), 1) << c.name;
+        EXPECT_EQ(readBytes(file), c.file) << c.name;
+    }
+    writeBytes(file, test::crlfLines({" 1 ", "", "g,2,a,b", "1,2", "0.4,1", "", "h,2,c,d", "1,2", "0.5,1"}));
+    const CommandOutput output = runConvertCommand({"--data", file, "--check"}, path(QStringLiteral("unused")));
+    EXPECT_EQ(output.exitCode, ExitFindings);
+    EXPECT_EQ(output.out, test::tailFinding(6) + QStringLiteral("\ng\ta\tb\t0.8\t1\n"));
 }
 
 TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)
@@ -381,6 +423,89 @@ TEST(ConvertWhereTest, AnUnusableProgramFolderStopsTheRunUnlessDataIsGiven)
     EXPECT_EQ(runConvertCommand({"--version"}, location).exitCode, ExitOk);
     const CommandOutput given = runConvertCommand({"--data", "/x/y.dat", "--where"}, location);
     EXPECT_EQ(given.out, QDir::toNativeSeparators(QStringLiteral("/x/y.dat\tdata-option\n")));
+}
+
+// A path that cannot be carried exactly, from --data or from the environment the per-user rule reads, stops
+// every run that would read a file; the help and the version still answer.
+TEST(ConvertWhereTest, AFileNameNoPathCanCarryIsRefused)
+{
+    const QString message = QStringLiteral("ファイル名を扱えません。\n/x/caf\uFFFD.dat\n");
+    const paths::OutsideName inexact(QStringLiteral("/x/caf\uFFFD.dat"), false);
+    for (const QString& mode : {QStringLiteral("--where"), QStringLiteral("--list")}) {
+        const CommandOutput output =
+            runConvertCommand({paths::OutsideName(QStringLiteral("--data")), inexact, mode}, DataFileLocation());
+        EXPECT_EQ(output.exitCode, ExitDataFile) << mode.toStdString();
+        EXPECT_EQ(output.out, QString());
+        EXPECT_EQ(output.err, message);
+    }
+    EXPECT_EQ(runConvertCommand(
+                  {paths::OutsideName(QStringLiteral("--data")), inexact, paths::OutsideName(QStringLiteral("--help"))},
+                  DataFileLocation())
+                  .exitCode,
+              ExitOk);
+
+    DataFileLocation perUser;
+    perUser.rule = DataFileRule::PerUser;
+    perUser.pathUsable = false;
+    perUser.pathShown = inexact.text;
+    const CommandOutput output = runConvertCommand({"1", "m", "cm"}, perUser);
+    EXPECT_EQ(output.exitCode, ExitDataFile);
+    EXPECT_EQ(output.err, message);
+}
+
+// The shared tables of the value rule and of the readings, run through the converter's own arguments.
+class SharedCasesTest : public test::TempDirTest
+{
+protected:
+    QString dataFile() const { return path(QStringLiteral("Pelvarin.dat")); }
+    CommandOutput run(const QStringList& args) const { return runConvertCommand(args, dataFile()); }
+};
+
+TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
+{
+    writeBytes(dataFile(), converterDataFile());
+    for (const test::ValueCase& c : test::valueCases()) {
+        const CommandOutput output = run({c.typed, QStringLiteral("m"), QStringLiteral("m")});
+        if (c.value.isEmpty()) {
+            EXPECT_EQ(output.exitCode, ExitUsage) << c.typed.toStdString();
+            EXPECT_EQ(output.out, QString()) << c.typed.toStdString();
+            EXPECT_EQ(output.err, QStringLiteral("変換前の数値には数値を入れてください。\n")) << c.typed.toStdString();
+        } else {
+            EXPECT_EQ(output.exitCode, ExitOk) << c.typed.toStdString();
+            EXPECT_EQ(output.out, u' ' + c.shown + QStringLiteral(" [m] = ") + c.value + QStringLiteral(" [m]\n"));
+            EXPECT_EQ(output.err, QString()) << c.typed.toStdString();
+        }
+    }
+}
+
+TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadings)
+{
+    writeBytes(dataFile(), test::crlfLines(test::readingDataLines()));
+    for (const test::SearchCase& c : test::readingCases()) {
+        const CommandOutput output = run({QStringLiteral("--search"), c.query});
+        EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
+        EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+    }
+}
+
+// After the unit lines, --all prints the value's compounds in the result line's form.
+TEST_F(SharedCasesTest, AllUnitsEndsWithTheCompounds)
+{
+    writeBytes(dataFile(),
+               test::crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("長さ,4,m,in,ft,yd"),
+                                QStringLiteral("1,39.3700787401575,3.28083989501312,1.09361329833771"),
+                                QStringLiteral("0.0254,1,0.0833333333333333,0.0277777777777778"),
+                                QStringLiteral("0.3048,12,1,0.333333333333333"), QStringLiteral("0.9144,36,3,1")}));
+    const CommandOutput output = run({QStringLiteral("--all"), QStringLiteral("１．８"), QStringLiteral("m")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 1.8 [m] = 1.8 [m]\n"
+                                         " 1.8 [m] = 70.8661417322835 [in]\n"
+                                         " 1.8 [m] = 5.90551181102362 [ft]\n"
+                                         " 1.8 [m] = 1.96850393700788 [yd]\n"
+                                         " 1.8 [m] = 1 yd 2 ft 10.8661417322835 in\n"
+                                         " 1.8 [m] = 5 ft 10.8661417322835 in\n"));
+    // A value of one part in each chain: the unit lines alone.
+    EXPECT_EQ(run({QStringLiteral("--all"), QStringLiteral("-3"), QStringLiteral("ft")}).out.count(u'\n'), 4);
 }
 
 } // namespace

@@ -4,12 +4,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace pelvarin::test {
 namespace {
+
+// The converter's output as the program that started it reads it. On Windows that is in the code page of
+// the console the two share, or without one in the ANSI code page, as cmd's `type` and PowerShell read a
+// command's redirected output; elsewhere it is UTF-8.
+QString readOutput(const QByteArray& bytes)
+{
+#ifdef _WIN32
+    if (bytes.isEmpty())
+        return {};
+    UINT codePage = GetConsoleOutputCP();
+    if (codePage == 0)
+        codePage = GetACP();
+    const int size = MultiByteToWideChar(codePage, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
+    QString text(size, Qt::Uninitialized);
+    MultiByteToWideChar(codePage, 0, bytes.constData(), int(bytes.size()), reinterpret_cast<wchar_t*>(text.data()),
+                        size);
+    return text;
+#else
+    return QString::fromUtf8(bytes);
+#endif
+}
 
 struct ProgramRun
 {
@@ -36,7 +62,8 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        program = path(QStringLiteral("pelvarin-convert"));
+        // Under its own name (pelvarin-convert.exe on Windows), as a shell finds it.
+        program = path(QFileInfo(QStringLiteral(PELVARIN_CONVERT_PROGRAM)).fileName());
         ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_CONVERT_PROGRAM), program));
         dataFile = path(QStringLiteral("Pelvarin.dat"));
         writeBytes(dataFile, converterDataFile());
@@ -66,8 +93,8 @@ protected:
         }
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         result.exitCode = process.exitCode();
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
+        result.out = readOutput(process.readAllStandardOutput());
+        result.err = readOutput(process.readAllStandardError());
         return result;
     }
 };
@@ -159,7 +186,8 @@ TEST_F(ConvertProgramTest, BadOrMissingDataFile)
     result = run({"1", "a", "b"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
-              QStringLiteral("読み込みエラーが発生しました: %1 (No such file or directory)\n").arg(dataFile));
+              QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
+                  .arg(dataFile));
     EXPECT_FALSE(QFileInfo::exists(dataFile));
 
     const QString other = path(QStringLiteral("other.dat"));
@@ -175,7 +203,7 @@ TEST_F(ConvertProgramTest, OutputThatCannotBeWrittenIsAFailure)
 {
     ProgramRun result = runProcess(program, {"2", "kPa", "Pa"}, QStringLiteral("/dev/full"));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: No space left on device\n"));
+    EXPECT_EQ(result.err, QStringLiteral("出力に書き込めませんでした: デバイスに空き領域がありません\n"));
 
     result = runShell(QStringLiteral("exec \"$0\" --list >&-"));
     EXPECT_EQ(result.exitCode, 1);
@@ -191,6 +219,49 @@ TEST_F(ConvertProgramTest, OutputThatCannotBeWrittenIsAFailure)
     result = runShell(QStringLiteral("exec \"$0\" --check >&-"));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, QString());
+}
+
+// A file named by bytes that are not UTF-8 has no QString: --data must open exactly that file or refuse it,
+// never the file its text names (a decoy with U+FFFD in its name, holding a table that would convert). Only
+// a shell can hand such bytes over as an argument; printf makes them from octal escapes.
+TEST_F(ConvertProgramTest, DataNamedByBytesOpensThatFileOrIsRefused)
+{
+    const struct
+    {
+        const char* why;
+        QByteArray name; // below the test's folder
+        bool opens;
+    } cases[] = {
+        {"a Latin-1 byte", "caf\xe9.dat", false},
+        {"a code page 932 folder name", "\x92\x50\x88\xca/Pelvarin.dat", false},
+        {"an invalid UTF-8 sequence", "a\xc3\x28.dat", false},
+        {"UTF-8", "caf\xc3\xa9.dat", true},
+    };
+    for (const auto& c : cases) {
+        QByteArray octal;
+        for (const char byte : QFile::encodeName(dir.path()) + '/' + c.name)
+            octal += '\\' + QByteArray::number(uchar(byte), 8).rightJustified(3, '0');
+        const QString shown = QFile::decodeName(QFile::encodeName(dir.path()) + '/' + c.name);
+        if (!c.opens) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(shown).absolutePath()));
+            writeBytes(shown, converterDataFile()); // the decoy
+        }
+        const ProgramRun result = runProcess(
+            QStringLiteral("/bin/sh"),
+            {"-c",
+             "f=$(printf \"$1\") && mkdir -p \"${f%/*}\" && cp \"$2\" \"$f\" && exec \"$0\" --data \"$f\" 2 kPa Pa",
+             program, QString::fromLatin1(octal), dataFile});
+        if (c.opens) {
+            EXPECT_EQ(result.exitCode, 0) << c.why;
+            EXPECT_EQ(result.out, QStringLiteral(" 2 [kPa] = 2000 [Pa]\n")) << c.why;
+            EXPECT_EQ(result.err, QString()) << c.why;
+        } else {
+            EXPECT_EQ(result.exitCode, 1) << c.why;
+            EXPECT_EQ(result.out, QString()) << c.why;
+            EXPECT_EQ(result.err, QStringLiteral("ファイル名を扱えません。\n") + shown + u'\n') << c.why;
+            EXPECT_EQ(readBytes(shown), converterDataFile()) << c.why;
+        }
+    }
 }
 
 TEST_F(ConvertProgramTest, ControlCharactersInNamesAreEscapedOnATerminalOnly)
@@ -246,6 +317,58 @@ TEST_F(ConvertProgramTest, SearchAllUnitsAndCheck)
     result = run({"--check", "--tolerance", "1e-6"});
     EXPECT_EQ(result.exitCode, 0);
 }
+
+#ifdef _WIN32
+// Redirected output is written in the code page its reader decodes it with: the console's output code page
+// (as chcp sets it), or the ANSI code page when the program has no console. A character the code page lacks
+// is '?', never a look-alike: the micro sign does not become Greek mu, é not e, ¥ not the backslash.
+TEST_F(ConvertProgramTest, RedirectedOutputIsInTheCodePageItsReaderUses)
+{
+    ASSERT_EQ(GetACP(), 932u) << "the converter's tests run as on a Japanese Windows (under Wine: LC_ALL=ja_JP.UTF-8)";
+    writeBytes(dataFile, crlfLines({" 1 ", "", QStringLiteral("長さ,3,µm,café,¥"), "1,2,4", "0.5,1,2", "0.25,0.5,1"}));
+    const QByteArray cp932 = "\x92\xB7\x82\xB3\t?m\tcaf?\t?\n";
+    const struct
+    {
+        const char* codePage; // as chcp is given it; null for no console at all
+        QByteArray bytes;
+    } cases[] = {
+        {nullptr, cp932},
+        {"932", cp932},
+        {"65001", QStringLiteral("長さ\tµm\tcafé\t¥\n").toUtf8()},
+        {"437", "??\t\xE6m\tcaf\x82\t\x9D\n"},
+    };
+    const QString output = path(QStringLiteral("a.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage ? c.codePage : "no console");
+        QFile::remove(output);
+        QProcess process;
+        if (c.codePage) {
+            // A console of its own, as cmd gives a program started in it, with the code page the user chose:
+            // chcp N, then the program's output redirected to a file.
+            process.setProgram(QStringLiteral("cmd.exe"));
+            process.setNativeArguments(QStringLiteral("/d /c \"chcp %1 >nul & \"%2\" --list > \"%3\"\"")
+                                           .arg(QString::fromLatin1(c.codePage), QDir::toNativeSeparators(program),
+                                                QDir::toNativeSeparators(output)));
+            process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+                arguments->flags |= CREATE_NEW_CONSOLE;
+                arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+                arguments->startupInfo->wShowWindow = SW_HIDE;
+            });
+        } else {
+            process.setProgram(program);
+            process.setArguments({QStringLiteral("--list")});
+            process.setStandardOutputFile(output);
+            process.setCreateProcessArgumentsModifier(
+                [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= DETACHED_PROCESS; });
+        }
+        process.setWorkingDirectory(QDir::rootPath());
+        process.start();
+        ASSERT_TRUE(process.waitForFinished(ProcessWaitMs));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(readBytes(output), c.bytes);
+    }
+}
+#endif
 
 } // namespace
 } // namespace pelvarin::test

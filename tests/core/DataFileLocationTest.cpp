@@ -161,6 +161,55 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
     }
 }
 
+// The per-user path is made from XDG_DATA_HOME or HOME; one that no path can carry exactly (not UTF-8 on
+// POSIX) makes it no place at all, for both programs, and the refusal names it as it is shown. A variable the
+// rule does not use is not looked at.
+TEST_F(DataFileLocationTest, APerUserPathThatCannotBeCarriedIsNoPlace)
+{
+    const QString r = root();
+    const QString bin = r + QStringLiteral("/prefix/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(r + QStringLiteral("/prefix/share/pelvarin")));
+    writeBytes(r + QStringLiteral("/prefix/share/pelvarin/Pelvarin.dat"), bundledDataFile());
+    const paths::OutsideName badXdg(r + QStringLiteral("/xdg\uFFFD"), false);
+    const paths::OutsideName badHome(r + QStringLiteral("/home\uFFFD"), false);
+    const paths::OutsideName goodXdg(r + QStringLiteral("/xdg"));
+    const paths::OutsideName goodHome(r + QStringLiteral("/home"));
+    const struct
+    {
+        const char* why;
+        paths::OutsideName xdg;
+        paths::OutsideName home;
+        QString refused; // the path shown, or empty when the place is usable
+    } cases[] = {
+        {"XDG_DATA_HOME not exact", badXdg, goodHome, badXdg.text + QStringLiteral("/Pelvarin/Pelvarin.dat")},
+        {"HOME not exact, XDG_DATA_HOME unset",
+         {},
+         badHome,
+         badHome.text + QStringLiteral("/.local/share/Pelvarin/Pelvarin.dat")},
+        {"HOME not exact but unused", goodXdg, badHome, {}},
+        {"a relative XDG_DATA_HOME is ignored, exact or not",
+         paths::OutsideName(QStringLiteral("x\uFFFD"), false),
+         goodHome,
+         {}},
+    };
+    for (const auto& c : cases) {
+        for (DataFileUser user : {DataFileUser::WindowProgram, DataFileUser::Converter}) {
+            DataFileFacts facts;
+            facts.programFolder = {bin, bin, true};
+            facts.xdgDataHome = c.xdg;
+            facts.home = c.home;
+            const DataFileLocation got = chooseDataFile(facts, user);
+            EXPECT_EQ(got.usable(), c.refused.isEmpty()) << c.why;
+            if (c.refused.isEmpty())
+                continue;
+            EXPECT_EQ(got.path, QString()) << c.why;
+            EXPECT_EQ(got.refusal(QStringLiteral("\r\n")), QStringLiteral("ファイル名を扱えません。\r\n") + c.refused)
+                << c.why;
+        }
+    }
+}
+
 TEST_F(DataFileLocationTest, RuleNamesAreThoseTheConverterPrints)
 {
     EXPECT_EQ(dataFileRuleName(DataFileRule::DataOption), QStringLiteral("data-option"));

@@ -3,6 +3,7 @@
 #include "GroupBuilders.h"
 #include "QtPrint.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TailCases.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -56,7 +57,8 @@ TEST_F(SaveFaultTest, ReadOnlyDirectoryKeepsTheOldFile)
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
-    const SaveResult result = UnitDataSave(pressureTable(), file);
+    GroupTable table = pressureTable();
+    const SaveResult result = UnitDataSave(table, file);
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     expectFailure(result, file);
@@ -69,15 +71,17 @@ TEST_F(SaveFaultTest, ParentIsARegularFile)
     const QString parent = path(QStringLiteral("not-a-directory"));
     writeBytes(parent, OldFile);
     const QString file = parent + QStringLiteral("/Pelvarin.dat");
+    GroupTable table = pressureTable();
 
-    expectFailure(UnitDataSave(pressureTable(), file), file);
+    expectFailure(UnitDataSave(table, file), file);
     EXPECT_EQ(readBytes(parent), OldFile);
 }
 
 TEST_F(SaveFaultTest, MissingDirectory)
 {
     const QString file = path(QStringLiteral("gone/Pelvarin.dat"));
-    expectFailure(UnitDataSave(pressureTable(), file), file);
+    GroupTable table = pressureTable();
+    expectFailure(UnitDataSave(table, file), file);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
 }
 
@@ -85,7 +89,8 @@ TEST_F(SaveFaultTest, PathIsADirectory)
 {
     const QString file = path(QStringLiteral("Pelvarin.dat"));
     ASSERT_TRUE(QDir().mkpath(file));
-    expectFailure(UnitDataSave(pressureTable(), file), file);
+    GroupTable table = pressureTable();
+    expectFailure(UnitDataSave(table, file), file);
     EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
@@ -117,6 +122,36 @@ TEST_F(SaveFaultTest, WriteFailingPartWayKeepsTheOldFile)
     expectFailure(result, file);
     EXPECT_EQ(readBytes(file), OldFile);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Pelvarin.dat")}));
+}
+
+// Written in place (the file has a second name), a save that the file-size limit stops past the old size
+// puts the old bytes back, the tail after the counted groups with them.
+TEST_F(SaveFaultTest, AnInPlaceWriteStoppedPartWayPutsTheTailBackToo)
+{
+    const test::TailCase c = test::tailCases()[3]; // a group added before the tail: the tail moves
+    ASSERT_FALSE(c.added.isEmpty());
+    const QString file = path(QStringLiteral("Pelvarin.dat"));
+    const QString other = path(QStringLiteral("other-name.dat"));
+    writeBytes(file, c.file);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+    GroupTable table;
+    ASSERT_TRUE(UnitDataLoad(table, file, {}).ok());
+    test::addGroup(table, c.added);
+    ASSERT_GT(c.saved.size(), c.file.size());
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = rlim_t(c.file.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const SaveResult result = UnitDataSave(table, file);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    expectFailure(result, file);
+    EXPECT_EQ(readBytes(file), c.file);
+    EXPECT_EQ(readBytes(other), c.file);
 }
 
 // A device that takes some bytes and then refuses the rest.

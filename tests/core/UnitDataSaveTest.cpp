@@ -84,16 +84,19 @@ TEST_F(SaveAndLoadTest, BlanksAroundNamesSurvive)
     EXPECT_EQ(test::namesOf(again.UnitGroup(1)), QStringList({QStringLiteral(" m "), QStringLiteral("  cm")}));
 }
 
-// Extra names and factors, groups beyond the count and hand-written number forms are read, and the next save
-// writes the table as it is.
+// Extra names and factors and hand-written number forms are read, and the next save writes the table as it
+// is; what lies beyond the counted groups is written back after them unread.
 TEST_F(SaveAndLoadTest, SaveWritesWhatWasRead)
 {
     writeBytes(file(), crlfLines({QStringLiteral("1"), QStringLiteral("ignored"), QStringLiteral("g,2,a,b,c"),
                                   QStringLiteral("1.0,+1e3,5"), QStringLiteral("1E-03, 1 "), QString(),
                                   QStringLiteral("h,2,a,b"), QStringLiteral("1,2"), QStringLiteral("0.5,1")}));
     GroupTable table;
-    EXPECT_EQ(loadAndSave(table), crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("g,2,a,b"),
-                                             QStringLiteral("1,1000"), QStringLiteral("0.001,1")}));
+    // The group beyond the count is no group of the table: it goes back as it was, after the counted one.
+    EXPECT_EQ(loadAndSave(table),
+              crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("g,2,a,b"), QStringLiteral("1,1000"),
+                         QStringLiteral("0.001,1"), QString(), QStringLiteral("h,2,a,b"), QStringLiteral("1,2"),
+                         QStringLiteral("0.5,1")}));
 }
 
 // A factor may change in its last bits on the first save; after that every save and load keeps it.

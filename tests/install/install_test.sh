@@ -37,6 +37,13 @@ if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$HOME_DIR"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
+# The sanitizers' suppressions lie in the sources, which a clone under a private folder (a home of mode 700)
+# hides from that user: the user's programs read a copy.
+supp=$(tr : '\n' <<<"${LSAN_OPTIONS:-}" | sed -n 's/^suppressions=//p')
+if [ -n "$supp" ]; then
+    install -m 644 "$supp" "$T/lsan.supp"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/"$supp"/"$T/lsan.supp"}
+fi
 # user <command...>: runs a program the way the user does, with the fresh home and no XDG_DATA_HOME.
 user() { env -u XDG_DATA_HOME HOME="$HOME_DIR" "${as_user[@]}" "$@"; }
 

@@ -21,7 +21,7 @@ for f in ./usr/bin/pelvarin ./usr/bin/pelvarin-convert ./usr/share/pelvarin/Pelv
 done
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || { echo "FAIL: Section is not utils" >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 qt6-qpa-plugins fonts-noto-cjk qt6-translations-l10n; do
+for p in libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n; do
     [[ $depends == *"$p"* ]] || { echo "FAIL: Depends lacks $p: $depends" >&2; exit 1; }
 done
 lintian --fail-on error "$deb"

@@ -36,10 +36,12 @@ QString outcomeName(DataFileLock::Outcome outcome)
 }
 
 // Another copy of the program: takes the lock on dataFile, says 'L' (or 'x' when it could not), then
-// runs until it is killed.
-std::unique_ptr<RunningChild> startHolder(const QString& dataFile)
+// runs until it is killed; as the unprivileged user when asked.
+std::unique_ptr<RunningChild> startHolder(const QString& dataFile, bool unprivileged = false)
 {
-    return std::make_unique<RunningChild>([dataFile](int fd) {
+    return std::make_unique<RunningChild>([dataFile, unprivileged](int fd) {
+        if (unprivileged && !becomeUnprivileged())
+            return;
         DataFileLock lock(dataFile);
         const char said = lock.tryLock() == DataFileLock::Outcome::Locked ? 'L' : 'x';
         if (::write(fd, &said, 1) != 1)
@@ -140,59 +142,37 @@ TEST_F(DataFileLockTest, LockOfACrashedCopyDoesNotBlockTheNextStart)
     EXPECT_EQ(outcomeName(next.tryLock()), QStringLiteral("Locked"));
 }
 
-TEST_F(DataFileLockTest, LockWhoseProcessIdNowBelongsToAnotherProgramIsStale)
+// The system releases the lock when its holder ends, so a lock file that no process holds is nobody's,
+// whatever it says and however old or new it is: what a copy that died left behind, or a crash of the machine,
+// or one that names a running process (the pid reused by another program, or by this very copy, as a copy
+// started after a kill can get the dead one's number).
+TEST_F(DataFileLockTest, ALockFileNoProcessHoldsIsNobodysWhateverItSays)
 {
-    // Take a real lock to learn its layout, then name a running process of another program as its owner,
-    // as after a crash and a reuse of the process id.
-    QByteArray contents;
-    {
-        DataFileLock probe(dataFile);
-        ASSERT_EQ(probe.tryLock(), DataFileLock::Outcome::Locked);
-        contents = readBytes(probe.lockFilePath());
-    }
     RunningChild other([](int) { ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr)); });
     ASSERT_GT(other.pid(), 0);
-    const qsizetype firstLineEnd = contents.indexOf('\n');
-    ASSERT_GT(firstLineEnd, 0);
-    writeBytes(DataFileLock::lockFilePathFor(dataFile), QByteArray::number(other.pid()) + contents.mid(firstLineEnd));
-
-    // Until the child has replaced itself with the other program it still bears this program's name.
-    const QString exe = QStringLiteral("/proc/%1/exe").arg(other.pid());
-    for (int i = 0; i < 5000 && !QFileInfo(exe).symLinkTarget().endsWith(QStringLiteral("/sleep")); ++i)
-        ::usleep(1000);
-    ASSERT_TRUE(QFileInfo(exe).symLinkTarget().endsWith(QStringLiteral("/sleep")));
-
-    DataFileLock next(dataFile);
-    EXPECT_EQ(outcomeName(next.tryLock()), QStringLiteral("Locked"));
-}
-
-TEST_F(DataFileLockTest, LockFileThatNamesNoOwner)
-{
-    // What a copy that died between creating its lock file and writing it, or a crash of the machine,
-    // leaves behind. Fresh, it may still be a starting copy's; after some seconds it is nobody's.
-    struct Case
+    const struct
     {
         const char* name;
         QByteArray contents;
         int ageSeconds;
-        const char* expected;
+    } cases[] = {
+        {"empty, old", QByteArray(), 60},
+        {"garbage, old", QByteArray("garbage\n"), 60},
+        {"binary, old", QByteArray("\0\xff\xfe\n\n\n", 6), 3600},
+        {"empty, just made", QByteArray(), 0},
+        {"names a running process of another program", QByteArray::number(other.pid()) + "\npelvarin\nhost\n", 0},
+        {"names this very process", QByteArray::number(::getpid()) + "\npelvarin\nhost\n", 0},
     };
-    const Case cases[] = {
-        {"empty, old", QByteArray(), 60, "Locked"},
-        {"garbage, old", QByteArray("garbage\n"), 60, "Locked"},
-        {"binary, old", QByteArray("\0\xff\xfe\n\n\n", 6), 3600, "Locked"},
-        {"empty, just made", QByteArray(), 0, "HeldByAnother"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString lockPath = DataFileLock::lockFilePathFor(dataFile);
         writeBytes(lockPath, c.contents);
         if (c.ageSeconds > 0)
             setModified(lockPath, QDateTime::currentDateTime().addSecs(-c.ageSeconds));
         DataFileLock lock(dataFile);
-        EXPECT_EQ(outcomeName(lock.tryLock()), QString::fromLatin1(c.expected));
+        EXPECT_EQ(outcomeName(lock.tryLock()), QStringLiteral("Locked"));
         lock.unlock();
-        QFile::remove(lockPath);
+        EXPECT_FALSE(QFileInfo::exists(lockPath));
     }
 }
 
@@ -203,9 +183,11 @@ TEST_F(DataFileLockTest, NoLockCanBeMadeInAMissingDirectory)
     EXPECT_FALSE(lock.isLocked());
 }
 
-TEST_F(DataFileLockTest, ReadOnlyDirectoryCannotLockButTheDataStillLoads)
+// A folder this user may not write, with a data file it may write: no lock file can be made, and the folder
+// itself takes the lock. Root ignores permissions, so the copies run as an unprivileged user where the tests
+// run as root.
+TEST_F(DataFileLockTest, AReadOnlyFolderStillTakesTheLockAndTheDataLoads)
 {
-    // Root ignores permissions, so the copy runs as an unprivileged user where the tests run as root.
     const QString roDir = path(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkpath(roDir));
     const QString roData = roDir + QStringLiteral("/Pelvarin.dat");
@@ -220,24 +202,26 @@ TEST_F(DataFileLockTest, ReadOnlyDirectoryCannotLockButTheDataStillLoads)
         [&] {
             DataFileLock lock(roData);
             const QString lockOutcome = outcomeName(lock.tryLock());
+            DataFileLock second(roData);
+            const QString secondOutcome = outcomeName(second.tryLock());
             GroupTable table;
             const LoadResult load = UnitDataLoad(table, roData, {});
-            return (lockOutcome + u' ' + (load.ok() ? u'1' : u'0')).toStdString();
+            return (lockOutcome + u' ' + secondOutcome + u' ' + (load.ok() ? u'1' : u'0')).toStdString();
         },
         becomeUnprivileged);
     QFile::setPermissions(roDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal;
     ASSERT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.output, "CannotLock 1");
+    EXPECT_EQ(outcome.output, "Locked HeldByAnother 1");
     EXPECT_FALSE(QFileInfo::exists(roDir + QStringLiteral("/Pelvarin.dat.lock")));
     EXPECT_EQ(readBytes(roData), dataBytes);
 }
 
-// Something other than a regular file in the lock's place (a FIFO would block a read of its owner for
-// good): no lock can be made, and the program starts as it does in a read-only directory. Run in a child,
-// so that a read that blocks fails the test instead of hanging it.
-TEST_F(DataFileLockTest, ALockPathThatIsNoRegularFileCannotLockAndDoesNotHang)
+// Something other than a regular file in the lock file's place (a FIFO would block an open for reading for
+// good): it is never opened nor replaced, and the folder takes the lock. Run in a child, so that an open that
+// blocks fails the test instead of hanging it.
+TEST_F(DataFileLockTest, ALockPathThatIsNoRegularFileIsLeftAndTheFolderTakesTheLock)
 {
     const QString dataPath = path(QStringLiteral("Pelvarin.dat"));
     writeBytes(dataPath, " 1 \r\n\r\ng,2,a,b\r\n1,2\r\n0.5,1\r\n");
@@ -252,14 +236,50 @@ TEST_F(DataFileLockTest, ALockPathThatIsNoRegularFileCannotLockAndDoesNotHang)
         const ChildOutcome outcome = runInChild([&] {
             ::alarm(20); // a hang ends the child by SIGALRM
             DataFileLock lock(dataPath);
+            const QString first = outcomeName(lock.tryLock());
+            DataFileLock second(dataPath);
             GroupTable table;
-            return (outcomeName(lock.tryLock()) + u' ' + QString::number(int(UnitDataLoad(table, dataPath, {}).ok())))
+            return (first + u' ' + outcomeName(second.tryLock()) + u' ' +
+                    QString::number(int(UnitDataLoad(table, dataPath, {}).ok())))
                 .toStdString();
         });
         ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-        EXPECT_EQ(outcome.output, "CannotLock 1");
+        EXPECT_EQ(outcome.output, "Locked HeldByAnother 1");
         EXPECT_FALSE(QFileInfo(lockPath).isFile()) << "the lock's place was replaced";
         QFile::remove(lockPath);
         QDir(dir.path()).rmdir(QFileInfo(lockPath).fileName());
     }
+}
+
+// Two users on one data file in a folder only one of them may write (root's, mode 755, the data file the
+// other user's): the one makes the lock file, the other cannot and takes the folder's lock alone. Each is
+// kept off while the other runs, whichever came first.
+TEST_F(DataFileLockTest, ACopyOfAnotherUserIsKeptOffWhicheverCameFirst)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs root, to be two users"; // as any other user there is but one
+    const QString shared = path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    const QString data = shared + QStringLiteral("/Pelvarin.dat");
+    writeBytes(data, dataBytes);
+    ASSERT_EQ(::chown(QFile::encodeName(data).constData(), unprivilegedUid(), unprivilegedUid()), 0);
+    const auto as = [&](bool unprivileged) {
+        return runInChild([&] { return outcomeName(DataFileLock(data).tryLock()).toStdString(); },
+                          [unprivileged] { return !unprivileged || becomeUnprivileged(); });
+    };
+    for (const bool firstUnprivileged : {true, false}) {
+        SCOPED_TRACE(firstUnprivileged ? "the other user first" : "root first");
+        const auto holder = startHolder(data, firstUnprivileged);
+        char said = 0;
+        ASSERT_TRUE(holder->waitForByte(&said));
+        ASSERT_EQ(said, 'L');
+        EXPECT_EQ(QFileInfo::exists(shared + QStringLiteral("/Pelvarin.dat.lock")), !firstUnprivileged);
+        const ChildOutcome second = as(!firstUnprivileged);
+        EXPECT_EQ(second.output, "HeldByAnother");
+        holder->killAndReap(SIGKILL);
+        EXPECT_EQ(as(!firstUnprivileged).output, "Locked") << "the killed copy's lock kept the next one out";
+    }
+    EXPECT_EQ(readBytes(data), dataBytes);
 }

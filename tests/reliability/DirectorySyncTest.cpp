@@ -72,7 +72,8 @@ TEST_F(DirectorySyncTest, TheDirectoryIsSyncedOnceTheNewFileIsInPlace)
     const QByteArray newBytes = dataFileBytes(largestTable());
     watchedFile = QFile::encodeName(target).toStdString();
     recorded = &syncs;
-    const SaveResult saved = UnitDataSave(largestTable(), target);
+    GroupTable table = largestTable();
+    const SaveResult saved = UnitDataSave(table, target);
     recorded = nullptr;
     ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
     ASSERT_FALSE(saved.inPlace);

@@ -125,7 +125,8 @@ TEST_F(OutsideChangeTest, WhatThisProgramWroteIsNoChangeAndTheNextOutsideWriteIs
         const QString other = path(QStringLiteral("other-name.dat"));
         if (inPlace)
             ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
-        const SaveResult saved = UnitDataSave(largestTable(), target);
+        GroupTable table = largestTable();
+        const SaveResult saved = UnitDataSave(table, target);
         ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
         EXPECT_EQ(saved.inPlace, inPlace);
         EXPECT_EQ(outsideChangeOf(target, saved.fingerprint), OutsideChange::None);

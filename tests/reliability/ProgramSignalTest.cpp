@@ -5,6 +5,7 @@
 
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,6 +22,10 @@ using namespace pelvarin;
 using namespace pelvarin::test;
 
 namespace {
+
+// What the painting log names once the main window, or a message box, is on the screen.
+const std::string MainWindowShown = "name=\"frmMainForm\"";
+const std::string MessageBoxShown = "name=\"qt_msgbox_label\"";
 
 // Factors in a form the program does not write, so that a save shows in the file's bytes.
 const QStringList LooseLines = {QStringLiteral("1"), QString(), QStringLiteral("圧力,2,kPa,Pa,extra"),
@@ -47,7 +52,11 @@ protected:
 
     // Starts the program (as the unprivileged user when asked) and waits until its main window is on
     // the offscreen screen; the painting log on stderr tells.
-    std::unique_ptr<RunningChild> start(bool unprivileged)
+    std::unique_ptr<RunningChild> start(bool unprivileged) { return launch(unprivileged, MainWindowShown); }
+
+    // Starts the program and waits until the painting log shows what it names (the main window, a message
+    // box); the log up to then is in log.
+    std::unique_ptr<RunningChild> launch(bool unprivileged, const std::string& shown, std::string* shownLog = nullptr)
     {
         const std::string program = QFile::encodeName(executable).toStdString();
         const std::string folder = QFile::encodeName(dir.path()).toStdString();
@@ -64,14 +73,16 @@ protected:
         });
         std::string log;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (log.find("name=\"frmMainForm\"") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        while (log.find(shown) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             log += child->drain();
         }
-        EXPECT_NE(log.find("name=\"frmMainForm\""), std::string::npos) << log;
+        EXPECT_NE(log.find(shown), std::string::npos) << log;
         // The window is up; give the event loop a moment to run.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        child->drain();
+        log += child->drain();
+        if (shownLog)
+            *shownLog = log;
         return child;
     }
 };
@@ -141,4 +152,136 @@ TEST_F(ProgramSignalTest, AFailedSaveIsOneLineOnStderrAndTheOldFileStays)
     EXPECT_TRUE(
         lines[0].starts_with("データファイルに書き込めませんでした: " + QFile::encodeName(dataFile).toStdString()))
         << lines[0];
+}
+
+// A request to end the program while it starts ends the start as that point's own way out does: the
+// missing-file question as No (nothing created), the "already running" box as its OK; the status is a failed
+// start's, nothing is written, and the lock goes with the process.
+TEST_F(ProgramSignalTest, ARequestWhileAStartQuestionIsOpenEndsTheStartAsItsWayOutDoes)
+{
+    const QString lockFile = dataFile + QStringLiteral(".lock");
+    {
+        SCOPED_TRACE("the missing-file question");
+        ASSERT_TRUE(QFile::remove(dataFile));
+        const auto program = launch(false, MessageBoxShown);
+        const ChildOutcome outcome = program->stop(SIGTERM, 20000);
+        EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_FALSE(QFileInfo::exists(dataFile));
+        EXPECT_FALSE(QFileInfo::exists(lockFile));
+    }
+    {
+        SCOPED_TRACE("the already-running box");
+        writeBytes(dataFile, crlfLines(LooseLines, true));
+        const auto first = start(false);
+        std::string log;
+        const auto second = launch(false, MessageBoxShown, &log);
+        EXPECT_EQ(log.find(MainWindowShown), std::string::npos) << "the second copy opened a main window";
+        const ChildOutcome outcome = second->stop(SIGTERM, 20000);
+        EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(readBytes(dataFile), crlfLines(LooseLines, true));
+        EXPECT_TRUE(QFileInfo::exists(lockFile)) << "the second copy took the first one's lock file";
+        EXPECT_EQ(first->stop(SIGTERM, 20000).exitCode, 0);
+        EXPECT_EQ(readBytes(dataFile), crlfLines(SavedLines, true));
+    }
+}
+
+// During the load no event is handled; the request is seen once the load is done, and the start ends there,
+// with nothing written and no window shown.
+TEST_F(ProgramSignalTest, ARequestDuringTheLoadEndsTheStartWithoutAWindow)
+{
+    // Enough groups that the load takes a while: the file's count line stands for them all.
+    QStringList lines{QStringLiteral(" 3000 ")};
+    QString header = QStringLiteral("g,50");
+    QStringList factors;
+    for (int i = 1; i <= 50; ++i) {
+        header += QStringLiteral(",u%1").arg(i);
+        factors << QStringLiteral("1");
+    }
+    for (int k = 0; k < 3000; ++k) {
+        lines << QString() << header;
+        for (int i = 0; i < 50; ++i)
+            lines << factors.join(u',');
+    }
+    const QByteArray bytes = crlfLines(lines);
+    writeBytes(dataFile, bytes);
+    const std::string program = QFile::encodeName(executable).toStdString();
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    RunningChild child([&](int fd) {
+        ::dup2(fd, STDERR_FILENO);
+        if (::chdir(folder.c_str()) != 0)
+            return;
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
+        char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        ::execv(program.c_str(), argv);
+    });
+    // The program is up and reading once its process has the data file open.
+    const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(child.pid());
+    const auto reading = [&] {
+        for (const QFileInfo& fd : QDir(fdFolder).entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget() == dataFile)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 3000 && !reading(); ++i)
+        ::usleep(1000);
+    ASSERT_TRUE(reading()) << "the load was over before it was seen";
+    const ChildOutcome outcome = child.stop(SIGTERM, 60000);
+    EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output.find(MainWindowShown), std::string::npos);
+    EXPECT_EQ(readBytes(dataFile), bytes);
+    EXPECT_FALSE(QFileInfo::exists(dataFile + QStringLiteral(".lock")));
+}
+
+// Two real copies on one data file as the unprivileged user, in a folder of root's (mode 755) that the user
+// may not write, with a data file the user owns: no lock file can be made there, and the folder's lock keeps
+// the second copy off, also after the data file was replaced (as a save replaces it); so does a directory in
+// the lock file's place; and copies of two users meet whichever came first.
+TEST_F(ProgramSignalTest, ASecondCopyIsKeptOffWhereNoLockFileCanBeMade)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs root, to be two users"; // the folder would be this user's own
+    ASSERT_EQ(::chown(QFile::encodeName(dataFile).constData(), unprivilegedUid(), unprivilegedUid()), 0);
+    const QString lockFile = dataFile + QStringLiteral(".lock");
+    const struct
+    {
+        const char* why;
+        bool firstUnprivileged;
+        bool secondUnprivileged;
+        bool directoryAtTheLock;
+    } cases[] = {
+        {"the user alone", true, true, false},
+        {"a directory at the lock file's place", true, true, true},
+        {"the user first, root second", true, false, false},
+        {"root first, the user second", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.directoryAtTheLock)
+            ASSERT_TRUE(QDir().mkdir(lockFile));
+        const auto first = start(c.firstUnprivileged);
+        for (const bool afterASave : {false, true}) {
+            if (afterASave) {
+                // A save puts a new file in the data file's place.
+                const QString replacement = path(QStringLiteral("replacement"));
+                writeBytes(replacement, readBytes(dataFile));
+                ASSERT_EQ(::chown(QFile::encodeName(replacement).constData(), unprivilegedUid(), unprivilegedUid()), 0);
+                ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(dataFile).constData()),
+                          0);
+            }
+            std::string log;
+            const auto second = launch(c.secondUnprivileged, MessageBoxShown, &log);
+            EXPECT_EQ(log.find(MainWindowShown), std::string::npos) << "a second main window on one data file";
+            EXPECT_EQ(second->stop(SIGTERM, 20000).exitCode, 1);
+        }
+        const ChildOutcome outcome = first->stop(SIGTERM, 20000);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_TRUE(ownLines(outcome.output).size() <= 1) << outcome.output; // the replaced file is kept, and said
+        EXPECT_FALSE(QFileInfo(lockFile).isFile());
+        QDir().rmdir(lockFile);
+        writeBytes(dataFile, crlfLines(LooseLines, true));
+    }
 }

@@ -38,11 +38,6 @@ struct FrontCase
     QString reason; // the reason each reader gives (Unreadable, Missing)
 };
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 bool makeSocket(const QString& path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -114,14 +109,15 @@ class ReaderFrontTest : public TempDirTest
 
 TEST_F(ReaderFrontTest, EveryKindOfFileGivesTheThreeReadersTheSameOutcomeAndReason)
 {
-    const QString notRegular = QString::fromUtf8(NotRegularFileReason);
+    // The system's reasons in the catalogue's words.
+    const QString notRegular = QStringLiteral("通常のファイルではありません");
     const FrontCase cases[] = {
-        {"missing.dat", Expect::Missing, errnoText(ENOENT)},
+        {"missing.dat", Expect::Missing, QStringLiteral("そのようなファイルやディレクトリはありません")},
         {"folder", Expect::Unreadable, notRegular},
         {"fifo", Expect::Unreadable, notRegular},
         {"device", Expect::Unreadable, notRegular}, // a link to /dev/null: the kind of what it leads to
         {"socket", Expect::Unreadable, notRegular},
-        {"unreadable.dat", Expect::Unreadable, errnoText(EACCES)},
+        {"unreadable.dat", Expect::Unreadable, QStringLiteral("アクセスが拒否されました")},
         {"empty.dat", Expect::Empty, {}},
         {"good.dat", Expect::Good, {}},
     };

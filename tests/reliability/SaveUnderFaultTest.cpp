@@ -37,7 +37,7 @@ namespace {
 struct Writer
 {
     const char* name;
-    std::function<SaveResult(const GroupTable& table, const QString& path)> write;
+    std::function<SaveResult(GroupTable& table, const QString& path)> write;
     std::function<QByteArray(const GroupTable& table)> bytes;
 };
 
@@ -54,9 +54,9 @@ std::vector<int> allGroups(const GroupTable& table)
 }
 
 const Writer Writers[] = {
-    {"UnitDataSave", [](const GroupTable& t, const QString& p) { return UnitDataSave(t, p); },
+    {"UnitDataSave", [](GroupTable& t, const QString& p) { return UnitDataSave(t, p); },
      [](const GroupTable& t) { return dataFileBytes(t); }},
-    {"writeExportFile", [](const GroupTable& t, const QString& p) { return writeExportFile(t, allGroups(t), p); },
+    {"writeExportFile", [](GroupTable& t, const QString& p) { return writeExportFile(t, allGroups(t), p); },
      [](const GroupTable& t) { return bytesOf(exportFileSource(t, allGroups(t))); }},
 };
 

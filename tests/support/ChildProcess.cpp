@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,7 +93,63 @@ ChildOutcome collect(pid_t pid, const int fds[2], std::chrono::steady_clock::tim
     return outcome;
 }
 
+// True when every folder on the way to path lets others through, so that any user can reach what lies in it.
+bool everyoneMayEnter(const QString& path)
+{
+    QString folder = QFileInfo(path).absoluteFilePath();
+    for (;;) {
+        struct stat st;
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH))
+            return false;
+        if (folder == QDir::rootPath())
+            return true;
+        folder = QFileInfo(folder).absolutePath();
+    }
+}
+
+// Where a SharedFolder is made: the temporary folder, unless it lies where others cannot enter.
+QString sharedFolderBase()
+{
+    for (const QString& base : {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")})
+        if (everyoneMayEnter(base))
+            return base;
+    return QDir::tempPath();
+}
+
 } // namespace
+
+SharedFolder::SharedFolder()
+    : m_dir(sharedFolderBase() + QStringLiteral("/pelvarin-shared-XXXXXX"))
+{
+    m_valid = m_dir.isValid() && ::chmod(QFile::encodeName(m_dir.path()).constData(), 0777) == 0;
+}
+
+QString SharedFolder::copyIn(const QString& file)
+{
+    const QString copy = m_dir.filePath(QFileInfo(file).fileName());
+    if (!QFileInfo::exists(copy) && !QFile::copy(file, copy))
+        return {};
+    if (::chmod(QFile::encodeName(copy).constData(), QFileInfo(file).isExecutable() ? 0755 : 0644) != 0)
+        return {};
+    return copy;
+}
+
+QStringList SharedFolder::sanitizerEnvironment()
+{
+    QStringList environment;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        QStringList options = qEnvironmentVariable(name).split(u':');
+        for (QString& option : options) {
+            const QString key = QStringLiteral("suppressions=");
+            if (option.startsWith(key))
+                option = key + copyIn(option.mid(key.size()));
+        }
+        environment << QString::fromLatin1(name) + u'=' + options.join(u':');
+    }
+    return environment;
+}
 
 ChildOutcome runInChild(const std::function<std::string()>& body, const std::function<bool()>& setup)
 {
@@ -274,18 +332,21 @@ bool ranAsUnprivilegedUser()
         return false;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
-    // The fresh run's temporary folders, and whatever its libraries keep under home, go here; root removes
-    // it with all the other user left in it.
-    QTemporaryDir home;
-    if (!home.isValid() || ::chmod(QFile::encodeName(home.path()).constData(), 0777) != 0) {
-        ADD_FAILURE() << "no temporary folder for user " << NobodyId;
+    // The fresh run's temporary folders, and whatever its libraries keep under home, go here too; root
+    // removes it with all the other user left in it.
+    SharedFolder home;
+    const QString program = home.isValid() ? home.copyIn(QCoreApplication::applicationFilePath()) : QString();
+    if (program.isEmpty()) {
+        ADD_FAILURE() << "no copy of the test program for user " << NobodyId;
         return true;
     }
+    const std::string folder = QFile::encodeName(home.path()).toStdString();
     const ChildOutcome outcome =
-        runProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name},
-                   {QStringLiteral("TMPDIR=") + home.path(), QStringLiteral("HOME=") + home.path(),
-                    QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("GTEST_OUTPUT=")},
-                   becomeUnprivileged);
+        runProgram(program, {QStringLiteral("--gtest_filter=") + name},
+                   QStringList{QStringLiteral("TMPDIR=") + home.path(), QStringLiteral("HOME=") + home.path(),
+                               QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("GTEST_OUTPUT=")} +
+                       home.sanitizerEnvironment(),
+                   [&folder] { return becomeUnprivileged() && ::chdir(folder.c_str()) == 0; });
     // Passed, not skipped: the fresh run must have run this one test to its end.
     EXPECT_TRUE(outcome.exited && outcome.exitCode == 0 &&
                 outcome.output.find("[  PASSED  ] 1 test.") != std::string::npos)

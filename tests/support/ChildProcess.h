@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTemporaryDir>
+
 #include <functional>
 #include <string>
 
@@ -67,10 +69,34 @@ bool becomeUnprivileged();
 // The user id becomeUnprivileged() switches to.
 unsigned unprivilegedUid();
 
+// A temporary folder that the unprivileged user may enter, read and write, wherever the checkout lies: a
+// clone under a folder other users cannot enter (a home of mode 700 or 750) hides the build, and the
+// sanitizers' suppressions in the sources, from that user. What a process of that user must run or read is
+// copied in here. Removed with all it holds when the object goes.
+class SharedFolder
+{
+public:
+    SharedFolder();
+
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // A copy of file in this folder under its own name that everyone may read and run; empty on failure.
+    QString copyIn(const QString& file);
+    // This process's sanitizer settings ("NAME=value") with every suppressions file they name replaced by
+    // a copy in this folder, for a program the user starts.
+    QStringList sanitizerEnvironment();
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
 // For a test about permissions, which do not stop root. Run as root, this runs the current test again,
 // alone, in a fresh copy of this test program as the unprivileged user, and returns true: that run's
-// verdict is this test's, and the caller returns at once. The fresh run has a temporary folder of its own
-// that the user may write, and drives its own windows, so it suits window tests as well. Run as any other
+// verdict is this test's, and the caller returns at once. The fresh run is a copy of the test program in a
+// SharedFolder, started there, with that folder as its temporary folder and home; it drives its own
+// windows, so it suits window tests as well. Run as any other
 // user it returns false and the caller goes on with the test itself.
 bool ranAsUnprivilegedUser();
 

@@ -23,9 +23,9 @@ bool ScriptedPrompter::ask(const QString& text, bool defaultYes)
     return yes;
 }
 
-QString ScriptedPrompter::openFileName(const OpenFileRequest& request)
+QString ScriptedPrompter::showOpenDialog(const OpenFileRequest& request)
 {
-    m_shown.push_back({Kind::OpenFile, request.title, true, request.filter, request.fileMustExist});
+    m_shown.push_back({Kind::OpenFile, request.title, true, request.filter, request.fileMustExist, request.folder});
     if (m_openFiles.empty()) {
         ADD_FAILURE() << "unscripted open-file dialog";
         return {};
@@ -35,9 +35,9 @@ QString ScriptedPrompter::openFileName(const OpenFileRequest& request)
     return path;
 }
 
-QString ScriptedPrompter::saveFileName(const SaveFileRequest& request)
+QString ScriptedPrompter::showSaveDialog(const SaveFileRequest& request)
 {
-    m_shown.push_back({Kind::SaveFile, request.title, true, request.filter, request.confirmOverwrite});
+    m_shown.push_back({Kind::SaveFile, request.title, true, request.filter, request.confirmOverwrite, request.folder});
     if (m_saveFiles.empty()) {
         ADD_FAILURE() << "unscripted save-file dialog";
         return {};

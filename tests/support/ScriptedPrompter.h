@@ -24,12 +24,11 @@ public:
         bool defaultYes = true;
         QString filter;
         bool flag = false; // fileMustExist / confirmOverwrite
+        QString folder;    // where a file dialog opens
     };
 
     void notify(const QString& text) override;
     bool ask(const QString& text, bool defaultYes = true) override;
-    QString openFileName(const OpenFileRequest& request) override;
-    QString saveFileName(const SaveFileRequest& request) override;
 
     // Scripts the next answers, consumed in order.
     void answer(bool yes) { m_answers.push_back(yes); }
@@ -60,6 +59,10 @@ public:
     {
         return [this](const QString& text) { notify(text); };
     }
+
+protected:
+    QString showOpenDialog(const OpenFileRequest& request) override;
+    QString showSaveDialog(const SaveFileRequest& request) override;
 
 private:
     std::vector<Shown> m_shown;

@@ -1,5 +1,7 @@
 #include "ConvertWindowTest.h"
+#include "tests/support/TailCases.h"
 
+#include "tests/support/CaptionRoom.h"
 #include "tests/support/ModalWatchdog.h"
 #include "ui/convert/frmMiniMainForm.h"
 
@@ -292,6 +294,8 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
     EXPECT_TRUE(resultCaption.bold());
     EXPECT_EQ(control<QLabel>("lblExplain1")->font().pointSizeF(), 9.75);
     EXPECT_EQ(control<QLabel>("lblExplain1")->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    const QStringList cut = cutCaptions(*mainForm);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     EXPECT_FALSE(mainForm->windowIcon().isNull());
 }
 
@@ -336,6 +340,24 @@ TEST_F(MainFormCloseTest, MenuAndCloseBoxWriteTheSameBytes)
 
     EXPECT_EQ(byMenu, writtenBytes());
     EXPECT_EQ(byCloseBox, byMenu);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+// Opened and closed, the main window writes what lies after the counted groups back after the table; a
+// group added to the table (as the editor adds one) goes before it.
+TEST_F(MainFormCloseTest, ClosingKeepsWhatLiesAfterTheCountedGroups)
+{
+    for (const TailCase& c : tailCases()) {
+        writeBytes(dataPath, c.file);
+        ASSERT_TRUE(UnitDataLoad(table, dataPath, prompter.notifier()).ok()) << c.name;
+        openMainForm();
+        if (!c.added.isEmpty())
+            addGroup(table, c.added);
+        mainForm->windowHandle()->close();
+        EXPECT_FALSE(mainForm->isVisible()) << c.name;
+        EXPECT_EQ(readBytes(dataPath), c.saved) << c.name;
+        mainForm.reset();
+    }
     EXPECT_TRUE(prompter.shown().empty());
 }
 

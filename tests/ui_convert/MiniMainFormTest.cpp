@@ -1,5 +1,6 @@
 #include "ConvertWindowTest.h"
 
+#include "tests/support/CaptionRoom.h"
 #include "ui/convert/frmMiniMainForm.h"
 
 #include <QAction>
@@ -267,6 +268,8 @@ TEST_F(MiniMainFormTest, LayoutFollowsTheDesign)
     EXPECT_TRUE(closeFont.bold());
     EXPECT_EQ(closeFont.pointSizeF(), 9.0);
     EXPECT_EQ(closeFont.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    const QStringList cut = cutCaptions(*mini);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "core/files/DataFileLock.h"
 #include "core/format/CommonFunction.h"
 #include "core/model/GroupTable.h"
+#ifdef Q_OS_UNIX
+#include "tests/support/ChildProcess.h"
+#endif
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/TestFiles.h"
 #include "ui/convert/frmMainForm.h"
@@ -20,7 +23,15 @@
 namespace pelvarin::test {
 namespace {
 
-const QString ReadError = QStringLiteral("読み込みエラーが発生しました");
+// The read error at start: the first line, the file, and in parentheses the line where reading stopped or
+// the reason.
+QString readError(const QString& path, const QString& detail)
+{
+    return QStringLiteral("読み込みエラーが発生しました\r\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\n(") + detail + u')';
+}
+
+const QString NotRegular = QStringLiteral("通常のファイルではありません");
 
 class StartupTest : public TempDirTest
 {
@@ -62,6 +73,18 @@ TEST_F(StartupTest, ASecondCopyOnTheSameDataFileIsTurnedAwayAndLeavesTheLockAlon
     DataFileLock third(dataPath);
     EXPECT_TRUE(lockDataFile(third, prompter));
     EXPECT_TRUE(prompter.shown().empty());
+}
+
+// Where neither the lock file nor the folder's lock can be had (here the folder is not there), the user is
+// told which data file goes unguarded, and the program starts.
+TEST_F(StartupTest, NoLockAtAllIsToldAndTheProgramStarts)
+{
+    const QString nowhere = path(QStringLiteral("no such folder/Pelvarin.dat"));
+    DataFileLock lock(nowhere);
+    EXPECT_TRUE(lockDataFile(lock, prompter));
+    EXPECT_EQ(prompter.messages(),
+              QStringList{QStringLiteral("ロックファイルを作成できません。\r\n") + QDir::toNativeSeparators(nowhere)});
+    EXPECT_FALSE(lock.isLocked());
 }
 
 TEST_F(StartupTest, GoodFileLoadsWithoutAWord)
@@ -152,6 +175,19 @@ TEST_F(StartupTest, AProgramFolderNoPathCanNameEndsTheProgramBeforeAnyFile)
               QStringList{QStringLiteral("プログラムのフォルダ名を扱えません。\r\n/opt/caf\uFFFD")});
 }
 
+// The same for a per-user path made from an XDG_DATA_HOME or HOME that no path can carry exactly.
+TEST_F(StartupTest, APerUserPathNoPathCanCarryEndsTheProgramBeforeAnyFile)
+{
+    DataFileLocation location;
+    location.rule = DataFileRule::PerUser;
+    location.pathUsable = false;
+    location.pathShown = QStringLiteral("/home/caf\uFFFD/.local/share/Pelvarin/Pelvarin.dat");
+    EXPECT_EQ(prepareDataFile(location, prompter), std::nullopt);
+    EXPECT_EQ(
+        prompter.messages(),
+        QStringList{QStringLiteral("ファイル名を扱えません。\r\n/home/caf\uFFFD/.local/share/Pelvarin/Pelvarin.dat")});
+}
+
 TEST_F(StartupTest, TheFileBesideTheProgramIsLeftToTheLoad)
 {
     DataFileLocation location;
@@ -167,27 +203,29 @@ TEST_F(StartupTest, BadFileShowsTheReadErrorAndStaysByteForByte)
     {
         const char* name;
         QByteArray bytes;
-        QStringList messages;
+        int line; // where reading stopped
+        bool errorHere3;
     };
     const QString header = QStringLiteral("圧力,2,kPa,Pa");
     const Case cases[] = {
-        {"empty file", QByteArray(), {ReadError}},
-        {"count line not numeric", crlfLines({"abc", "", header, "1,1000", "0.001,1"}), {ReadError}},
-        {"count of 0", crlfLines({" 0 "}), {ReadError}},
-        {"negative count", crlfLines({" -1 ", "", header, "1,1000", "0.001,1"}), {ReadError}},
-        {"file ends before its groups", crlfLines({" 2 ", "", header, "1,1000", "0.001,1"}), {ReadError}},
-        {"group cut short", crlfLines({" 1 ", "", header, "1,1000"}), {ReadError}},
-        {"unit count 51", crlfLines({" 1 ", "", QStringLiteral("圧力,51,kPa,Pa"), "1,1000", "0.001,1"}), {ReadError}},
-        {"factor 0", crlfLines({" 1 ", "", header, "1,0", "0.001,1"}), {QStringLiteral("ここでエラー3"), ReadError}},
-        {"factor not numeric",
-         crlfLines({" 1 ", "", header, "1,x", "0.001,1"}),
-         {QStringLiteral("ここでエラー3"), ReadError}},
+        {"empty file", QByteArray(), 1, false},
+        {"count line not numeric", crlfLines({"abc", "", header, "1,1000", "0.001,1"}), 1, false},
+        {"count of 0", crlfLines({" 0 "}), 1, false},
+        {"negative count", crlfLines({" -1 ", "", header, "1,1000", "0.001,1"}), 1, false},
+        {"file ends before its groups", crlfLines({" 2 ", "", header, "1,1000", "0.001,1"}), 6, false},
+        {"group cut short", crlfLines({" 1 ", "", header, "1,1000"}), 5, false},
+        {"unit count 51", crlfLines({" 1 ", "", QStringLiteral("圧力,51,kPa,Pa"), "1,1000", "0.001,1"}), 3, false},
+        {"factor 0", crlfLines({" 1 ", "", header, "1,0", "0.001,1"}), 4, true},
+        {"factor not numeric", crlfLines({" 1 ", "", header, "1,x", "0.001,1"}), 4, true},
     };
     for (const Case& c : cases) {
         prompter.clear();
         writeBytes(dataPath, c.bytes);
         EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath)) << c.name;
-        EXPECT_EQ(prompter.messages(), c.messages) << c.name;
+        QStringList expected{readError(dataPath, QStringLiteral("%1 行目").arg(c.line))};
+        if (c.errorHere3)
+            expected.prepend(QStringLiteral("ここでエラー3"));
+        EXPECT_EQ(prompter.messages(), expected) << c.name;
         EXPECT_EQ(readBytes(dataPath), c.bytes) << c.name;
         EXPECT_EQ(table.UnitGroupNumber(), 0) << c.name;
     }
@@ -197,7 +235,7 @@ TEST_F(StartupTest, DataFileThatCannotBeReadShowsTheReadError)
 {
     ASSERT_TRUE(QDir().mkdir(dataPath));
     EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
-    EXPECT_EQ(prompter.messages(), QStringList{ReadError});
+    EXPECT_EQ(prompter.messages(), QStringList{readError(dataPath, NotRegular)});
     EXPECT_TRUE(QFileInfo(dataPath).isDir());
 }
 
@@ -215,7 +253,8 @@ TEST_F(StartupTest, MainWindowAppearsOnlyWhenTheTableLoaded)
     writeBytes(dataPath, crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,0", "0.001,1"}));
     prompter.clear();
     EXPECT_EQ(startMainWindow(table, prompter, dataPath), nullptr);
-    EXPECT_EQ(prompter.messages(), (QStringList{QStringLiteral("ここでエラー3"), ReadError}));
+    EXPECT_EQ(prompter.messages(),
+              (QStringList{QStringLiteral("ここでエラー3"), readError(dataPath, QStringLiteral("4 行目"))}));
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }
@@ -227,15 +266,27 @@ TEST_F(StartupTest, ADataFileThatIsNoRegularFileShowsTheReadError)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath).constData(), 0644), 0);
     EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
-    EXPECT_EQ(prompter.messages(), QStringList{ReadError});
+    EXPECT_EQ(prompter.messages(), QStringList{readError(dataPath, NotRegular)});
     EXPECT_FALSE(QFileInfo(dataPath).isFile());
     ASSERT_TRUE(QFile::remove(dataPath));
 
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dataPath));
     prompter.clear();
     EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
-    EXPECT_EQ(prompter.messages(), QStringList{ReadError});
+    EXPECT_EQ(prompter.messages(), QStringList{readError(dataPath, NotRegular)});
     EXPECT_EQ(QFileInfo(dataPath).symLinkTarget(), QStringLiteral("/dev/zero"));
+}
+
+// A file this user may not read: the system's reason, in Japanese. Root reads any file, so the test runs as
+// another user then.
+TEST_F(StartupTest, ADataFileThisUserMayNotReadGivesTheSystemsReason)
+{
+    if (ranAsUnprivilegedUser())
+        return;
+    writeBytes(dataPath, crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,1000", "0.001,1"}));
+    ASSERT_TRUE(QFile::setPermissions(dataPath, QFileDevice::WriteOwner));
+    EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
+    EXPECT_EQ(prompter.messages(), QStringList{readError(dataPath, QStringLiteral("アクセスが拒否されました"))});
 }
 #endif
 

@@ -482,12 +482,14 @@ TEST_F(EditorWindow, SaveWritesWhatClosingTheMainWindowWrites)
     writeBytes(dataPath(), "old contents that must go\r\n");
     openEditor();
     clickEntry(groupList(), 1);
-    ASSERT_TRUE(UnitDataSave(table, path(QStringLiteral("expected.dat"))).ok);
+    // The bytes the save writes, made without writing them anywhere: a save elsewhere would make that file
+    // the table's own.
+    const QByteArray expected = dataFileBytes(table);
 
     click("cmdSave");
 
     EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("書き込みが完了しました")}));
-    EXPECT_EQ(readBytes(dataPath()), readBytes(path(QStringLiteral("expected.dat"))));
+    EXPECT_EQ(readBytes(dataPath()), expected);
     // The editor stays open with its lists as they were, and the main window is not touched.
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->currentGroup(), 2);

@@ -1,7 +1,9 @@
-// Every dialog is framed by one helper: a fixed single border with a system menu and a close box, no
-// minimise or maximise button, a fixed size, and Escape closing it only where it has a cancel button.
+// Every dialog is framed by one helper: a fixed border with a close box, no minimise or maximise button, a
+// fixed size, and Escape closing it only where it has a cancel button. What Windows makes of the flags (the
+// dialog frame of the about box, the system menu of the others) is held on Windows itself, in tests/windows.
 
 #include "core/model/GroupTable.h"
+#include "tests/support/CaptionRoom.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "ui/about/frmAbout.h"
@@ -67,7 +69,6 @@ TEST_P(DialogFrameTest, FixedBorderSystemMenuAndEscape)
     std::unique_ptr<QDialog> dialog = c.make(opened);
 
     const Qt::WindowFlags flags = dialog->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -78,9 +79,26 @@ TEST_P(DialogFrameTest, FixedBorderSystemMenuAndEscape)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(dialog->isVisible(), !c.escapeCloses);
-    if (c.escapeCloses)
+    if (c.escapeCloses) {
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
     EXPECT_TRUE(opened.prompter.shown().empty());
+}
+
+// In the machine's fallback for "ＭＳ Ｐゴシック", every caption keeps its lines whole, the second line of
+// a two-line button included.
+TEST_P(DialogFrameTest, NoCaptionIsCut)
+{
+    const FrameCase& c = GetParam();
+    Opened opened;
+    opened.table.append(
+        clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
+    opened.editor.reset(0);
+    std::unique_ptr<QDialog> dialog = c.make(opened);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList cut = cutCaptions(*dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

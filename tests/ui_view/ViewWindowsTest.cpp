@@ -2,6 +2,7 @@
 
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/SearchCases.h"
+#include "tests/support/TailCases.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
 #include "ui/convert/frmMiniMainForm.h"
 #include "ui/view/frmAllUnits.h"
@@ -354,6 +355,15 @@ TEST_F(ViewWindowsTest, ConsistencyCheckListsFindingsOrSaysThereAreNone)
     EXPECT_EQ(findings(), (QStringList{"長さ / cm / km / 2 / 1", "長さ / m / cm / km / 0.002 / 0.001",
                                        "長さ / cm / mm / km / 1E-05 / 2E-05"}));
     EXPECT_EQ(readBytes(dataPath), crlfLines(lines)); // it only reads
+
+    // A file that goes on after its counted groups: a line of its own, above the factors' findings.
+    lines << QString() << QStringLiteral("メモ");
+    useDataFile(lines);
+    mainForm.reset();
+    open();
+    EXPECT_EQ(findings(), (QStringList{tailFinding(21), "長さ / cm / km / 2 / 1", "長さ / m / cm / km / 0.002 / 0.001",
+                                       "長さ / cm / mm / km / 1E-05 / 2E-05"}));
+    EXPECT_EQ(readBytes(dataPath), crlfLines(lines));
 }
 
 } // namespace

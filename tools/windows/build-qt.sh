@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # Builds, once, the Qt 6.4.2 that the Windows build of Pelvarin links against: qtbase from Debian's own
-# qt6-base source package, cross-compiled with Debian's mingw-w64 (POSIX threads) for x86_64-w64-mingw32.
-#
-#   tools/windows/build-qt.sh          build into the cache unless a finished toolchain is there
-#   tools/windows/build-qt.sh --prefix print where the toolchain is (or will be)
-#   tools/windows/build-qt.sh --check  succeed only if a finished toolchain is there
+# qt6-base source package, cross-compiled with Debian's mingw-w64 (POSIX threads) for x86_64-w64-mingw32,
+# the compilers that mingw64.cmake names. USAGE below gives the commands.
 #
 # The result lives outside the checkout so later runs and CI on the same machine reuse it:
 #   ${PELVARIN_WINDOWS_CACHE:-$HOME/.cache/pelvarin-windows}/qt-6.4.2-mingw64   (install prefix)
@@ -23,12 +20,19 @@ LOG=$CACHE/qt-build.log
 CORES=$(nproc 2>/dev/null || echo 2)
 JOBS=${JOBS:-$((CORES < 8 ? CORES : 8))}
 TRIPLE=x86_64-w64-mingw32
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+USAGE="usage: tools/windows/build-qt.sh [--prefix|--check]
+
+  (nothing)  build into the cache unless a finished toolchain is there
+  --prefix   print where the toolchain is (or will be)
+  --check    succeed only if a finished toolchain is there"
 
 case ${1:-} in
 --prefix) echo "$PREFIX"; exit 0 ;;
 --check) [ -f "$STAMP" ]; exit ;;
 "") ;;
-*) sed -n '4,6s/^# //p' "${BASH_SOURCE[0]}" >&2; exit 2 ;;
+*) printf '%s\n' "$USAGE" >&2; exit 2 ;;
 esac
 
 if [ -f "$STAMP" ]; then
@@ -109,19 +113,11 @@ step() {
     time "$@"
 }
 run_steps() {
+    # The compilers and the target system are the ones Pelvarin's own Windows build uses, from one file.
     step configure cmake -S "$SRC" -B "$BUILD" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-        -DCMAKE_SYSTEM_NAME=Windows \
-        -DCMAKE_SYSTEM_PROCESSOR=x86_64 \
-        -DCMAKE_C_COMPILER=$TRIPLE-gcc-posix \
-        -DCMAKE_CXX_COMPILER=$TRIPLE-g++-posix \
-        -DCMAKE_RC_COMPILER=$TRIPLE-windres \
-        -DCMAKE_FIND_ROOT_PATH=/usr/$TRIPLE \
-        -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER \
-        -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY \
-        -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY \
-        -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY \
+        -DCMAKE_TOOLCHAIN_FILE="$HERE/mingw64.cmake" \
         -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \

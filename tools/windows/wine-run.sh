@@ -1,10 +1,29 @@
 #!/bin/sh
 # Runs a Windows program under Wine in a prefix of its own, kept in a temporary folder and made once:
-#   tools/windows/wine-run.sh program.exe [arguments...]
+#   tools/windows/wine-run.sh [--display] [--session NAME] program.exe [arguments...]
 # PELVARIN_WINEPREFIX chooses another prefix. Wine's own messages are off (WINEDEBUG=-all) unless WINEDEBUG is
 # set; Wine's Mono and Gecko installers are never offered.
+# --display: the program opens real windows or consoles, which under Wine need an X server. Without DISPLAY
+# one is started for it (xvfb-run), with a prefix of its own: a prefix's Wine processes keep to the X server
+# they first met.
+# --session NAME: a prefix, and so a Wine session, of its own beside the shared one, for programs that end the
+# session (a logoff reaches every window of a session, the other tests' windows included).
 set -eu
 prefix=${PELVARIN_WINEPREFIX:-${TMPDIR:-/tmp}/pelvarin-wine-$(id -u)}
+display=
+while :; do
+    case ${1:-} in
+    --display) display=1; shift ;;
+    --session) prefix=$prefix-$2; shift 2 ;;
+    *) break ;;
+    esac
+done
+if [ -n "$display" ] && [ -z "${DISPLAY:-}" ]; then
+    command -v xvfb-run >/dev/null || { echo "wine-run: xvfb-run is missing (package xvfb)" >&2; exit 1; }
+    PELVARIN_WINEPREFIX=$prefix-xvfb
+    export PELVARIN_WINEPREFIX
+    exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
+fi
 WINEPREFIX=$prefix
 WINEDEBUG=${WINEDEBUG:--all}
 WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}

@@ -34,7 +34,7 @@ frmAbout::frmAbout(QWidget* parent)
     paintBlack(ui->lblTitle);
     paintBlack(ui->Label1);
 
-    frameDialog(*this, {});
+    frameDialog(*this, {.border = DialogBorder::FixedDialog});
     setWindowIcon(applicationIcon());
     ui->picIcon->setPixmap(applicationPixmap(ui->picIcon->width()));
 

@@ -20,10 +20,8 @@ DataFileSave saveDataFile(GroupTable& table, const QString& dataFilePath, Prompt
             return {DataFileSave::Declined, {}};
     }
     DataFileSave save{DataFileSave::Failed, UnitDataSave(table, dataFilePath, busy.progress())};
-    if (save.result.ok) {
-        save.outcome = DataFileSave::Saved;
-        table.origin().seen = save.result.fingerprint;
-    }
+    if (save.result.ok)
+        save.outcome = DataFileSave::Saved; // the table's origin now holds what was written
     return save;
 }
 

@@ -41,8 +41,12 @@ bool captionFits(const QLabel& label)
 
 void frameDialog(QDialog& dialog, const DialogFrame& frame)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Without the system-menu hint, Windows gives a dialog with a close box the dialog frame and no icon.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (frame.border == DialogBorder::FixedSingle)
+        flags |= Qt::WindowSystemMenuHint;
+    dialog.setWindowFlags(flags);
     dialog.setFixedSize(dialog.size());
     if (!frame.escapeCloses)
         dialog.installEventFilter(new EscapeKeeper(&dialog));

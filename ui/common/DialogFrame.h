@@ -5,20 +5,26 @@ class QWidget;
 
 namespace pelvarin {
 
-// How a fixed dialog is framed: every dialog of the program has a fixed single border with a title bar,
-// a system menu and a close box, and no minimise or maximise button.
 // How captions are fitted where a substitute font widens them (see fitCaptionsToFont).
 enum class CaptionFit {
     ShrinkFont, // the label keeps its drawn size; its font gets smaller until the text fits
     GrowLabel   // a left-aligned label grows right or down within its container, keeping its font
 };
 
+// The border of a fixed dialog. Both have a title bar and a close box, and no minimise or maximise button.
+enum class DialogBorder {
+    FixedSingle, // a thin border, the program's icon and system menu in the title bar
+    FixedDialog  // the raised dialog frame, a title bar without the icon (the about box)
+};
+
+// How a fixed dialog is framed.
 struct DialogFrame
 {
     // Whether Escape closes the dialog (rejects it). Dialogs without a cancel button keep Escape from
     // closing them.
     bool escapeCloses = true;
     CaptionFit captions = CaptionFit::ShrinkFont;
+    DialogBorder border = DialogBorder::FixedSingle;
 };
 
 // Gives dialog its border and fixes it at the size its form was drawn with (a dialog that grows with its

@@ -16,7 +16,7 @@ namespace pelvarin::messages {
 using texts::Catalogue;
 using texts::CrLf;
 
-// A path as messages show it: the platform's separators; the system's English reason is not shown.
+// A path as messages show it: the platform's separators.
 inline QString shownPath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -275,6 +275,19 @@ inline QString dataFileChangedOutsideKeptLine(const QString& dataFilePath)
 {
     return Catalogue::tr("データファイルが他のプログラムによって変更されているため、書き込みませんでした: %1")
         .arg(shownPath(dataFilePath));
+}
+
+// The data file could not be used at start: which file, and in parentheses the line where reading stopped
+// or the system's reason (LoadResult::failureDetail).
+inline QString startupReadError(const QString& dataFilePath, const QString& detail)
+{
+    return Catalogue::tr("読み込みエラーが発生しました\r\n%1\r\n(%2)").arg(shownPath(dataFilePath), detail);
+}
+
+// Neither the lock file beside the data file nor the lock on its folder could be had; the program starts.
+inline QString lockFileNotMade(const QString& dataFilePath)
+{
+    return Catalogue::tr("ロックファイルを作成できません。") + CrLf + shownPath(dataFilePath);
 }
 
 inline QString missingDataFileQuestion(const QString& dataFilePath)

@@ -3,10 +3,12 @@
 #include "Messages.h"
 
 #include "core/Version.h"
+#include "core/files/Paths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -62,9 +64,36 @@ bool QtPrompter::ask(const QString& text, bool defaultYes)
     return answer == QMessageBox::Yes;
 }
 
-QString QtPrompter::openFileName(const OpenFileRequest& request)
+namespace {
+
+// The chosen name, or empty: a name that cannot be carried exactly is refused and the dialog shown again,
+// in the folder the refused name lies in.
+template<typename Request, typename Show> QString usableFileName(Prompter& prompter, Request& request, Show show)
 {
-    QFileDialog dialog(dialogParent(), request.title, QString(), request.filter);
+    for (;;) {
+        const paths::OutsideName chosen = paths::nameFromText(show(request));
+        if (chosen.exact)
+            return chosen.text;
+        prompter.notify(texts::fileNameUnusable(messages::shownPath(chosen.text), texts::CrLf));
+        request.folder = QFileInfo(chosen.text).absolutePath();
+    }
+}
+
+} // namespace
+
+QString Prompter::openFileName(OpenFileRequest request)
+{
+    return usableFileName(*this, request, [this](const OpenFileRequest& r) { return showOpenDialog(r); });
+}
+
+QString Prompter::saveFileName(SaveFileRequest request)
+{
+    return usableFileName(*this, request, [this](const SaveFileRequest& r) { return showSaveDialog(r); });
+}
+
+QString QtPrompter::showOpenDialog(const OpenFileRequest& request)
+{
+    QFileDialog dialog(dialogParent(), request.title, request.folder, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -72,9 +101,9 @@ QString QtPrompter::openFileName(const OpenFileRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtPrompter::saveFileName(const SaveFileRequest& request)
+QString QtPrompter::showSaveDialog(const SaveFileRequest& request)
 {
-    QFileDialog dialog(dialogParent(), request.title, QString(), request.filter);
+    QFileDialog dialog(dialogParent(), request.title, request.folder, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

@@ -15,9 +15,12 @@ namespace pelvarin {
 // the console window reach it as console control events, on a thread of their own. The handler hands
 // the request to the user-interface thread and, for a closing console (after which Windows ends the
 // process as soon as the handler returns), waits a few seconds for the program to save.
-// A logoff or shutdown reaches every top-level window as WM_ENDSESSION; once it has been answered, Windows
-// ends the process, so the request runs right there, on the user-interface thread, and its save is done
-// before the answer. (The Qt built for the package has no session management to do this.)
+// A logoff or shutdown asks every top-level window first (WM_QUERYENDSESSION) and then tells it the session
+// ends (WM_ENDSESSION). The program agrees at once, since it loses nothing: it saves at the end message, as
+// closing does, and asks nobody. Once that message has been answered Windows ends the process, so the request
+// runs right there, on the user-interface thread, and its save is done before the answer. An end message that
+// says the session goes on after all (another program refused) changes nothing. (The Qt built for the package
+// has no session management to do this.)
 class EndSessionFilter : public QAbstractNativeEventFilter
 {
 public:
@@ -25,11 +28,15 @@ public:
         : m_onRequest(onRequest)
     {}
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override
     {
         if (eventType != "windows_generic_MSG")
             return false;
         const MSG* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_QUERYENDSESSION) {
+            *result = TRUE;
+            return true;
+        }
         if (msg->message == WM_ENDSESSION && msg->wParam)
             m_onRequest(); // once per window: the request itself ignores the repeats
         return false;

@@ -24,8 +24,8 @@ void printLine(const QString& line)
     std::fflush(stderr);
 }
 
-// Every dialog is rejected, as its cancel would; the other windows (the mini window, the main window)
-// are hidden, so none of them asks or hands anything back.
+} // namespace
+
 void closeWindowsWithoutAsking()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -37,8 +37,6 @@ void closeWindowsWithoutAsking()
             window->hide();
     }
 }
-
-} // namespace
 
 // The offscreen and minimal platforms show nothing anyone could answer: a message box there would wait
 // for ever.

@@ -10,6 +10,10 @@ namespace pelvarin {
 class GroupTable;
 class Prompter;
 
+// Every dialog (a message box, a question) is rejected, as its cancel would; the other windows (the mini
+// window, the main window) are hidden, so none of them asks or hands anything back.
+void closeWindowsWithoutAsking();
+
 // Ends the program when it is asked to from outside its windows: a termination signal (see
 // TerminationSignals) or the end of the desktop session. The table is saved as closing the main window
 // saves it, after the test for another program's changes; open dialogs and the mini window close without

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "ProgramEnd.h"
 #include "frmMainForm.h"
 
 #include "core/Texts.h"
@@ -32,8 +33,8 @@ bool createFromBundledData(const QString& path)
 
 std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompter& prompter)
 {
-    if (!location.programFolderUsable) {
-        prompter.notify(texts::programFolderUnusable(location.folderShown, texts::CrLf));
+    if (!location.usable()) {
+        prompter.notify(location.refusal(texts::CrLf));
         return std::nullopt;
     }
     if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
@@ -45,8 +46,16 @@ std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompte
 
 bool lockDataFile(DataFileLock& lock, Prompter& prompter)
 {
-    if (lock.tryLock() != DataFileLock::Outcome::HeldByAnother)
+    switch (lock.tryLock()) {
+    case DataFileLock::Outcome::Locked:
         return true;
+    case DataFileLock::Outcome::CannotLock:
+        // Told, never skipped in silence: a second copy started now would not be kept off.
+        prompter.notify(messages::lockFileNotMade(lock.dataFilePath()));
+        return true;
+    case DataFileLock::Outcome::HeldByAnother:
+        break;
+    }
     prompter.notify(texts::alreadyRunning());
     return false;
 }
@@ -76,7 +85,7 @@ bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& da
     // Unreadable, broken, cut short or without groups: the window cannot work without a whole table, and
     // writing the part that was read would destroy the rest of the file.
     table.clear();
-    prompter.notify(texts::readError());
+    prompter.notify(messages::startupReadError(dataFilePath, loaded.failureDetail()));
     return false;
 }
 
@@ -84,9 +93,28 @@ std::unique_ptr<frmMainForm> startMainWindow(GroupTable& table, Prompter& prompt
 {
     if (!loadDataForStartup(table, prompter, dataFilePath))
         return nullptr;
+    return showMainWindow(table, prompter, dataFilePath);
+}
+
+std::unique_ptr<frmMainForm> showMainWindow(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
+{
     auto mainForm = std::make_unique<frmMainForm>(table, prompter, dataFilePath);
     mainForm->show();
     return mainForm;
+}
+
+StartupSignals::StartupSignals()
+    : m_signals([this] {
+        m_requested = true;
+        closeWindowsWithoutAsking();
+    })
+{}
+
+bool StartupSignals::requested()
+{
+    // Paints and the request itself; clicks and keys wait for the main window.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return m_requested;
 }
 
 bool installJapaneseTranslation(QCoreApplication& app)

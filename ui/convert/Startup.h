@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/TerminationSignals.h"
+
 #include <QString>
 
 #include <memory>
@@ -17,7 +19,8 @@ class frmMainForm;
 
 // Takes the data file's lock for this copy of the program, before the file is read. When another copy
 // holds it, tells the user and returns false: that copy would write the whole table when it closes and
-// undo this one's changes. Where no lock can be made (a read-only directory) the program starts anyway.
+// undo this one's changes. Where no lock at all can be had, says so, naming the data file, and the
+// program starts anyway.
 bool lockDataFile(DataFileLock& lock, Prompter& prompter);
 
 // The data file the window program uses at location, made ready before the lock is taken: an installed
@@ -35,6 +38,26 @@ bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& da
 // Loads the data, then creates and shows the main window on group 1 with its first unit as source and
 // target. Null when the program must end without a window.
 std::unique_ptr<frmMainForm> startMainWindow(GroupTable& table, Prompter& prompter, const QString& dataFilePath);
+// The main window on the loaded table, shown.
+std::unique_ptr<frmMainForm> showMainWindow(GroupTable& table, Prompter& prompter, const QString& dataFilePath);
+
+// Until the main window is up, a request to end the program from outside (SIGTERM, SIGINT, SIGHUP; on Windows
+// Ctrl+C, Ctrl+Break and closing the console) ends the start the way the point it came at ends it: an open
+// message box or question is closed as its cancel would close it (the missing-file question answers No, so
+// nothing is created), and the program then ends with the status of a start that failed, having written
+// nothing; the lock goes with the process. A request during the load, which handles no events, is seen once
+// the load is done. Made before anything else the start does; ProgramEnd takes over once the window is up.
+class StartupSignals
+{
+public:
+    StartupSignals();
+    // Whether a request came; collects one that still waits to be handled.
+    bool requested();
+
+private:
+    bool m_requested = false;
+    TerminationSignals m_signals;
+};
 
 // Gives Qt's own texts (standard buttons, the text boxes' context menu, file dialogs) in Japanese when
 // this machine has Qt's Japanese translation. False when it has not.

@@ -16,6 +16,7 @@
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/WindowPlace.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmConsistencyCheck.h"
 #include "ui/view/frmUnitSearch.h"
@@ -378,14 +379,14 @@ void frmMainForm::mnuViewAllUnits_Click()
         setKeptOnTop(*m_allUnitsWindow, keepOnTop());
         shareMenuShortcuts(*m_allUnitsWindow);
         // Beside this window, on its right, where the screen has room.
-        const QRect frame = frameGeometry();
+        const QRect frame = shownFrame(*this);
         QPoint place(frame.right() + 1, frame.top());
         if (const QScreen* screen = this->screen()) {
             const QRect room = screen->availableGeometry();
             if (place.x() + m_allUnitsWindow->width() > room.right())
                 place.setX(std::max(room.left(), frame.left() - m_allUnitsWindow->frameGeometry().width()));
         }
-        m_allUnitsWindow->move(place);
+        openFrameAt(*m_allUnitsWindow, place);
     }
     m_allUnitsWindow->redraw();
     m_allUnitsWindow->show();

@@ -14,6 +14,7 @@
 #include "ui/common/MainFormFace.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/WindowPlace.h"
 #include "ui/entry/frmAddUnit.h"
 #include "ui/entry/frmAddUnitGroup.h"
 #include "ui/entry/frmBatchAdd.h"
@@ -41,7 +42,7 @@ frmEditUnitFile::frmEditUnitFile(GroupTable& table, Prompter& prompter, MainForm
     frameDialog(*this, {.escapeCloses = false});
     // The editor opens in the top left corner of the screen, not centred over the main window.
     if (QScreen* s = screen())
-        move(s->geometry().topLeft());
+        openFrameAt(*this, s->geometry().topLeft());
     // Named without the counts their captions carry, which would go stale in the name; each count is
     // its list's description and follows the caption.
     ui->lstUnitGroups->setAccessibleName(messages::groupListName());

@@ -14,6 +14,7 @@
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"
+#include "ui/common/WindowPlace.h"
 
 namespace pelvarin {
 
@@ -28,6 +29,7 @@ frmAddUnit::frmAddUnit(GroupTable& table, Prompter& prompter, EditorFace& editor
     ui->txtNewUnitName->setMaxLength(clsUnitGroup::UnitNameMaxLength);
     applyJapaneseFonts(this);
     frameDialog(*this, {});
+    openCentredOverOwner(*this);
     // Both stand under the one label "1 "新規単位" あたり".
     ui->txtExistUnitValue->setAccessibleName(messages::valuePerNewUnitName());
     ui->cboExistUnitName->setAccessibleName(messages::existingUnitName());

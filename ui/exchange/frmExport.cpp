@@ -9,6 +9,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
+#include "ui/common/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,7 +55,7 @@ void frmExport::Form_Load()
     const int groups = m_table.UnitGroupNumber();
     growForMembers(*this, *ui->Frame1, {ui->cmdExport, ui->cmdCancel}, BoxLayout, groups);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
+        openFrameAt(*this, screen->availableGeometry().topLeft());
 
     chkGroup.resize(groups);
     for (int i = 0; i < groups; ++i) {

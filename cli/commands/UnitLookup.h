@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace pelvarin {
+class GroupTable;
+class clsUnitGroup;
+} // namespace pelvarin
+
+namespace pelvarin::cli {
+
+struct CommandOutput;
+
+// The first group of that name, or 0; the first unit of that name in a group, or 0 (both 1-based). Names
+// match exactly, as the data file holds them.
+int findGroup(const GroupTable& table, const QString& name);
+int findUnit(const clsUnitGroup& group, const QString& name);
+
+// A group and the numbers (1-based) of the named units in it.
+struct UnitsInGroup
+{
+    int group = 0;
+    std::vector<int> units; // in the order the names were given
+};
+
+// The group that holds every one of units: the one named groupName (--group), or else the first in file
+// order that holds them all. When there is none, says why on output with the usage exit code.
+std::optional<UnitsInGroup> groupHolding(const GroupTable& table, const std::optional<QString>& groupName,
+                                         const QStringList& units, CommandOutput& output);
+
+} // namespace pelvarin::cli

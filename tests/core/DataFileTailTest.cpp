@@ -1,0 +1,122 @@
+// A data file that holds more than its count line says keeps the rest through every load and save of the
+// core: the counted groups are the table, the tail goes back after them as it was, and the check says where
+// it begins.
+#include "core/format/CommonFunction.h"
+#include "core/uses/ConsistencyCheck.h"
+#include "tests/support/TailCases.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace pelvarin::test {
+namespace {
+
+QStringList checkLines(const GroupTable& table)
+{
+    QStringList lines;
+    for (const ConsistencyFinding& finding : checkConsistency(table))
+        lines << finding.fields(table).join(u'\t');
+    return lines;
+}
+
+QByteArray countLineOf(const QByteArray& bytes)
+{
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return bytes.mid(start, bytes.indexOf("\r\n") - start);
+}
+
+class DataFileTailTest : public TempDirTest, public ::testing::WithParamInterface<TailCase>
+{
+protected:
+    QString file() const { return path(QStringLiteral("Pelvarin.dat")); }
+};
+
+TEST_P(DataFileTailTest, LoadAndSaveKeepTheTailAfterTheCountedGroups)
+{
+    const TailCase& c = GetParam();
+    writeBytes(file(), c.file);
+    GroupTable table;
+    ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
+    EXPECT_EQ(table.UnitGroupNumber(), 1);
+    EXPECT_EQ(checkLines(table), QStringList{tailFinding(c.fileTailLine)});
+    if (!c.added.isEmpty())
+        addGroup(table, c.added);
+
+    ASSERT_TRUE(UnitDataSave(table, file()).ok);
+    const QByteArray saved = readBytes(file());
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(countLineOf(saved), " " + QByteArray::number(table.UnitGroupNumber()) + " ");
+    EXPECT_EQ(checkLines(table), QStringList{tailFinding(c.savedTailLine)});
+
+    // Read again, the file is the table and its tail: the groups the count names and no more, and the next
+    // save changes nothing.
+    GroupTable again;
+    ASSERT_TRUE(UnitDataLoad(again, file(), {}).ok());
+    EXPECT_EQ(again.UnitGroupNumber(), table.UnitGroupNumber());
+    EXPECT_EQ(checkLines(again), QStringList{tailFinding(c.savedTailLine)});
+    ASSERT_TRUE(UnitDataSave(again, file()).ok);
+    EXPECT_EQ(readBytes(file()), c.saved);
+}
+
+// A file with a second name is written in place: the tail then comes from the writer's copy of the old
+// bytes, since the file itself is being overwritten.
+TEST_P(DataFileTailTest, TheTailSurvivesTheInPlaceWrite)
+{
+    const TailCase& c = GetParam();
+    writeBytes(file(), c.file);
+    const QString other = path(QStringLiteral("other-name.dat"));
+    std::filesystem::create_hard_link(QFile::encodeName(file()).toStdString(), QFile::encodeName(other).toStdString());
+    GroupTable table;
+    ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
+    if (!c.added.isEmpty())
+        addGroup(table, c.added);
+
+    const SaveResult result = UnitDataSave(table, file());
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_TRUE(result.inPlace);
+    EXPECT_EQ(readBytes(file()), c.saved);
+    EXPECT_EQ(readBytes(other), c.saved);
+}
+
+// Another program changed the file and the user saved over it: the tail is that file's own, found where its
+// count line says its groups end, never bytes at the place the first file's tail began.
+TEST_P(DataFileTailTest, OverAFileChangedMeanwhileTheTailIsThatFilesOwn)
+{
+    const TailCase& c = GetParam();
+    writeBytes(file(), c.file);
+    GroupTable table;
+    ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
+    if (!c.added.isEmpty())
+        addGroup(table, c.added);
+    const QStringList note = {"別のプログラムのメモ"};
+    writeBytes(file(), crlfLines(QStringList{" 2 "} + TailPressure + TailLength + note, true));
+    const QByteArray groups = dataFileBytes(table);
+    const bool utf8 = groups.startsWith("\xEF\xBB\xBF") || table.origin().encoding != TextEncoding::Cp932;
+
+    ASSERT_TRUE(UnitDataSave(table, file()).ok);
+    EXPECT_EQ(readBytes(file()), groups + crlfLines(note, !utf8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tails, DataFileTailTest, ::testing::ValuesIn(tailCases()),
+                         [](const ::testing::TestParamInfo<TailCase>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QString());
+                             return name.toStdString();
+                         });
+
+// A file that ends with its last counted group has no tail, and the check has nothing to say of it.
+TEST(DataFileTail, AFileThatEndsWithItsGroupsHasNone)
+{
+    GroupTable table;
+    ASSERT_TRUE(readDataBytes(crlfLines(QStringList{" 1 "} + TailLength, true), table, {}).ok());
+    EXPECT_FALSE(table.origin().tail.present);
+    EXPECT_TRUE(checkConsistency(table).empty());
+}
+
+} // namespace
+} // namespace pelvarin::test

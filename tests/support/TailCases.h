@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/model/GroupTable.h"
+#include "core/text/LineReader.h"
+#include "tests/support/TestFiles.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace pelvarin::test {
+
+// Data files that hold more than their count line says: what lies after the counted groups (the tail) is
+// no part of the table, goes back after the groups at every save, and is the check's first finding.
+struct TailCase
+{
+    const char* name;
+    QByteArray file;      // the data file as it lies on disk
+    QStringList added;    // a group the editor adds before the save (header and factor lines), or none
+    QByteArray saved;     // the file after the load and the save
+    int fileTailLine = 0; // the tail's first line in file
+    int savedTailLine = 0;
+};
+
+inline const QStringList TailLength = {"", "長さ,2,m,cm", "1,100", "0.01,1"};
+inline const QStringList TailPressure = {"", "圧力,2,kPa,Pa", "1,1000", "0.001,1"};
+inline const QStringList TailMass = {"質量,2,kg,g", "1,1000", "0.001,1"};
+
+inline std::vector<TailCase> tailCases()
+{
+    const QByteArray wholeGroup = crlfLines(QStringList{" 1 "} + TailLength + TailPressure, true);
+    const QByteArray note = crlfLines(QStringList{" 1 "} + TailLength, true) + crlfLines({"メモ: 圧力はまだ"}, true);
+    const QStringList utf8Length = {" 1 ", "", "長さ,3,メートル,センチ,ミリ", "1,100,1000", "0.01,1,10", "0.001,0.1,1"};
+    const QStringList micro = {"微小,2,µm,nm", "1,1000", "0.001,1"};
+    return {
+        {"a surplus whole group", wholeGroup, {}, wholeGroup, 6, 6},
+        {"a surplus half group",
+         crlfLines(QStringList{" 1 "} + TailLength + TailPressure.mid(0, 3), true),
+         {},
+         crlfLines(QStringList{" 1 "} + TailLength + TailPressure.mid(0, 3), true),
+         6,
+         6},
+        // The note ends the file without a line end, and stays so.
+        {"a note line", note.chopped(2), {}, note.chopped(2), 6, 6},
+        {"a tail after a group the editor added", wholeGroup, TailMass,
+         crlfLines(QStringList{" 2 "} + TailLength + QStringList{""} + TailMass + TailPressure, true), 6, 10},
+        {"a UTF-8 file with a code page 932 tail",
+         crlfLines(utf8Length) + crlfLines({"", "メモ"}, true),
+         {},
+         crlfLines(utf8Length) + crlfLines({"", "メモ"}, true),
+         7,
+         7},
+        // Code page 932 cannot hold the added name: the whole file, tail included, becomes UTF-8 with a byte
+        // order mark, the tail as the same text.
+        {"a name code page 932 lacks writes the tail as text", wholeGroup, micro,
+         QByteArray("\xEF\xBB\xBF") +
+             crlfLines(QStringList{" 2 "} + TailLength + QStringList{""} + micro + TailPressure),
+         6, 10},
+    };
+}
+
+inline void PrintTo(const TailCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Appends the group written as lines, read by the data file's own group reader.
+inline void addGroup(GroupTable& table, const QStringList& lines)
+{
+    LineReader reader(QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
+    clsUnitGroup group;
+    ASSERT_EQ(group.DataGetFromFile(reader, {}), GroupReadResult::Good) << lines.join(u'|').toStdString();
+    table.append(group);
+}
+
+// What the check says of a file whose tail begins at line.
+inline QString tailFinding(int line)
+{
+    return QStringLiteral("データファイルの %1 行目から後ろは、1 行目の単位グループ数を超えるため読まれていません。")
+        .arg(line);
+}
+
+} // namespace pelvarin::test
