@@ -157,7 +157,11 @@ std::error_code RawFile::reserve(std::uint64_t size)
     info.AllocationSize.QuadPart = LONGLONG(size);
     if (!SetFileInformationByHandle(handleOf(m_handle), FileAllocationInfo, &info, sizeof info)) {
         const DWORD error = GetLastError();
-        if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+        // Where room cannot be reserved (a file system without it; Wine, which answers "call not implemented"
+        // when the file is to grow), the file is written without it: the read-back and the restore still
+        // guard the write.
+        if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
+            error == ERROR_CALL_NOT_IMPLEMENTED)
             return {};
         return {int(error), std::system_category()};
     }
