@@ -51,7 +51,7 @@ void runList(const CommandContext& context, CommandOutput& output)
     const QStringList& args = context.invocation.positional;
     if (args.isEmpty())
         return listGroups(context.data->table, output);
-    const int k = findGroup(context.data->table, args[0]);
+    const int k = context.data->table.groupNamed(args[0]);
     if (k == 0)
         return fail(output, texts::noSuchGroup(args[0]));
     for (const QString& line : fileLinesOfGroup(*context.data, k))

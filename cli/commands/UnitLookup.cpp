@@ -7,22 +7,6 @@
 
 namespace pelvarin::cli {
 
-int findGroup(const GroupTable& table, const QString& name)
-{
-    for (int k = 1; k <= table.UnitGroupNumber(); ++k)
-        if (table.UnitGroup(k).GroupName == name)
-            return k;
-    return 0;
-}
-
-int findUnit(const clsUnitGroup& group, const QString& name)
-{
-    for (int i = 1; i <= group.UnitNumber; ++i)
-        if (group.Get_UnitName(i) == name)
-            return i;
-    return 0;
-}
-
 namespace {
 
 // The units' numbers in group, or nothing when it lacks one of them.
@@ -30,7 +14,7 @@ std::optional<std::vector<int>> unitsIn(const clsUnitGroup& group, const QString
 {
     std::vector<int> found;
     for (const QString& unit : units) {
-        const int i = findUnit(group, unit);
+        const int i = group.unitNamed(unit);
         if (i == 0)
             return std::nullopt;
         found.push_back(i);
@@ -44,13 +28,13 @@ std::optional<UnitsInGroup> groupHolding(const GroupTable& table, const std::opt
                                          const QStringList& units, CommandOutput& output)
 {
     if (groupName) {
-        const int g = findGroup(table, *groupName);
+        const int g = table.groupNamed(*groupName);
         if (g == 0) {
             fail(output, texts::noSuchGroup(*groupName));
             return std::nullopt;
         }
         for (const QString& unit : units) {
-            if (findUnit(table.UnitGroup(g), unit) == 0) {
+            if (table.UnitGroup(g).unitNamed(unit) == 0) {
                 fail(output, texts::groupLacksUnit(*groupName, unit));
                 return std::nullopt;
             }

@@ -15,11 +15,6 @@ namespace pelvarin::cli {
 
 struct CommandOutput;
 
-// The first group of that name, or 0; the first unit of that name in a group, or 0 (both 1-based). Names
-// match exactly, as the data file holds them.
-int findGroup(const GroupTable& table, const QString& name);
-int findUnit(const clsUnitGroup& group, const QString& name);
-
 // A group and the numbers (1-based) of the named units in it.
 struct UnitsInGroup
 {

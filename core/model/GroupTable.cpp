@@ -10,6 +10,15 @@ clsUnitGroup& GroupTable::UnitGroup(int k)
     return *slot;
 }
 
+int GroupTable::groupNamed(const QString& name) const
+{
+    for (int k = 1; k <= UnitGroupNumber(); ++k) {
+        if (UnitGroup(k).GroupName == name)
+            return k;
+    }
+    return 0;
+}
+
 const clsUnitGroup& GroupTable::UnitGroup(int k) const
 {
     static const clsUnitGroup fresh;

@@ -68,6 +68,15 @@ void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, const QString& Valu
     Input_UnitConvVal(Index1, Index2, readNumericText(Value).value_or(0.0));
 }
 
+int clsUnitGroup::unitNamed(const QString& name) const
+{
+    for (int i = 1; i <= UnitNumber; ++i) {
+        if (Get_UnitName(i) == name)
+            return i;
+    }
+    return 0;
+}
+
 QString clsUnitGroup::Get_UnitName(int Index) const
 {
     return m_unitName[std::size_t(Index - 1)];

@@ -40,15 +40,6 @@ struct HeldChain
     QStringList names;
 };
 
-int firstUnitNamed(const clsUnitGroup& group, const QString& name)
-{
-    for (int i = 1; i <= group.UnitNumber; ++i) {
-        if (group.Get_UnitName(i) == name)
-            return i;
-    }
-    return 0;
-}
-
 std::optional<HeldChain> heldChain(const clsUnitGroup& group, const Chain& chain)
 {
     HeldChain held;
@@ -56,7 +47,7 @@ std::optional<HeldChain> heldChain(const clsUnitGroup& group, const Chain& chain
         if (!name)
             break;
         held.names << QString::fromUtf16(name);
-        const int unit = firstUnitNamed(group, held.names.back());
+        const int unit = group.unitNamed(held.names.back());
         if (unit == 0)
             return std::nullopt;
         if (!held.units.empty()) {

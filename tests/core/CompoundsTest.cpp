@@ -18,22 +18,6 @@ void PrintTo(const Compound& compound, std::ostream* os)
 namespace test {
 namespace {
 
-int groupNamed(const GroupTable& table, const QString& name)
-{
-    for (int g = 1; g <= table.UnitGroupNumber(); ++g)
-        if (table.UnitGroup(g).GroupName == name)
-            return g;
-    return 0;
-}
-
-int unitNamed(const clsUnitGroup& group, const QString& name)
-{
-    for (int u = 1; u <= group.UnitNumber; ++u)
-        if (group.Get_UnitName(u) == name)
-            return u;
-    return 0;
-}
-
 // The bundled data's groups, with the factors people convert with, and two groups of a user's own.
 class CompoundsTest : public ::testing::Test
 {
@@ -126,9 +110,9 @@ TEST_F(CompoundsTest, Cases)
         {"not a value", QStringLiteral("時間"), QStringLiteral("時間"), QStringLiteral("1.5 万"), {}},
     };
     for (const auto& c : cases) {
-        const int g = groupNamed(table, c.group);
+        const int g = table.groupNamed(c.group);
         ASSERT_NE(g, 0) << c.what;
-        const int s = unitNamed(table.UnitGroup(g), c.unit);
+        const int s = table.UnitGroup(g).unitNamed(c.unit);
         ASSERT_NE(s, 0) << c.what;
         EXPECT_EQ(ConvertCompounds(table, g, s, c.value), c.compounds) << c.what;
     }
@@ -136,8 +120,8 @@ TEST_F(CompoundsTest, Cases)
 
 TEST_F(CompoundsTest, LinesTakeTheResultLinesForm)
 {
-    const int g = groupNamed(table, QStringLiteral("長さ"));
-    const int s = unitNamed(table.UnitGroup(g), QStringLiteral("m"));
+    const int g = table.groupNamed(QStringLiteral("長さ"));
+    const int s = table.UnitGroup(g).unitNamed(QStringLiteral("m"));
     EXPECT_EQ(ConvertCompoundLines(table, g, s, QStringLiteral(" 1.8")),
               (QStringList{QStringLiteral("  1.8 [m] = 1 yd 2 ft 10.8661417322835 in"),
                            QStringLiteral("  1.8 [m] = 5 ft 10.8661417322835 in")}));
