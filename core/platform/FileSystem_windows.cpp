@@ -157,7 +157,10 @@ std::error_code RawFile::reserve(std::uint64_t size)
     info.AllocationSize.QuadPart = LONGLONG(size);
     if (!SetFileInformationByHandle(handleOf(m_handle), FileAllocationInfo, &info, sizeof info)) {
         const DWORD error = GetLastError();
-        if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+        // A file system (or Wine) that cannot reserve room is written without the reservation, as on POSIX
+        // where posix_fallocate is not supported.
+        if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
+            error == ERROR_CALL_NOT_IMPLEMENTED)
             return {};
         return {int(error), std::system_category()};
     }
