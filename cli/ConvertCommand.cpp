@@ -5,6 +5,7 @@
 #include "commands/Check.h"
 
 #include "core/Texts.h"
+#include "core/model/ValueText.h"
 #include "core/uses/ConsistencyCheck.h"
 
 #include <QDir>
@@ -18,12 +19,15 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// A value such as -2.5, -1e3 or -1e309 is an argument, never an option, which general option parsers get
-// wrong; options are read by hand. A minus followed by a digit or a full stop starts a value whether or not
-// the rest is numeric text, so that a value that does not convert gets the value's message, not the usage.
+// A value such as -2.5, -1e3, -3万 or -1e309 is an argument, never an option, which general option parsers
+// get wrong; options are read by hand. An argument that is a value by the value rule, after the folding VALUE
+// gets, is one; so is one where a minus is followed by a digit or a full stop, whether or not the rest is a
+// value, so that a value that does not convert gets the value's message, not the usage.
 bool startsAValue(const QString& arg)
 {
-    return arg.size() > 1 && arg[0] == u'-' && ((arg[1] >= u'0' && arg[1] <= u'9') || arg[1] == u'.');
+    const QString folded = foldFullWidthNumber(arg);
+    return isValueText(folded) ||
+           (folded.size() > 1 && folded[0] == u'-' && ((folded[1] >= u'0' && folded[1] <= u'9') || folded[1] == u'.'));
 }
 
 // The parsed command line and the commands it named (each once, in the table's order).

@@ -146,7 +146,8 @@ inline QString usageHeading()
 
 inline QString helpConversion()
 {
-    return Catalogue::tr("VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。");
+    return Catalogue::tr("VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。\n"
+                         "VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。");
 }
 
 inline QString helpData()
@@ -161,15 +162,16 @@ inline QString helpGroup()
 
 inline QString helpAllUnits()
 {
-    return Catalogue::tr("VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する\n"
-                         "(既定のグループ: UNIT を含む最初の単位グループ)");
+    return Catalogue::tr("VALUE を UNIT の単位グループのすべての単位に変換して 1 行ずつ表示し、\n"
+                         "続けてグループが持つ単位の組の複合表記 (3尺3寸、5 ft 10.87 in、1時間30分) を\n"
+                         "1 行ずつ表示する (既定のグループ: UNIT を含む最初の単位グループ)");
 }
 
 inline QString helpSearch()
 {
     return Catalogue::tr("TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を\n"
                          "「グループ名<TAB>単位名」で表示する (全角・半角、大文字・小文字、\n"
-                         "カタカナ・ひらがなを区別しない)");
+                         "カタカナ・ひらがなを区別しない。単位は読みでも見つかる: つぼ で 坪)");
 }
 
 inline QString helpCheck()

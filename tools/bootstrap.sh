@@ -24,7 +24,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic xvfb xauth imagemagick hyperfine
-    dpkg-dev file lintian desktop-file-utils appstream xdotool
+    dpkg-dev file lintian desktop-file-utils appstream xdotool openbox x11-utils
 )
 # The Windows build: the cross compiler, Qt's sources through apt-get source, and Wine to run the results.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64)

@@ -415,6 +415,14 @@
         <source>バージョン情報(&amp;V)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>常に手前に表示(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMiniMainForm</name>
@@ -828,26 +836,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>単位データファイル (既定: --where が示すファイル)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VALUE を UNIT の単位グループのすべての単位に変換し、1 単位 1 行で表示する
-(既定のグループ: UNIT を含む最初の単位グループ)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を
-「グループ名&lt;TAB&gt;単位名」で表示する (全角・半角、大文字・小文字、
-カタカナ・ひらがなを区別しない)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -971,6 +964,31 @@
     </message>
     <message>
         <source>データファイルの %1 行目から後ろは、1 行目の単位グループ数を超えるため読まれていません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。
+VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VALUE を UNIT の単位グループのすべての単位に変換して 1 行ずつ表示し、
+続けてグループが持つ単位の組の複合表記 (3尺3寸、5 ft 10.87 in、1時間30分) を
+1 行ずつ表示する (既定のグループ: UNIT を含む最初の単位グループ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を
+「グループ名&lt;TAB&gt;単位名」で表示する (全角・半角、大文字・小文字、
+カタカナ・ひらがなを区別しない。単位は読みでも見つかる: つぼ で 坪)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -82,7 +82,7 @@ def main() -> int:
 
     if not args.no_build:
         build(args.build_dir)
-    bin_dir = args.build_dir / "bin"
+    bin_dir = args.build_dir.resolve() / "bin"
     programs = {"floor": bin_dir / "startup_floor", "pelvarin": bin_dir / "pelvarin"}
     data_file = bin_dir / "Pelvarin.dat"
     data_before = data_file.read_bytes()

@@ -65,7 +65,7 @@ def main() -> int:
             return 2
         return subprocess.call([xvfb, "-a", "-s", "-screen 0 1024x768x24", sys.executable, __file__, *sys.argv[1:]])
 
-    bin_dir = args.build_dir / "bin"
+    bin_dir = args.build_dir.resolve() / "bin"
     programs = {"floor": bin_dir / "startup_floor.exe", "pelvarin": bin_dir / "pelvarin.exe"}
     for program in programs.values():
         if not program.exists():

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 
 #include "core/Texts.h"
+#include "core/model/ValueText.h"
 #include "core/uses/ConvertResultText.h"
 
 namespace pelvarin::cli {
@@ -30,6 +31,13 @@ std::optional<QString> resultLine(const GroupTable& table, int g, int s, int t, 
     return std::nullopt;
 }
 
+// VALUE as the value boxes hold it: full-width digits and signs folded as a box folds what is committed to it,
+// so the value rule reads the same text and the result line repeats it.
+QString valueArgument(const CommandContext& context)
+{
+    return foldFullWidthNumber(context.invocation.positional[0]);
+}
+
 } // namespace
 
 void runConversion(const CommandContext& context, CommandOutput& output)
@@ -40,7 +48,7 @@ void runConversion(const CommandContext& context, CommandOutput& output)
     if (!found)
         return;
     if (const std::optional<QString> line =
-            resultLine(table, found->group, found->units[0], found->units[1], args[0], output))
+            resultLine(table, found->group, found->units[0], found->units[1], valueArgument(context), output))
         output.line(*line);
 }
 
@@ -52,13 +60,16 @@ void runAllUnits(const CommandContext& context, CommandOutput& output)
     if (!found)
         return;
     // Every line is built before any is printed: a product beyond range anywhere prints no partial list.
+    const QString value = valueArgument(context);
     QStringList lines;
     for (int t = 1; t <= table.UnitGroup(found->group).UnitNumber; ++t) {
-        const std::optional<QString> line = resultLine(table, found->group, found->units[0], t, args[0], output);
+        const std::optional<QString> line = resultLine(table, found->group, found->units[0], t, value, output);
         if (!line)
             return;
         lines << *line;
     }
+    // Then the value as the compounds the group's chains give, in the result line's form.
+    lines << ConvertCompoundLines(table, found->group, found->units[0], value);
     for (const QString& line : lines)
         output.line(line);
 }

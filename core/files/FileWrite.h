@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 #include <QString>
 
 #include <functional>
@@ -38,17 +37,6 @@ QByteArray bytesOf(const ByteSource& source);
 // A path as the file-system seam takes it: UTF-16 on Windows, on POSIX the bytes QFile names it by (exact
 // for a path this program made).
 fs::Path nativePath(const QString& path);
-
-// The hash that fingerprints a file's bytes, fed piece by piece as they are read or written.
-class ContentHash
-{
-public:
-    void add(QByteArrayView piece) { m_hash.addData(piece); }
-    QByteArray result() const { return m_hash.result(); }
-
-private:
-    QCryptographicHash m_hash{FileFingerprint::Algorithm};
-};
 
 // The fingerprint of the file at path as it is now on disk, with the hash of the bytes that were read
 // from it or written to it; known = false when there is no regular file at path.

@@ -116,23 +116,41 @@ LoadResult readOpened(TextFile& file, const TextFile::Outcome& opened, GroupTabl
     return result;
 }
 
-// The text of chosen groups under their count line, one group at a time, each piece ending in a line end:
-// the encoding is chosen over all of them (a first pass), then they are encoded again and handed on, so
-// neither the whole text nor its bytes are ever held. The choice looks at the header lines alone
-// (factors false): the factor lines after each are ASCII, which both encodings write and read as itself
-// and the tally passes over.
-TextPieces groupPieces(const GroupTable& table, const std::vector<int>& groups, bool factors)
+// The count line and the header lines of chosen groups, each piece ending in a line end: what the choice
+// of encoding looks at (a first pass over the groups). The factor lines after each header are ASCII, which
+// both encodings write and read as itself and the tally passes over.
+TextPieces headerPieces(const GroupTable& table, const std::vector<int>& groups)
 {
-    return [&table, &groups, factors](const TextPieceSink& each) {
+    return [&table, &groups](const TextPieceSink& each) {
         if (!each(countLineText(qsizetype(groups.size()))))
             return false;
         for (const int k : groups) {
-            const clsUnitGroup& group = table.UnitGroup(k);
-            if (!each(CrLf + (factors ? group.EditForWriteOnFile() : group.HeaderLineForFile()) + CrLf))
+            if (!each(CrLf + table.UnitGroup(k).HeaderLineForFile() + CrLf))
                 return false;
         }
         return true;
     };
+}
+
+// The bytes of chosen groups under their count line in encoding, the byte order mark first, made one
+// group at a time (the second pass) and handed on in slices, so that neither the whole text nor its bytes
+// are ever held: each header line is encoded, and its factor lines are written as bytes straight from the
+// numbers, which are ASCII and so the same bytes in either encoding.
+bool encodeGroups(const GroupTable& table, const std::vector<int>& groups, TextEncoding encoding, const ByteSink& sink)
+{
+    DataBytesWriter out(encoding, byteOrderMark(encoding), sink);
+    if (!out.addText(countLineText(qsizetype(groups.size()))))
+        return false;
+    for (const int k : groups) {
+        const clsUnitGroup& group = table.UnitGroup(k);
+        const bool added = out.addText(CrLf + group.HeaderLineForFile()) && out.addAscii([&group](QByteArray& bytes) {
+            group.appendFactorLines(bytes);
+            bytes += "\r\n";
+        });
+        if (!added)
+            return false;
+    }
+    return out.finish();
 }
 
 std::vector<int> allGroupsOf(const GroupTable& table)
@@ -226,8 +244,7 @@ LoadResult loadDataFile(GroupTable& table, TextFile& file, const QString& path, 
 ByteSource groupsFileSource(const GroupTable& table, std::vector<int> groups, TextEncoding wanted)
 {
     return [&table, groups = std::move(groups), wanted](const ByteSink& sink) {
-        return encodeDataPieces(groupPieces(table, groups, true),
-                                dataTextEncoding(groupPieces(table, groups, false), wanted), sink);
+        return encodeGroups(table, groups, dataTextEncoding(headerPieces(table, groups), wanted), sink);
     };
 }
 
@@ -248,12 +265,11 @@ SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress&
     const std::vector<int> all = allGroupsOf(table);
     // The choice reads the tail from the file before anything is written; the write then takes it from the
     // writer, which knows where the old bytes still are.
-    const TextEncoding encoding =
-        dataTextEncoding(groupPieces(table, all, false), origin.encoding, tailInFile(path, tail));
+    const TextEncoding encoding = dataTextEncoding(headerPieces(table, all), origin.encoding, tailInFile(path, tail));
     qint64 groupBytes = 0;
     const CarryingSource source = [&](const ByteSink& sink, const OldBytes& old) {
         groupBytes = 0;
-        const bool groupsWritten = encodeDataPieces(groupPieces(table, all, true), encoding, [&](QByteArrayView piece) {
+        const bool groupsWritten = encodeGroups(table, all, encoding, [&](QByteArrayView piece) {
             groupBytes += piece.size();
             return sink(piece);
         });

@@ -13,12 +13,6 @@
 
 namespace pelvarin {
 
-namespace {
-
-using texts::CrLf;
-
-} // namespace
-
 GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Notify& notify)
 {
     // The empty line before the group: whatever it holds is read past.
@@ -46,14 +40,18 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
         Input_UnitName(i, name);
     }
 
+    // The factors are read from their bytes as Latin-1 text, undecoded. That gives the answer their
+    // decoded text would: ASCII bytes are themselves in both encodings of the file, numeric text is ASCII
+    // alone, and a byte outside ASCII, however it decodes, never becomes an ASCII character, so a field
+    // holding one is no number either way.
     for (int i = 1; i <= n; ++i) {
-        const LineFields* factors = FileNumber.nextFields(std::size_t(n));
+        const LineFields* factors = FileNumber.nextFieldBytes(std::size_t(n));
         if (!factors)
             return GroupReadResult::ReadFault;
         for (int j = 1; j <= n; ++j) {
             const std::size_t field = std::size_t(j - 1);
             const std::optional<double> value =
-                factors->tooLong(field) ? std::nullopt : readNumericText(factors->at(field));
+                factors->tooLong(field) ? std::nullopt : readNumericText(QLatin1StringView(factors->bytesAt(field)));
             if (!value || *value == 0) {
                 if (notify)
                     notify(texts::errorHere3());
@@ -73,18 +71,29 @@ QString clsUnitGroup::HeaderLineForFile() const
     return text;
 }
 
-QString clsUnitGroup::EditForWriteOnFile() const
+void clsUnitGroup::appendFactorLines(QByteArray& out) const
 {
-    QString text = HeaderLineForFile();
     for (int i = 1; i <= UnitNumber; ++i) {
-        text += CrLf;
+        // Each line is written straight into out, in room made for the longest it could be.
+        const qsizetype at = out.size();
+        out.resize(at + 2 + qsizetype(UnitNumber) * qsizetype(NumberTextRoom + 1));
+        char* p = out.data() + at;
+        *p++ = '\r';
+        *p++ = '\n';
         for (int j = 1; j <= UnitNumber; ++j) {
             if (j > 1)
-                text += u',';
-            text += numberText(Get_UnitConvVal(i, j));
+                *p++ = ',';
+            p = writeNumberText(Get_UnitConvVal(i, j), p);
         }
+        out.resize(p - out.constData());
     }
-    return text;
+}
+
+QString clsUnitGroup::EditForWriteOnFile() const
+{
+    QByteArray factors;
+    appendFactorLines(factors);
+    return HeaderLineForFile() + QLatin1StringView(factors);
 }
 
 } // namespace pelvarin

@@ -67,7 +67,7 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
     m_device = &device;
     const qint64 start = device.pos();
     EncodingTally tally;
-    QCryptographicHash hasher(FileFingerprint::Algorithm);
+    ContentHash hasher;
     QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
     qint64 total = 0;
     bool lineEndSeen = false;
@@ -84,7 +84,7 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
         tally.add(view);
         nonAscii = nonAscii || std::any_of(view.begin(), view.end(), [](char c) { return uchar(c) >= 0x80; });
         if (hash == Hash::Yes)
-            hasher.addData(view);
+            hasher.add(view);
         total += got;
         if (!lineEndSeen)
             lineEndSeen =

@@ -6,7 +6,6 @@
 #include "core/text/TextCodec.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QIODevice>

@@ -2,10 +2,13 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace pelvarin {
@@ -44,51 +47,36 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isDigit(char16_t c)
+// The numeric-text grammar itself, over the whole of text (ASCII, blanks trimmed): [+|-] digits with at
+// most one '.', at least one digit, then optionally [E|e][+|-]digits. Returns where the exponent (if any)
+// begins, or -1 when text is not numeric text.
+qsizetype numericGrammarMantissaEnd(const char* in, qsizetype size)
 {
-    return c >= u'0' && c <= u'9';
-}
-
-// The numeric-text grammar, checked before any conversion: from_chars alone would reject a leading '+',
-// accept "inf" and "nan", and stop early at "1e". Every character of numeric text is ASCII, so while it
-// checks, it writes the text narrowed to bytes into out (text.size() bytes), for from_chars. On success,
-// mantissaEnd is where the exponent (if any) begins.
-bool matchesNumericGrammar(QStringView text, char* out, qsizetype& mantissaEnd)
-{
-    const char16_t* const in = text.utf16();
-    const qsizetype size = text.size();
     qsizetype i = 0;
-    const auto take = [&] {
-        out[i] = char(in[i]);
-        ++i;
+    const auto skipDigits = [&] {
+        const qsizetype start = i;
+        while (i < size && isDigit(in[i]))
+            ++i;
+        return i - start;
     };
-    if (i < size && (in[i] == u'+' || in[i] == u'-'))
-        take();
-    qsizetype digits = 0;
-    bool seenPoint = false;
-    while (i < size) {
-        if (isDigit(in[i]))
-            ++digits;
-        else if (in[i] == u'.' && !seenPoint)
-            seenPoint = true;
-        else
-            break;
-        take();
+    if (i < size && (in[i] == '+' || in[i] == '-'))
+        ++i;
+    qsizetype digits = skipDigits();
+    if (i < size && in[i] == '.') {
+        ++i;
+        digits += skipDigits();
     }
     if (digits == 0)
-        return false;
-    mantissaEnd = i;
-    if (i < size && (in[i] == u'E' || in[i] == u'e')) {
-        take();
-        if (i < size && (in[i] == u'+' || in[i] == u'-'))
-            take();
-        const qsizetype exponentStart = i;
-        while (i < size && isDigit(in[i]))
-            take();
-        if (i == exponentStart)
-            return false;
+        return -1;
+    const qsizetype mantissaEnd = i;
+    if (i < size && (in[i] == 'E' || in[i] == 'e')) {
+        ++i;
+        if (i < size && (in[i] == '+' || in[i] == '-'))
+            ++i;
+        if (skipDigits() == 0)
+            return -1;
     }
-    return i == size;
+    return i == size ? mantissaEnd : -1;
 }
 
 // The decimal exponent of the first significant digit d1 (value = 0.d1d2... x 10^e) and the significant
@@ -151,55 +139,84 @@ bool atMostLargestText(const Magnitude& m)
 
 } // namespace
 
+std::optional<double> readNumericText(QLatin1StringView text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && *first == ' ')
+        ++first;
+    while (last > first && last[-1] == ' ')
+        --last;
+    // from_chars reads numbers of the same grammar, the longest at the start of its text, once what else it
+    // reads is ruled out: it takes no '+', and it takes "inf" and "nan". So after at most one sign the text
+    // must start with a digit or a point, and from_chars must read it to its end (of "1e" or "1.2.3" it
+    // reads only the start). The grammar itself is walked only on the rare way out of range, where the
+    // digits decide; walking it first for every number took a fifth of the reading of a large file.
+    // NumericText.FromCharsReadsExactlyTheGrammar holds the two to each other over every short text.
+    const char* digits = first < last && (*first == '+' || *first == '-') ? first + 1 : first;
+    if (digits == last || !(isDigit(*digits) || *digits == '.'))
+        return std::nullopt;
+    double value = 0;
+    const char* const start = *first == '+' ? digits : first; // from_chars takes the '-' itself
+    const auto [ptr, ec] = std::from_chars(start, last, value, std::chars_format::general);
+    if (ec == std::errc())
+        return ptr == last && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    if (ec != std::errc::result_out_of_range)
+        return std::nullopt;
+    const qsizetype size = last - first;
+    const qsizetype mantissaEnd = numericGrammarMantissaEnd(first, size);
+    if (mantissaEnd < 0)
+        return std::nullopt;
+    const bool negative = *first == '-';
+    const Magnitude m = magnitudeOf(first, mantissaEnd, size);
+    if (m.decimalExponent <= 0)
+        return negative ? -0.0 : 0.0; // below the smallest subnormal: rounds to 0
+    if (!atMostLargestText(m))
+        return std::nullopt;
+    const double largest = std::numeric_limits<double>::max();
+    return negative ? -largest : largest;
+}
+
 std::optional<double> readNumericText(QStringView text)
 {
     const QStringView trimmed = trimBlanks(text);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-
-    // Short texts, the usual ones, stay off the heap: a data file holds a hundred thousand of them.
+    // Numeric text is ASCII: a text with any other character is none, and narrowing the rest loses nothing.
+    // Short texts, the usual ones, stay off the heap.
     QVarLengthArray<char, 64> ascii(trimmed.size());
-    qsizetype mantissaEnd = 0;
-    if (!matchesNumericGrammar(trimmed, ascii.data(), mantissaEnd))
-        return std::nullopt;
-    const char* first = ascii.constData();
-    const char* const last = first + ascii.size();
-
-    const bool negative = *first == '-';
-    if (*first == '+')
-        ++first; // from_chars takes no plus sign
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        const Magnitude m = magnitudeOf(ascii.constData(), mantissaEnd, ascii.size());
-        if (m.decimalExponent <= 0)
-            return negative ? -0.0 : 0.0; // below the smallest subnormal: rounds to 0
-        if (!atMostLargestText(m))
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed.utf16()[i];
+        if (c >= 0x80)
             return std::nullopt;
-        const double largest = std::numeric_limits<double>::max();
-        return negative ? -largest : largest;
+        ascii[i] = char(c);
     }
-    if (ec != std::errc() || ptr != last || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return readNumericText(QLatin1StringView(ascii.constData(), ascii.size()));
+}
+
+char* writeNumberText(double value, char* out)
+{
+    const auto literal = [out](std::string_view text) { return std::copy(text.begin(), text.end(), out); };
+    if (value == 0)
+        return literal("0"); // never "-0"
+    if (std::isnan(value))
+        return literal("NaN"); // not numeric text: such a value is never stored
+    if (std::isinf(value))
+        return literal(value < 0 ? "-Infinity" : "Infinity");
+    char* const end = std::to_chars(out, out + NumberTextRoom, value, std::chars_format::general, 15).ptr;
+    // to_chars writes 1e-05 or 1e+100; the number text has an upper-case E, and the sign and at least two
+    // digits after it are already there, so an exponent's e is fourth or fifth from the end.
+    for (char* e : {end - 4, end - 5}) {
+        if (e >= out && *e == 'e') {
+            *e = 'E';
+            break;
+        }
+    }
+    return end;
 }
 
 QString numberText(double value)
 {
-    if (value == 0)
-        return QStringLiteral("0"); // never "-0"
-    if (std::isnan(value))
-        return QStringLiteral("NaN"); // not numeric text: such a value is never stored
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    // to_chars writes 1e-05; the number text has an upper-case E (the sign and two digits are already there).
-    const qsizetype e = text.indexOf(u'e');
-    if (e >= 0)
-        text[e] = u'E';
-    return text;
+    char buffer[NumberTextRoom];
+    return QString::fromLatin1(buffer, writeNumberText(value, buffer) - buffer);
 }
 
 bool isStorableFactor(double value)

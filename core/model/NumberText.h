@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 
 namespace pelvarin {
@@ -20,6 +21,8 @@ qsizetype characterCount(QStringView text);
 // 1.79769313486232E+308 (the number text of the largest double), which reads as the largest double.
 // A magnitude too small rounds to the nearest double (a subnormal or 0).
 std::optional<double> readNumericText(QStringView text);
+// The same for text of Latin-1 characters (one byte each): the numbers of a factor line, read where they lie.
+std::optional<double> readNumericText(QLatin1StringView text);
 inline bool isNumericText(QStringView text)
 {
     return readNumericText(text).has_value();
@@ -28,6 +31,11 @@ inline bool isNumericText(QStringView text)
 // Number text: 15 significant digits, trailing zeros removed, '.' as the decimal point, exponent
 // form (upper-case E, sign, at least two digits) where %.15G switches to it. Zero is "0", never "-0".
 QString numberText(double value);
+// Room for any number text, with some to spare: a sign, 15 digits, a point, "E-" and three exponent digits.
+inline constexpr std::size_t NumberTextRoom = 32;
+// The same written as ASCII at out, which has room for NumberTextRoom characters; returns its end. For a
+// writer that makes bytes, which then needs no QString for the numbers.
+char* writeNumberText(double value, char* out);
 
 // True when the number text of value reads back as a finite, non-zero double: the test every
 // place that creates a factor must pass, so the data file always reads back.

@@ -108,6 +108,9 @@ public:
     // The header line alone (group name, unit count, unit names), as EditForWriteOnFile begins. The factor
     // lines after it are numbers, ASCII alone.
     QString HeaderLineForFile() const;
+    // The factor lines as EditForWriteOnFile ends them, each after its CR LF, appended to out as ASCII text,
+    // a byte a character (writeNumberText).
+    void appendFactorLines(QByteArray& out) const;
 
 private:
     // The one place that turns 1-based cell (i, j) into its position in m_unitConvVal.

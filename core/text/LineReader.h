@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pelvarin {
@@ -19,27 +20,46 @@ namespace pelvarin {
 // anywhere near as many; a longer field is read past and makes its line fail the check it meets.
 inline constexpr qsizetype MaxFieldBytes = 64 * 1024;
 
-// The fields a reader kept of one line: the first few, decoded. The rest of the line was read past.
+// The fields a reader kept of one line: the first few, decoded, or as the file holds them. The rest of the
+// line was read past.
 class LineFields
 {
 public:
-    // Field i (0-based); a field the line lacks reads as empty text.
+    // Field i (0-based) of a line read as text; a field the line lacks reads as empty text.
     QStringView at(std::size_t i) const
     {
-        return i < m_count ? QStringView(m_text).sliced(m_start[i], m_start[i + 1] - m_start[i]) : QStringView();
+        return i < m_kept.size() ? QStringView(m_text).sliced(m_kept[i].at, m_kept[i].size) : QStringView();
+    }
+    // Field i (0-based) of a line read as bytes (nextFieldBytes), undecoded; a field the line lacks is empty.
+    QByteArrayView bytesAt(std::size_t i) const
+    {
+        if (i >= m_kept.size())
+            return {};
+        const Kept& k = m_kept[i];
+        return QByteArrayView(k.data ? k.data : m_bytes.data() + k.at, k.size);
     }
     // True when field i was longer than MaxFieldBytes: it was not kept, and is no name and no number.
-    bool tooLong(std::size_t i) const { return i < m_count && m_tooLong[i]; }
-    std::size_t size() const { return m_count; }
+    bool tooLong(std::size_t i) const { return i < m_kept.size() && m_kept[i].tooLong; }
+    std::size_t size() const { return m_kept.size(); }
 
 private:
     friend class LineReader;
     void clear();
+    // Copies the fields that still lie in the reader's block into m_bytes, before the block is read over.
+    void keepOwnCopies();
 
-    QString m_text; // the kept fields one after another
-    std::vector<qsizetype> m_start{0};
-    std::vector<bool> m_tooLong;
-    std::size_t m_count = 0;
+    // A field of a line read as text lies in m_text; one read as bytes lies in the reader's block (data),
+    // where it is left until the block is read over, or else in m_bytes.
+    struct Kept
+    {
+        const char* data;
+        qsizetype at;
+        qsizetype size;
+        bool tooLong;
+    };
+    std::vector<Kept> m_kept;
+    QString m_text;
+    std::string m_bytes;
 };
 
 // Reads the lines of a file in the data file's layout from a device, one at a time, holding no more than
@@ -63,6 +83,9 @@ public:
     bool skipLine();
     // The next line's first keep fields; nullptr at the end of the file. Valid until the next read.
     const LineFields* nextFields(std::size_t keep);
+    // The same, each field kept as the file holds it (LineFields::bytesAt): for fields whose rule admits
+    // ASCII alone, such as numbers, where decoding a factor line would only be undone.
+    const LineFields* nextFieldBytes(std::size_t keep);
     // The next line as one field, commas and all (a count line). A line longer than MaxFieldBytes comes
     // back tooLong, and the rest of it stays unread: such a line ends the reading.
     const LineFields* nextLine();
@@ -89,8 +112,9 @@ private:
         BoundedLine, // the line as one field of at most MaxFieldBytes
         WholeLine    // the line as one field, however long
     };
-    bool readLine(LineFields* fields, Cut cut, qsizetype keep);
-    void keepField(LineFields& fields, bool tooLong, QByteArrayView piece);
+    enum class Keep { Text, Bytes };
+    bool readLine(LineFields* fields, Cut cut, qsizetype keep, Keep as = Keep::Text);
+    void keepField(LineFields& fields, bool tooLong, const char* from, qsizetype length);
 
     std::unique_ptr<QBuffer> m_ownBuffer; // the encoded text of the text constructor
     QIODevice& m_device;
@@ -104,7 +128,9 @@ private:
     bool m_deviceEnded = false;
     QString m_error;
     int m_lineNumber = 0;
-    QByteArray m_field; // the raw bytes of the field being read
+    std::string m_field; // the raw bytes of the field being read, when it goes on past a block
+    Keep m_keepAs = Keep::Text;
+    LineFields* m_reading = nullptr; // the fields of the line being read, whose bytes may lie in m_block
     LineFields m_fields;
 };
 

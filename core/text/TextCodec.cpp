@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace pelvarin {
 
@@ -352,17 +353,8 @@ bool readsBackAs(const TextPieces& pieces, const KeptBytes& kept, TextEncoding w
 // Encodes pieces after start (a byte order mark, or nothing) and hands the bytes on in slices.
 bool encodeInSlices(const TextPieces& pieces, TextEncoding encoding, QByteArrayView start, const ByteSink& sink)
 {
-    QByteArray bytes = start.toByteArray();
-    const bool encoded = pieces([&](QStringView piece) {
-        if (!encodeText(piece, encoding, bytes))
-            return false;
-        if (bytes.size() < SliceBytes)
-            return true;
-        const bool taken = sink(bytes);
-        bytes.resize(0);
-        return taken;
-    });
-    return encoded && (bytes.isEmpty() || sink(bytes));
+    DataBytesWriter out(encoding, start, sink);
+    return pieces([&out](QStringView piece) { return out.addText(piece); }) && out.finish();
 }
 
 } // namespace
@@ -416,6 +408,36 @@ TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted, con
     if (read == wanted)
         return same ? wanted : TextEncoding::Utf8Bom;
     return readsBackAs(pieces, kept, wanted, read) ? wanted : TextEncoding::Utf8Bom;
+}
+
+DataBytesWriter::DataBytesWriter(TextEncoding encoding, QByteArrayView start, ByteSink sink)
+    : m_encoding(encoding)
+    , m_sink(std::move(sink))
+    , m_bytes(start.toByteArray())
+{}
+
+bool DataBytesWriter::addText(QStringView text)
+{
+    m_ok = m_ok && encodeText(text, m_encoding, m_bytes);
+    return handOnFullSlice();
+}
+
+bool DataBytesWriter::handOnFullSlice()
+{
+    if (m_ok && m_bytes.size() >= SliceBytes) {
+        m_ok = m_sink(m_bytes);
+        m_bytes.resize(0);
+    }
+    return m_ok;
+}
+
+bool DataBytesWriter::finish()
+{
+    if (m_ok && !m_bytes.isEmpty()) {
+        m_ok = m_sink(m_bytes);
+        m_bytes.resize(0);
+    }
+    return m_ok;
 }
 
 bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const ByteSink& sink)

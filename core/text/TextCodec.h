@@ -93,6 +93,33 @@ struct KeptBytes
 };
 TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted, const KeptBytes& kept = {});
 
+// Makes a file's bytes in one encoding from text and from bytes of ASCII added in order, after start (the
+// byte order mark, or nothing for bytes that follow others), and hands them to sink in slices of about
+// 1 MiB. Every add is false once sink refused a slice or a character had no code in the encoding
+// (dataTextEncoding rules that out); the bytes are then of no use. finish() hands over the last slice.
+class DataBytesWriter
+{
+public:
+    DataBytesWriter(TextEncoding encoding, QByteArrayView start, ByteSink sink);
+    bool addText(QStringView text);
+    // append(QByteArray&) appends ASCII alone, which is the same bytes in either encoding: a writer that
+    // has it as bytes already (the numbers of a factor line) need not make text of it to be encoded.
+    template<typename Append> bool addAscii(Append&& append)
+    {
+        append(m_bytes);
+        return handOnFullSlice();
+    }
+    bool finish();
+
+private:
+    bool handOnFullSlice();
+
+    TextEncoding m_encoding;
+    ByteSink m_sink;
+    QByteArray m_bytes;
+    bool m_ok = true;
+};
+
 // Hands the bytes of the text in encoding, the byte order mark first, to sink in slices of about 1 MiB;
 // false when sink refused a slice or a character has no code in encoding (dataTextEncoding rules it out).
 bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const ByteSink& sink);

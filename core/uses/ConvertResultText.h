@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/model/GroupTable.h"
+#include "core/uses/Compounds.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace pelvarin {
 
@@ -10,7 +14,7 @@ struct ConvertResult
 {
     enum Status {
         Ok,         // text holds the result line
-        NotNumeric, // "変換前の数値には数値を入れてください。"
+        NotNumeric, // v is not a value (ValueText.h): "変換前の数値には数値を入れてください。"
         OutOfRange, // the product is beyond the range of a double: "変換結果が数値の範囲を超えました。"
         BadIndex    // g, s or t lies outside the table (a stale list); nothing to convert
     };
@@ -18,12 +22,25 @@ struct ConvertResult
     QString text;
 };
 
-// Converts value text v from unit s to unit t of group g (all 1-based):
+// Converts value text v, read by the value rule (1.5万 is 15000), from unit s to unit t of group g
+// (all 1-based):
 // " " v " [" unit s "] = " number text of the product " [" unit t "]". Reads the table only.
 ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v);
 
 // The same conversion by the same rule, giving only the number text of the product (what a table of
 // values or a spreadsheet wants); fails in the same cases as ConvertResultText.
 ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v);
+
+// Value text v in unit s of group g as the compounds the group's chains give (Compounds.h); none where v
+// is not a value or g or s lies outside the table.
+std::vector<Compound> ConvertCompounds(const GroupTable& table, int g, int s, const QString& v);
+// Those compounds each in the result line's form, the compound in place of the number and unit:
+// " " v " [" unit s "] = " compound, as " 1 [m] = 3尺3寸".
+QStringList ConvertCompoundLines(const GroupTable& table, int g, int s, const QString& v);
+
+// The two factors behind a conversion from unit s to unit t of group g, as the result box shows them
+// under the result line: "1 [s] = F [t]" and "1 [t] = R [s]", F and R the group's factors (s, t) and
+// (t, s) in number text. Empty when g, s or t lies outside the table.
+QStringList ConvertFactorLines(const GroupTable& table, int g, int s, int t);
 
 } // namespace pelvarin

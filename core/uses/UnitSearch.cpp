@@ -1,5 +1,7 @@
 #include "core/uses/UnitSearch.h"
 
+#include "core/uses/UnitReadings.h"
+
 #include <QChar>
 
 namespace pelvarin {
@@ -13,6 +15,17 @@ constexpr char16_t KatakanaLast = 0x30F6;
 constexpr char16_t KatakanaIterationMark = 0x30FD;
 constexpr char16_t KatakanaVoicedIterationMark = 0x30FE;
 constexpr char16_t KatakanaToHiragana = 0x60;
+
+bool unitMatches(const QString& foldedName, const QString& wanted)
+{
+    if (foldedName.contains(wanted))
+        return true;
+    for (const QString& reading : readingsOfFoldedName(foldedName)) {
+        if (reading.contains(wanted))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -38,7 +51,7 @@ std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query)
         const clsUnitGroup& group = table.UnitGroup(g);
         const bool groupMatches = searchFold(group.GroupName).contains(wanted);
         for (int u = 1; u <= group.UnitNumber; ++u) {
-            if (groupMatches || searchFold(group.Get_UnitName(u)).contains(wanted))
+            if (groupMatches || unitMatches(searchFold(group.Get_UnitName(u)), wanted))
                 found.push_back({g, u});
         }
     }

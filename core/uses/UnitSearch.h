@@ -22,8 +22,9 @@ struct UnitMatch
     friend bool operator==(const UnitMatch&, const UnitMatch&) = default;
 };
 
-// The units whose name or whose group's name contains the folded query (blanks around it removed),
-// each once, in file order: by group, then by unit. An empty query matches nothing.
+// The units whose name, one of whose name's readings (UnitReadings.h: つぼ finds 坪) or whose group's
+// name contains the folded query (blanks around it removed), each once, in file order: by group, then by
+// unit. An empty query matches nothing.
 std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query);
 
 } // namespace pelvarin

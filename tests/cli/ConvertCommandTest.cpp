@@ -2,7 +2,9 @@
 #include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
+#include "tests/support/SearchCases.h"
 #include "tests/support/TailCases.h"
+#include "tests/support/ValueCases.h"
 
 #include <QDir>
 
@@ -449,6 +451,61 @@ TEST(ConvertWhereTest, AFileNameNoPathCanCarryIsRefused)
     const CommandOutput output = runConvertCommand({"1", "m", "cm"}, perUser);
     EXPECT_EQ(output.exitCode, ExitDataFile);
     EXPECT_EQ(output.err, message);
+}
+
+// The shared tables of the value rule and of the readings, run through the converter's own arguments.
+class SharedCasesTest : public test::TempDirTest
+{
+protected:
+    QString dataFile() const { return path(QStringLiteral("Pelvarin.dat")); }
+    CommandOutput run(const QStringList& args) const { return runConvertCommand(args, dataFile()); }
+};
+
+TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
+{
+    writeBytes(dataFile(), converterDataFile());
+    for (const test::ValueCase& c : test::valueCases()) {
+        const CommandOutput output = run({c.typed, QStringLiteral("m"), QStringLiteral("m")});
+        if (c.value.isEmpty()) {
+            EXPECT_EQ(output.exitCode, ExitUsage) << c.typed.toStdString();
+            EXPECT_EQ(output.out, QString()) << c.typed.toStdString();
+            EXPECT_EQ(output.err, QStringLiteral("変換前の数値には数値を入れてください。\n")) << c.typed.toStdString();
+        } else {
+            EXPECT_EQ(output.exitCode, ExitOk) << c.typed.toStdString();
+            EXPECT_EQ(output.out, u' ' + c.shown + QStringLiteral(" [m] = ") + c.value + QStringLiteral(" [m]\n"));
+            EXPECT_EQ(output.err, QString()) << c.typed.toStdString();
+        }
+    }
+}
+
+TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadings)
+{
+    writeBytes(dataFile(), test::crlfLines(test::readingDataLines()));
+    for (const test::SearchCase& c : test::readingCases()) {
+        const CommandOutput output = run({QStringLiteral("--search"), c.query});
+        EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
+        EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+    }
+}
+
+// After the unit lines, --all prints the value's compounds in the result line's form.
+TEST_F(SharedCasesTest, AllUnitsEndsWithTheCompounds)
+{
+    writeBytes(dataFile(),
+               test::crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("長さ,4,m,in,ft,yd"),
+                                QStringLiteral("1,39.3700787401575,3.28083989501312,1.09361329833771"),
+                                QStringLiteral("0.0254,1,0.0833333333333333,0.0277777777777778"),
+                                QStringLiteral("0.3048,12,1,0.333333333333333"), QStringLiteral("0.9144,36,3,1")}));
+    const CommandOutput output = run({QStringLiteral("--all"), QStringLiteral("１．８"), QStringLiteral("m")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 1.8 [m] = 1.8 [m]\n"
+                                         " 1.8 [m] = 70.8661417322835 [in]\n"
+                                         " 1.8 [m] = 5.90551181102362 [ft]\n"
+                                         " 1.8 [m] = 1.96850393700788 [yd]\n"
+                                         " 1.8 [m] = 1 yd 2 ft 10.8661417322835 in\n"
+                                         " 1.8 [m] = 5 ft 10.8661417322835 in\n"));
+    // A value of one part in each chain: the unit lines alone.
+    EXPECT_EQ(run({QStringLiteral("--all"), QStringLiteral("-3"), QStringLiteral("ft")}).out.count(u'\n'), 4);
 }
 
 } // namespace

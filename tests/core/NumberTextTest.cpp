@@ -2,12 +2,16 @@
 
 #include "QtPrint.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,59 @@ TEST_P(NumericTextTest, ReadsOnlyTheDefinedForms)
         EXPECT_EQ(std::signbit(*value), std::signbit(*c.value));
     }
     EXPECT_EQ(isNumericText(QString::fromUtf16(c.text)), c.value.has_value());
+    // The factors of a file are read from their bytes as Latin-1 text, by the same rule.
+    const QString text = QString::fromUtf16(c.text);
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x100; })) {
+        const QByteArray latin1 = text.toLatin1();
+        const std::optional<double> fromBytes = readNumericText(QLatin1StringView(latin1));
+        ASSERT_EQ(fromBytes.has_value(), c.value.has_value());
+        if (c.value)
+            EXPECT_EQ(std::signbit(*fromBytes), std::signbit(*c.value));
+        if (c.value)
+            EXPECT_EQ(*fromBytes, *c.value);
+    }
+}
+
+// The reader leaves the grammar to from_chars once it has checked the sign and the first character after
+// it. Every text of up to five characters drawn from the ones that matter (digits, point, exponent letters,
+// signs, the blank, and letters that begin "inf", "nan" and hexadecimal numbers) reads, in both widths,
+// exactly when it matches the grammar, as the number the C library's correctly rounded strtod gives it;
+// "9e999" and its like match but are beyond the largest double.
+TEST(NumericText, FromCharsReadsExactlyTheGrammar)
+{
+    const QRegularExpression grammar(QStringLiteral("\\A *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *\\z"));
+    constexpr char Alphabet[] = "019.eE+- xinfa";
+    constexpr int Letters = sizeof Alphabet - 1;
+    std::string text;
+    int numeric = 0;
+    for (int length = 0; length <= 5; ++length) {
+        int combinations = 1;
+        for (int k = 0; k < length; ++k)
+            combinations *= Letters;
+        for (int n = 0; n < combinations; ++n) {
+            text.clear();
+            for (int k = 0, rest = n; k < length; ++k, rest /= Letters)
+                text += Alphabet[rest % Letters];
+            const QString wide = QString::fromLatin1(text);
+            std::optional<double> expected;
+            if (grammar.match(wide).hasMatch()) {
+                const double value = std::strtod(text.c_str(), nullptr);
+                if (std::isfinite(value))
+                    expected = value;
+            }
+            const std::optional<double> fromText = readNumericText(wide);
+            const std::optional<double> fromBytes =
+                readNumericText(QLatin1StringView(text.data(), qsizetype(text.size())));
+            ASSERT_EQ(fromText.has_value(), expected.has_value()) << text;
+            ASSERT_EQ(fromBytes.has_value(), expected.has_value()) << text;
+            if (expected) {
+                ++numeric;
+                EXPECT_EQ(*fromText, *expected) << text;
+                EXPECT_EQ(*fromBytes, *expected) << text;
+            }
+        }
+    }
+    EXPECT_GT(numeric, 1000); // the alphabet does reach the numbers
 }
 
 INSTANTIATE_TEST_SUITE_P(

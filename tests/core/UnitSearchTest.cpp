@@ -1,5 +1,6 @@
 #include "core/uses/UnitSearch.h"
 #include "core/format/CommonFunction.h"
+#include "core/uses/UnitReadings.h"
 
 #include "QtPrint.h"
 #include "tests/support/MessageRecorder.h"
@@ -33,18 +34,37 @@ TEST(SearchFoldTest, UnifiesWidthCaseAndKana)
         EXPECT_EQ(searchFold(c.text), c.folded) << c.text.toStdString();
 }
 
-TEST(UnitSearchTest, SharedCases)
+void runSearchCases(const QStringList& dataLines, const std::vector<SearchCase>& cases)
 {
     GroupTable table;
     MessageRecorder messages;
-    ASSERT_TRUE(readDataBytes(crlfLines(searchDataLines()), table, messages.notifier()).ok());
-    for (const SearchCase& c : searchCases()) {
+    ASSERT_TRUE(readDataBytes(crlfLines(dataLines), table, messages.notifier()).ok());
+    for (const SearchCase& c : cases) {
         QStringList found;
         for (const UnitMatch& match : searchUnits(table, c.query))
             found << table.UnitGroup(match.group).GroupName + u'\t' +
                          table.UnitGroup(match.group).Get_UnitName(match.unit);
         EXPECT_EQ(found, c.found) << '"' << c.query.toStdString() << '"';
     }
+}
+
+TEST(UnitSearchTest, SharedCases)
+{
+    runSearchCases(searchDataLines(), searchCases());
+}
+
+TEST(UnitSearchTest, UnitsAreFoundByTheirReadings)
+{
+    runSearchCases(readingDataLines(), readingCases());
+}
+
+TEST(UnitReadingsTest, AreKeyedByTheWholeNameInAnyWidthAndGiveEveryReading)
+{
+    EXPECT_EQ(unitReadings(u"坪"), QStringList{QStringLiteral("つぼ")});
+    EXPECT_EQ(unitReadings(u"分"), (QStringList{QStringLiteral("ふん"), QStringLiteral("ぶ")}));
+    EXPECT_EQ(unitReadings(u"年（３６５日）"), QStringList{QStringLiteral("ねん")});
+    EXPECT_EQ(unitReadings(u"坪数"), QStringList());
+    EXPECT_EQ(unitReadings(u"m"), QStringList());
 }
 
 TEST(UnitSearchTest, AUnitMatchingByNameAndByGroupIsListedOnce)

@@ -6,12 +6,14 @@
 #include "core/model/ErrorCheckFunction.h"
 #include "core/model/NumberText.h"
 #include "core/text/TextCodec.h"
+#include "core/uses/UnitReadings.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
 
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelvarin::test {
@@ -95,6 +97,35 @@ TEST_F(BundledDataTest, EveryGroupIsCompleteAndEveryNameFitsTheFile)
             }
         }
     }
+}
+
+// The search finds a unit by its reading (つぼ finds 坪): every name written with a kanji must have one,
+// in hiragana, as the search compares it.
+TEST_F(BundledDataTest, EveryUnitNameWithAKanjiHasItsReadings)
+{
+    const auto hasKanji = [](const QString& name) {
+        return std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+    };
+    const auto isHiragana = [](const QString& reading) {
+        return !reading.isEmpty() && std::all_of(reading.begin(), reading.end(), [](QChar c) {
+            return c.script() == QChar::Script_Hiragana || c == u'ー';
+        });
+    };
+    int named = 0;
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
+        const clsUnitGroup& group = table.UnitGroup(k);
+        for (int i = 1; i <= group.UnitNumber; ++i) {
+            const QString name = group.Get_UnitName(i);
+            if (!hasKanji(name))
+                continue;
+            ++named;
+            const QStringList readings = unitReadings(name);
+            EXPECT_FALSE(readings.isEmpty()) << group.GroupName.toStdString() << " " << name.toStdString();
+            for (const QString& reading : readings)
+                EXPECT_TRUE(isHiragana(reading)) << name.toStdString() << " " << reading.toStdString();
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 } // namespace

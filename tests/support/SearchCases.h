@@ -62,4 +62,54 @@ inline std::vector<SearchCase> searchCases()
     };
 }
 
+// Units of the traditional groups that are found by their readings, and a group of the user's own with a
+// name the reading list holds.
+inline QStringList readingDataLines()
+{
+    return {QStringLiteral(" 6 "),
+            QString(),
+            QStringLiteral("長さ(尺貫法),4,尺,寸,分,間"),
+            QStringLiteral("1,10,100,0.166666666666667"),
+            QStringLiteral("0.1,1,10,0.0166666666666667"),
+            QStringLiteral("0.01,0.1,1,0.00166666666666667"),
+            QStringLiteral("6,60,600,1"),
+            QString(),
+            QStringLiteral("面積(尺貫法),2,坪,勺"),
+            QStringLiteral("1,100"),
+            QStringLiteral("0.01,1"),
+            QString(),
+            QStringLiteral("体積(尺貫法),3,合,勺,石"),
+            QStringLiteral("1,10,0.001"),
+            QStringLiteral("0.1,1,0.0001"),
+            QStringLiteral("1000,10000,1"),
+            QString(),
+            QStringLiteral("質量(尺貫法),2,貫,匁"),
+            QStringLiteral("1,1000"),
+            QStringLiteral("0.001,1"),
+            QString(),
+            QStringLiteral("時間,2,時間,分"),
+            QStringLiteral("1,60"),
+            QStringLiteral("0.0166666666666667,1"),
+            QString(),
+            QStringLiteral("広さ,2,畳,m2"),
+            QStringLiteral("1,1.62"),
+            QStringLiteral("0.617283950617284,1")};
+}
+
+inline std::vector<SearchCase> readingCases()
+{
+    return {
+        {QStringLiteral("つぼ"), {QStringLiteral("面積(尺貫法)\t坪")}},
+        {QStringLiteral("しゃく"),
+         {QStringLiteral("長さ(尺貫法)\t尺"), QStringLiteral("面積(尺貫法)\t勺"), QStringLiteral("体積(尺貫法)\t勺")}},
+        {QStringLiteral("もんめ"), {QStringLiteral("質量(尺貫法)\t匁")}},
+        {QStringLiteral("こく"), {QStringLiteral("体積(尺貫法)\t石")}},
+        // A name keeps every reading it has, wherever it stands.
+        {QStringLiteral("ふん"), {QStringLiteral("長さ(尺貫法)\t分"), QStringLiteral("時間\t分")}},
+        {QStringLiteral("ツボ"), {QStringLiteral("面積(尺貫法)\t坪")}}, // katakana folds to the reading
+        {QStringLiteral("じょう"), {QStringLiteral("広さ\t畳")}},       // a unit the user added
+        {QStringLiteral("じかん"), {QStringLiteral("時間\t時間")}},     // the group of that name has no reading
+    };
+}
+
 } // namespace pelvarin::test

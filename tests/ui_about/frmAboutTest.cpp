@@ -5,6 +5,7 @@
 #include "ui/common/Messages.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +115,18 @@ TEST(ApplicationIconTest, RendersAtEveryRequestedSize)
         EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
     }
 }
+
+#ifdef Q_OS_LINUX
+// The icon is read at every start: reading it must not load Qt's image-format plugins (a GIF, a JPEG and an
+// ICO reader, and their libraries), which a PNG does not need.
+TEST(ApplicationIconTest, LoadsNoImageFormatPlugin)
+{
+    ASSERT_FALSE(applicationIcon().isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
+}
+#endif
 
 } // namespace
 } // namespace pelvarin

@@ -226,6 +226,7 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
         {"mnuViewSearch", QStringLiteral("単位の検索(&S)"), QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"mnuViewAllUnits", QStringLiteral("全単位の一覧(&L)"), QKeySequence(Qt::CTRL | Qt::Key_L)},
         {"mnuViewCheck", QStringLiteral("データの整合性チェック(&K)"), QKeySequence()},
+        {"mnuViewKeepOnTop", QStringLiteral("常に手前に表示(&T)"), QKeySequence(Qt::CTRL | Qt::Key_T)},
     };
     for (const Item& item : items) {
         const QAction* action = mainForm->findChild<QAction*>(QString::fromLatin1(item.name));
@@ -241,8 +242,9 @@ TEST_F(MainFormTest, WindowHasTheCaptionsMenusAndLayoutOfTheDesign)
     QStringList viewItems;
     for (const QAction* action : titles[1]->menu()->actions())
         viewItems << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    EXPECT_EQ(viewItems,
-              (QStringList{"mnuViewSwap", "mnuViewCopy", "mnuViewSearch", "mnuViewAllUnits", "-", "mnuViewCheck"}));
+    EXPECT_EQ(viewItems, (QStringList{"mnuViewSwap", "mnuViewCopy", "mnuViewSearch", "mnuViewAllUnits", "-",
+                                      "mnuViewCheck", "-", "mnuViewKeepOnTop"}));
+    EXPECT_TRUE(mainForm->findChild<QAction*>(QStringLiteral("mnuViewKeepOnTop"))->isCheckable());
 
     struct Placed
     {

@@ -1,6 +1,7 @@
 // The main window's daily-use fixes and its 表示 menu, driven by keyboard and clipboard.
 
 #include "tests/support/ModalWatchdog.h"
+#include "tests/support/ValueCases.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
 #include "ui/convert/frmMiniMainForm.h"
 #include "ui/view/frmAllUnits.h"
@@ -8,6 +9,8 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+
+#include <functional>
 
 namespace pelvarin::test {
 namespace {
@@ -81,7 +84,7 @@ TEST_F(ViewMenuTest, EnterConvertsAndTheResultShowsItsStartWithTheWholeLineAsToo
     typeAndEnter(QStringLiteral("1234.5"));
     EXPECT_EQ(resultBox()->text(), QStringLiteral(" 1234.5 [m] = 1.2345 [km]"));
     EXPECT_EQ(resultBox()->cursorPosition(), 0);
-    EXPECT_EQ(resultBox()->toolTip(), resultBox()->text());
+    EXPECT_TRUE(resultBox()->toolTip().startsWith(resultBox()->text() + u'\n'));
 
     // The mini window's value box converts on Enter too.
     mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
@@ -94,6 +97,89 @@ TEST_F(ViewMenuTest, EnterConvertsAndTheResultShowsItsStartWithTheWholeLineAsToo
     EXPECT_EQ(mini->findChild<QLineEdit*>(QStringLiteral("txtResult"))->text(), QStringLiteral(" 2 [m] = 0.002 [km]"));
     mini->close();
     EXPECT_TRUE(prompter.shown().empty());
+}
+
+// Each step acts in one window and reads the tooltip of a result box: the result line, then the two
+// factors behind it, for as long as the line is the one the program wrote.
+TEST_F(ViewMenuTest, TheResultsTooltipShowsTheFactorsBehindTheLine)
+{
+    open();
+    mainForm->MainForm_init(2, 1, 2); // kPa -> Pa
+    frmMiniMainForm* mini = nullptr;
+    const auto miniBox = [&](const char* name) { return mini->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    const QString kPaToPa = QStringLiteral("\n1 [kPa] = 1000 [Pa]\n1 [Pa] = 0.001 [kPa]");
+    const QString paToKPa = QStringLiteral("\n1 [Pa] = 0.001 [kPa]\n1 [kPa] = 1000 [Pa]");
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        std::function<QLineEdit*()> box;
+        QString tip;
+    } steps[] = {
+        {"a conversion", [&] { typeAndEnter(QStringLiteral("2")); }, [&] { return resultBox(); },
+         QStringLiteral(" 2 [kPa] = 2000 [Pa]") + kPaToPa},
+        {"入れ替え", [&] { QTest::keyClick(value(), Qt::Key_R, Qt::ControlModifier); }, [&] { return resultBox(); },
+         QStringLiteral(" 2 [Pa] = 0.002 [kPa]") + paToKPa},
+        {"the mini window takes them over",
+         [&] {
+             mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
+             mini = mainForm->miniWindow();
+         },
+         [&] { return miniBox("txtResult"); }, QStringLiteral(" 2 [Pa] = 0.002 [kPa]") + paToKPa},
+        {"a conversion in the mini window",
+         [&] {
+             miniBox("txtPrevUnitValue")->setText(QStringLiteral("3万"));
+             QTest::keyClick(miniBox("txtPrevUnitValue"), Qt::Key_Return);
+         },
+         [&] { return miniBox("txtResult"); }, QStringLiteral(" 3万 [Pa] = 30 [kPa]") + paToKPa},
+        {"the hand-over from the mini window",
+         [&] {
+             mini->close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         },
+         [&] { return resultBox(); }, QStringLiteral(" 3万 [Pa] = 30 [kPa]") + paToKPa},
+        {"the user's own text",
+         [&] {
+             resultBox()->setFocus();
+             QTest::keyClick(resultBox(), Qt::Key_End);
+             typeText(resultBox(), QStringLiteral("!"));
+         },
+         [&] { return resultBox(); }, QStringLiteral(" 3万 [Pa] = 30 [kPa]!")},
+        {"which the mini window takes over as it is",
+         [&] {
+             mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
+             mini = mainForm->miniWindow();
+         },
+         [&] { return miniBox("txtResult"); }, QStringLiteral(" 3万 [Pa] = 30 [kPa]!")},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        ASSERT_NE(step.box(), nullptr) << step.what;
+        EXPECT_EQ(step.box()->toolTip(), step.tip) << step.what;
+    }
+    mini->close();
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+// The value rule, typed into the value box as a user types it.
+TEST_F(ViewMenuTest, TheValueBoxReadsTheValueRule)
+{
+    open();
+    mainForm->MainForm_init(1, 1, 1); // m -> m
+    for (const ValueCase& c : valueCases()) {
+        prompter.clear();
+        resultBox()->clear();
+        typeAndEnter(c.typed);
+        if (c.value.isEmpty()) {
+            EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("変換前の数値には数値を入れてください。")})
+                << c.typed.toStdString();
+            EXPECT_EQ(resultBox()->text(), QString()) << c.typed.toStdString();
+        } else {
+            EXPECT_TRUE(prompter.shown().empty()) << c.typed.toStdString();
+            EXPECT_EQ(resultBox()->text(),
+                      u' ' + c.shown + QStringLiteral(" [m] = ") + c.value + QStringLiteral(" [m]"));
+        }
+    }
 }
 
 TEST_F(ViewMenuTest, FullWidthNumbersFoldAsTheyAreCommitted)
@@ -142,6 +228,11 @@ TEST_F(ViewMenuTest, SwapExchangesTheUnitsAndConvertsAgain)
     QTest::keyClick(value(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 0, 1}));
     EXPECT_EQ(resultBox()->text(), QStringLiteral(" 2 [kPa] = 2000 [Pa]"));
+
+    // The reconversion reads the value as a conversion does: 万 and the rest of the value rule.
+    value()->setText(QStringLiteral("1.5万"));
+    QTest::keyClick(value(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" 1.5万 [Pa] = 15 [kPa]"));
     EXPECT_TRUE(prompter.shown().empty());
 }
 

@@ -72,16 +72,21 @@ protected:
 
 TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
 {
-    useDataFile(searchDataLines());
-    open();
-    frmUnitSearch* search = openSearch();
-    for (const SearchCase& c : searchCases()) {
-        searchBox(search)->clear();
-        typeText(searchBox(search), c.query);
-        QStringList expected;
-        for (const QString& found : c.found)
-            expected << found.section(u'\t', 1) + QStringLiteral(" — ") + found.section(u'\t', 0, 0);
-        EXPECT_EQ(entries(search), expected) << '"' << c.query.toStdString() << '"';
+    const std::pair<QStringList, std::vector<SearchCase>> tables[] = {{searchDataLines(), searchCases()},
+                                                                      {readingDataLines(), readingCases()}};
+    for (const auto& [lines, cases] : tables) {
+        mainForm.reset();
+        useDataFile(lines);
+        open();
+        frmUnitSearch* search = openSearch();
+        for (const SearchCase& c : cases) {
+            searchBox(search)->clear();
+            typeText(searchBox(search), c.query);
+            QStringList expected;
+            for (const QString& found : c.found)
+                expected << found.section(u'\t', 1) + QStringLiteral(" — ") + found.section(u'\t', 0, 0);
+            EXPECT_EQ(entries(search), expected) << '"' << c.query.toStdString() << '"';
+        }
     }
 }
 
@@ -228,6 +233,44 @@ TEST_F(ViewWindowsTest, TheMenusShortcutsActFromTheSearchAndAllUnitsWindows)
     QTest::keyClick(grid(allUnits), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2000\tPa\n"));
     EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnitsTooltips)
+{
+    useDataFile(readingDataLines());
+    open();
+    mainForm->MainForm_init(1, 1, 2); // 尺 -> 寸 in 長さ(尺貫法)
+    control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("7.25"));
+    frmAllUnits* window = openAllUnits();
+    EXPECT_EQ(rows(window), (QStringList{"尺=7.25", "寸=72.5", "分=725", "間=1.20833333333334",
+                                         "間・尺・寸=1間1尺2.5寸", "尺・寸・分=7尺2寸5分"}));
+    QTableWidget* table = grid(window);
+    EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
+    EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ふん、ぶ）"));
+    EXPECT_EQ(table->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
+
+    // A compound row names no unit to choose; Ctrl+C copies its text.
+    const QPoint cell = table->visualItemRect(table->item(5, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
+    table->setFocus();
+    table->selectRow(5);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7尺2寸5分\n"));
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.20833333333334\t間\n1間1尺2.5寸\n"));
+
+    // The rows follow the value: a value of one part has no compound, nor has a text that is no value.
+    control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("3"));
+    EXPECT_EQ(rows(window), (QStringList{"尺=3", "寸=30", "分=300", "間=0.500000000000001"}));
+    control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("1.1万"));
+    EXPECT_EQ(rows(window),
+              (QStringList{"尺=11000", "寸=110000", "分=1100000", "間=1833.33333333334", "間・尺・寸=1833間2尺"}));
+    control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("x"));
+    EXPECT_EQ(table->rowCount(), 4);
 }
 
 TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 // Every text the windows show, each written once and named by what it says (the core's and the
 // converter's texts are in core/Texts.h). Each is a Catalogue::tr call with the whole Japanese text,
@@ -98,6 +99,12 @@ inline QString unitColumn()
 inline QString valueColumn()
 {
     return Catalogue::tr("値");
+}
+
+// A unit's name and its readings, as the all-units table's tooltip shows them: 坪（つぼ）, 分（ふん、ぶ）.
+inline QString unitWithReadings(const QString& unit, const QStringList& readings)
+{
+    return Catalogue::tr("%1（%2）").arg(unit, readings.join(Catalogue::tr("、")));
 }
 
 inline QString checkWindowTitle()

@@ -1,5 +1,7 @@
 #include "ValueInput.h"
 
+#include "core/model/ValueText.h"
+
 #include <QLineEdit>
 #include <QValidator>
 
@@ -8,7 +10,7 @@ namespace pelvarin {
 namespace {
 
 // A validator sees committed text only (never an input method's preedit) and may rewrite it; it
-// accepts everything, so the number rule and its message stay the convert button's.
+// accepts everything, so each box's own number rule and its message stay with the button that reads it.
 class FullWidthNumberFolder : public QValidator
 {
 public:
@@ -21,27 +23,6 @@ public:
 };
 
 } // namespace
-
-QString foldFullWidthNumber(const QString& text)
-{
-    QString folded = text;
-    for (QChar& c : folded) {
-        const char16_t code = c.unicode();
-        if (code >= u'０' && code <= u'９')
-            c = QChar(char16_t(u'0' + (code - u'０')));
-        else if (code == u'＋')
-            c = u'+';
-        else if (code == u'－' || code == u'−')
-            c = u'-';
-        else if (code == u'．')
-            c = u'.';
-        else if (code == u'Ｅ')
-            c = u'E';
-        else if (code == u'ｅ')
-            c = u'e';
-    }
-    return folded;
-}
 
 void foldFullWidthNumbersIn(QLineEdit& box)
 {

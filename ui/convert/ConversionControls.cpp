@@ -26,6 +26,9 @@ ConversionControls::ConversionControls(GroupTable& table, Prompter& prompter, QC
     // Enter in the value box converts, as the button does.
     QObject::connect(&m_value, &QLineEdit::returnPressed, &m_value, [this] { cmdConvert_Click(); });
     foldFullWidthNumbersIn(m_value);
+    // The factors belong to the line the program wrote; the user's own text stands alone in the tooltip.
+    QObject::connect(&m_result, &QLineEdit::textEdited, &m_result,
+                     [this](const QString& text) { m_result.setToolTip(text); });
 }
 
 void ConversionControls::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit)
@@ -58,7 +61,7 @@ void ConversionControls::cmdConvert_Click()
         ConvertResultText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text());
     switch (result.status) {
     case ConvertResult::Ok:
-        showResult(result.text);
+        showResult(result.text, ConvertFactorLines(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit));
         m_lastNumberText =
             ConvertNumberText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text()).text;
         break;
@@ -79,19 +82,23 @@ QString ConversionControls::lastNumberText() const
     return m_result.text() == m_writtenLine ? m_lastNumberText : QString();
 }
 
-void ConversionControls::showResult(const QString& line)
+QStringList ConversionControls::resultFactorLines() const
 {
-    showResultLine(m_result, line);
-    m_writtenLine = m_result.text();
-    m_lastNumberText.clear();
+    return m_result.text() == m_writtenLine ? m_factorLines : QStringList();
 }
 
-void ConversionControls::showResultLine(QLineEdit& box, const QString& line)
+void ConversionControls::showResult(const QString& line, const QStringList& factorLines)
 {
     const QString shown = displayText(line);
-    box.setText(shown);
-    box.setCursorPosition(0);
-    box.setToolTip(shown);
+    m_result.setText(shown);
+    m_result.setCursorPosition(0);
+    m_writtenLine = m_result.text();
+    m_lastNumberText.clear();
+    m_factorLines = factorLines;
+    QString tip = shown;
+    for (const QString& factorLine : factorLines)
+        tip += u'\n' + displayText(factorLine);
+    m_result.setToolTip(tip);
 }
 
 Selection ConversionControls::selection() const

@@ -3,6 +3,7 @@
 #include "ui/common/MainFormFace.h"
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLineEdit;
@@ -34,12 +35,14 @@ public:
     // text then no longer says what the number is.
     QString lastNumberText() const;
     void setLastNumberText(const QString& text) { m_lastNumberText = text; }
-    // Puts a line into the result box as the program's own, with no number to it until
-    // setLastNumberText gives one (a line handed over from the other window).
-    void showResult(const QString& line);
-    // Shows a result line from its start, the whole line in its tooltip (the box is narrower than a
-    // long line, and the typed value is at the start).
-    static void showResultLine(QLineEdit& box, const QString& line);
+    // Puts a line into the result box as the program's own, from its start, with no number to it until
+    // setLastNumberText gives one (a line handed over from the other window). Its tooltip holds the whole
+    // line (the box is narrower than a long line, and the typed value is at the start) and under it the
+    // factor lines behind it; the mini window's hand-over passes them on as they are.
+    void showResult(const QString& line, const QStringList& factorLines = {});
+    // The factor lines of the line the program wrote last, by the same rule as lastNumberText: none once
+    // the user changed the box, whose tooltip is then its own text.
+    QStringList resultFactorLines() const;
 
     // numberOfEntry of each list's position; 0 where a list has nothing chosen.
     Selection selection() const;
@@ -57,6 +60,7 @@ private:
     QLineEdit& m_result;
     QString m_lastNumberText;
     QString m_writtenLine; // the result box's text as the program last set it
+    QStringList m_factorLines;
 };
 
 } // namespace pelvarin

@@ -6,12 +6,13 @@
 
 #include "core/format/CommonFunction.h"
 #include "core/model/GroupTable.h"
-#include "core/model/NumberText.h"
+#include "core/model/ValueText.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/DataFileSave.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/KeepOnTop.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Prompter.h"
@@ -91,6 +92,7 @@ frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& d
     connect(ui->mnuViewSearch, &QAction::triggered, this, &frmMainForm::mnuViewSearch_Click);
     connect(ui->mnuViewAllUnits, &QAction::triggered, this, &frmMainForm::mnuViewAllUnits_Click);
     connect(ui->mnuViewCheck, &QAction::triggered, this, &frmMainForm::mnuViewCheck_Click);
+    connect(ui->mnuViewKeepOnTop, &QAction::toggled, this, &frmMainForm::mnuViewKeepOnTop_Toggled);
 
     // The all-units window follows every change of group, source unit or value at once.
     connect(ui->cboUnitGroups, &QComboBox::currentIndexChanged, this, &frmMainForm::redrawAllUnits);
@@ -132,9 +134,24 @@ QString frmMainForm::resultText() const
     return ui->txtResult->text();
 }
 
-void frmMainForm::setResultText(const QString& text)
+void frmMainForm::setResultText(const QString& text, const QStringList& factorLines)
 {
-    m_controls->showResult(text);
+    m_controls->showResult(text, factorLines);
+}
+
+QStringList frmMainForm::resultFactorLines() const
+{
+    return m_controls->resultFactorLines();
+}
+
+bool frmMainForm::keepOnTop() const
+{
+    return ui->mnuViewKeepOnTop->isChecked();
+}
+
+void frmMainForm::setKeepOnTop(bool on)
+{
+    ui->mnuViewKeepOnTop->setChecked(on);
 }
 
 frmMiniMainForm* frmMainForm::miniWindow() const
@@ -330,7 +347,7 @@ void frmMainForm::mnuViewSwap_Click()
     ui->cboAfterUnit->setCurrentIndex(prevUnit);
     // A result on show is converted again for the swapped units; a value that no longer converts
     // leaves it as it is rather than raising a message nobody asked for.
-    if (!ui->txtResult->text().isEmpty() && isNumericText(ui->txtPrevUnitValue->text()))
+    if (!ui->txtResult->text().isEmpty() && isValueText(ui->txtPrevUnitValue->text()))
         m_controls->cmdConvert_Click();
 }
 
@@ -346,6 +363,7 @@ void frmMainForm::mnuViewSearch_Click()
     // Kept while this window lives: a closed search hides, and opens again empty.
     if (!m_searchWindow) {
         m_searchWindow = new frmUnitSearch(m_table, *this, this);
+        setKeptOnTop(*m_searchWindow, keepOnTop());
         shareMenuShortcuts(*m_searchWindow);
     }
     m_searchWindow->show();
@@ -358,6 +376,7 @@ void frmMainForm::mnuViewAllUnits_Click()
 {
     if (!m_allUnitsWindow) {
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
+        setKeptOnTop(*m_allUnitsWindow, keepOnTop());
         shareMenuShortcuts(*m_allUnitsWindow);
         // Beside this window, on its right, where the screen has room.
         const QRect frame = shownFrame(*this);
@@ -378,6 +397,16 @@ void frmMainForm::mnuViewCheck_Click()
 {
     frmConsistencyCheck(m_table, this).exec();
     activateWindow();
+}
+
+// The windows beside this one follow it, so that keeping it on top never buries them behind it.
+void frmMainForm::mnuViewKeepOnTop_Toggled(bool on)
+{
+    setKeptOnTop(*this, on);
+    if (m_searchWindow)
+        setKeptOnTop(*m_searchWindow, on);
+    if (m_allUnitsWindow)
+        setKeptOnTop(*m_allUnitsWindow, on);
 }
 
 void frmMainForm::redrawAllUnits()

@@ -42,7 +42,14 @@ public:
     QString valueText() const;
     void setValueText(const QString& text);
     QString resultText() const;
-    void setResultText(const QString& text);
+    // The result line and the factor lines its tooltip shows under it (none for a text of the user's).
+    void setResultText(const QString& text, const QStringList& factorLines = {});
+    QStringList resultFactorLines() const;
+
+    // Whether this window and the windows beside it stay above other windows (常に手前に表示); the mini
+    // window starts from it and hands its own back.
+    bool keepOnTop() const;
+    void setKeepOnTop(bool on);
 
     // The mini window while it is open, else null. Test-only: the window itself never asks.
     frmMiniMainForm* miniWindow() const;
@@ -77,6 +84,7 @@ private:
     void mnuViewSearch_Click();
     void mnuViewAllUnits_Click();
     void mnuViewCheck_Click();
+    void mnuViewKeepOnTop_Toggled(bool on);
     void redrawAllUnits();
     // The menu items that have a shortcut; they act from the search and all-units windows too, over
     // their controls' own bindings, as they do over this window's.

@@ -8,6 +8,7 @@
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/KeepOnTop.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Messages.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int VkControl = 17;
 constexpr int VkM = 77;
+constexpr int VkT = 84;
 
 } // namespace
 
@@ -67,24 +69,28 @@ void frmMiniMainForm::MainForm_init(int NowGroup, int NowPreUnit, int NowAftUnit
 void frmMiniMainForm::Form_Load()
 {
     m_mainForm.hide();
+    setKeptOnTop(*this, m_mainForm.keepOnTop());
     const Selection chosen = validSelection(m_controls->table(), m_mainForm.currentSelection());
     const QString value = m_mainForm.valueText();
     const QString result = m_mainForm.resultText();
     MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
     ui->txtPrevUnitValue->setText(value);
-    m_controls->showResult(result);
+    m_controls->showResult(result, m_mainForm.resultFactorLines());
     m_controls->setLastNumberText(m_mainForm.lastNumberText());
 }
 
 void frmMiniMainForm::Form_Unload()
 {
+    // Before it shows, so that the main window appears in the state it is to keep.
+    m_mainForm.setKeepOnTop(isKeptOnTop(*this));
     m_mainForm.show();
     const Selection chosen = validSelection(m_controls->table(), m_controls->selection());
     const QString value = ui->txtPrevUnitValue->text();
     const QString result = ui->txtResult->text();
+    const QStringList factorLines = m_controls->resultFactorLines();
     m_mainForm.MainForm_init(chosen.group, chosen.prevUnit, chosen.afterUnit);
     m_mainForm.setValueText(value);
-    m_mainForm.setResultText(result);
+    m_mainForm.setResultText(result, factorLines);
     m_mainForm.setLastNumberText(m_controls->lastNumberText());
     m_mainForm.activateWindow();
 }
@@ -125,6 +131,12 @@ bool frmMiniMainForm::Form_KeyDown(int KeyCode)
     KeyState[KeyCode] = 1;
     if (KeyState[VkControl] == 1 && KeyCode == VkM) {
         close();
+        return true;
+    }
+    // Ctrl+T, the main window's 常に手前に表示, by the same rule. The window stays on the screen, so the
+    // keys still held stay down here: Ctrl held, then T, then M closes it.
+    if (KeyState[VkControl] == 1 && KeyCode == VkT) {
+        setKeptOnTop(*this, !isKeptOnTop(*this));
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "core/model/GroupTable.h"
 #include "core/text/TextCodec.h"
 #include "core/uses/ConvertResultText.h"
+#include "core/uses/UnitReadings.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/ListEntry.h"
@@ -59,7 +60,7 @@ frmAllUnits::frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWid
     resize(320, 420);
 
     connect(grdValues, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < grdValues->rowCount())
+        if (row >= 0 && row < m_unitRows)
             m_mainForm.chooseAfterUnit(numberOfEntry(row));
     });
     grdValues->installEventFilter(this);
@@ -72,6 +73,8 @@ void frmAllUnits::redraw()
     const QString value = m_mainForm.currentValueText();
     const bool groupValid = chosen.group >= 1 && chosen.group <= m_table.UnitGroupNumber();
     const int units = groupValid ? m_table.UnitGroup(chosen.group).UnitNumber : 0;
+    const std::vector<Compound> compounds =
+        groupValid ? ConvertCompounds(m_table, chosen.group, chosen.prevUnit, value) : std::vector<Compound>();
 
     grdValues->setUpdatesEnabled(false);
     // Rows chosen in one group are no choice in another: a copy must never take rows of a group the
@@ -83,8 +86,23 @@ void frmAllUnits::redraw()
         grdValues->clearSelection();
     m_shownGroup = chosen.group;
     m_shownUnits = unitNames;
-    grdValues->setRowCount(units);
+    m_unitRows = units;
+    grdValues->setRowCount(units + int(compounds.size()));
+    // Each cell's tooltip is its text, which the column may cut; a unit's name also gives its readings.
+    const auto fillRow = [this](int row, const QString& unit, const QString& unitTip, const QString& shown) {
+        for (const auto& [column, text] : {std::pair{UnitColumn, unit}, std::pair{ValueColumn, shown}}) {
+            QTableWidgetItem* item = grdValues->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grdValues->setItem(row, column, item);
+            }
+            item->setText(text);
+            item->setToolTip(column == UnitColumn ? unitTip : text);
+        }
+        grdValues->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
     QString message;
+    bool outOfRange = false;
     for (int t = 1; t <= units; ++t) {
         const ConvertResult result = ConvertNumberText(m_table, chosen.group, chosen.prevUnit, t, value);
         QString shown;
@@ -97,21 +115,24 @@ void frmAllUnits::redraw()
             break;
         case ConvertResult::OutOfRange:
             message = texts::resultOutOfRange();
+            outOfRange = true;
             break;
         case ConvertResult::BadIndex: // no source unit chosen: nothing to convert from
             break;
         }
-        const QString unit = displayText(m_table.UnitGroup(chosen.group).Get_UnitName(t));
-        for (const auto& [column, text] : {std::pair{UnitColumn, unit}, std::pair{ValueColumn, shown}}) {
-            QTableWidgetItem* item = grdValues->item(entryOfNumber(t), column);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grdValues->setItem(entryOfNumber(t), column, item);
-            }
-            item->setText(text);
-            item->setToolTip(text);
+        const QString name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
+        const QString unit = displayText(name);
+        const QStringList readings = unitReadings(name);
+        fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown);
+    }
+    // A compound is the value itself in other units: none while a unit's value is beyond range.
+    if (outOfRange) {
+        grdValues->setRowCount(units);
+    } else {
+        for (std::size_t k = 0; k < compounds.size(); ++k) {
+            const QString chain = displayText(compounds[k].chain);
+            fillRow(units + int(k), chain, chain, displayText(compounds[k].text));
         }
-        grdValues->item(entryOfNumber(t), ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     lblMessage->setText(message);
     lblMessage->setVisible(!message.isEmpty());
@@ -124,8 +145,13 @@ QString frmAllUnits::selectedRowsText() const
     for (const QModelIndex& index : grdValues->selectionModel()->selectedIndexes())
         rows.insert(index.row());
     QString text;
-    for (const int row : rows)
-        text += grdValues->item(row, ValueColumn)->text() + u'\t' + grdValues->item(row, UnitColumn)->text() + u'\n';
+    for (const int row : rows) {
+        if (row < m_unitRows)
+            text +=
+                grdValues->item(row, ValueColumn)->text() + u'\t' + grdValues->item(row, UnitColumn)->text() + u'\n';
+        else
+            text += grdValues->item(row, ValueColumn)->text() + u'\n';
+    }
     return text;
 }
 

@@ -12,8 +12,9 @@ class ConversionFace;
 class GroupTable;
 
 // The main window's value converted into every unit of its group, redrawn whenever the group, the
-// source unit or the value changes there. A double click makes a row's unit the target unit; Ctrl+C
-// copies the selected rows as value TAB unit.
+// source unit or the value changes there, and after the units the value as the compounds the group's
+// chains give (3尺3寸), each under its chain. A double click makes a unit row's unit the target unit;
+// Ctrl+C copies the selected rows, a unit's as value TAB unit, a compound's as its text.
 class frmAllUnits : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ private:
     ConversionFace& m_mainForm;
     QLabel* lblMessage;
     QTableWidget* grdValues;
+    // The rows before this one are the group's units, those from it on compounds.
+    int m_unitRows = 0;
     // The group and its units the rows were last drawn for.
     int m_shownGroup = 0;
     QStringList m_shownUnits;
