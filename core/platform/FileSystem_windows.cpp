@@ -157,8 +157,9 @@ std::error_code RawFile::reserve(std::uint64_t size)
     info.AllocationSize.QuadPart = LONGLONG(size);
     if (!SetFileInformationByHandle(handleOf(m_handle), FileAllocationInfo, &info, sizeof info)) {
         const DWORD error = GetLastError();
-        // A file system (or Wine) that cannot reserve: the write then finds a full disk itself, and the old
-        // bytes go back as after any failed write.
+        // Where room cannot be reserved (a file system without it; Wine, which answers "call not implemented"
+        // when the file is to grow), the file is written without it: the read-back and the restore still
+        // guard the write.
         if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
             error == ERROR_CALL_NOT_IMPLEMENTED)
             return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/TerminationSignals.h"
+#include "ui/convert/TerminationSignals.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "TerminationSignals.h"
+#include "ui/convert/TerminationSignals.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
