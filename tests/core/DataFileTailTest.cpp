@@ -103,8 +103,8 @@ TEST_P(DataFileTailTest, OverAFileChangedMeanwhileTheTailIsThatFilesOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, DataFileTailTest, ::testing::ValuesIn(tailCases()),
-                         [](const ::testing::TestParamInfo<TailCase>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
+                         [](const ::testing::TestParamInfo<TailCase>& test) {
+                             QString name = QString::fromLatin1(test.param.name);
                              name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QString());
                              return name.toStdString();
                          });

@@ -82,8 +82,9 @@ TEST(UnitGroup, BuiltWhole)
         EXPECT_EQ(group.EditForWriteOnFile().count(QStringLiteral("\r\n")), c.units); // one line per row
         for (int i = 1; i <= c.units; ++i) {
             EXPECT_EQ(group.Get_UnitConvVal(i, i), 1.0) << i;
-            if (i < c.units)
+            if (i < c.units) {
                 EXPECT_EQ(group.Get_UnitConvVal(i + 1, i), 1.0 / group.Get_UnitConvVal(i, i + 1)) << i;
+            }
             for (int j = 1; j <= c.units; ++j)
                 EXPECT_EQ(group.Get_UnitConvVal(i, j), factor(i, j)) << i << "," << j;
         }

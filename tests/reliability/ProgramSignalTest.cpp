@@ -138,8 +138,9 @@ TEST_F(ProgramSignalTest, AFileAnotherProgramChangedIsKeptAndSaidOnStderr)
 TEST_F(ProgramSignalTest, AFailedSaveIsOneLineOnStderrAndTheOldFileStays)
 {
     // A permission row: as the unprivileged owner of a file made read-only, when the tests run as root.
-    if (runningAsRoot())
+    if (runningAsRoot()) {
         ASSERT_EQ(::chown(QFile::encodeName(dataFile).constData(), unprivilegedUid(), unprivilegedUid()), 0);
+    }
     const QByteArray before = readBytes(dataFile);
     const auto program = start(true);
     ASSERT_EQ(::chmod(QFile::encodeName(dataFile).constData(), 0444), 0);
@@ -260,8 +261,9 @@ TEST_F(ProgramSignalTest, ASecondCopyIsKeptOffWhereNoLockFileCanBeMade)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        if (c.directoryAtTheLock)
+        if (c.directoryAtTheLock) {
             ASSERT_TRUE(QDir().mkdir(lockFile));
+        }
         const auto first = start(c.firstUnprivileged);
         for (const bool afterASave : {false, true}) {
             if (afterASave) {

@@ -67,7 +67,9 @@ class RenameLayout : public RenameTest, public ::testing::WithParamInterface<std
 
 TEST_P(RenameLayout, PairsStandFiveToARowAndTheWindowGrowsBeyondFiveRows)
 {
-    const auto& [c, mode] = GetParam();
+    // Named, not bound: a lambda below captures c, and clang 14 refuses to capture a structured binding.
+    const LayoutCase& c = std::get<0>(GetParam());
+    const int mode = std::get<1>(GetParam());
     if (mode == 1)
         fillTable(table, c.names);
     else

@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"r10", "10", 1}},
                   {registered(10)},
                   {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(BatchAddTest, NameBoxKeepsEightOfNineCharacters)
 {

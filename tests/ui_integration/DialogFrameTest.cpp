@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         FrameCase{"frmNameChange", false,
                   [](Opened& o) { return std::make_unique<frmNameChange>(1, o.table, o.prompter, o.editor); }}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.dialog); });
+    [](const ::testing::TestParamInfo<FrameCase>& test) { return std::string(test.param.dialog); });
 
 } // namespace
 } // namespace pelvarin::test

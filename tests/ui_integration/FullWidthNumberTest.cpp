@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(FactorBoxes, FullWidthNumberTest,
                                            NumberBox{"frmBatchAdd", "txtExistUnitValue_0"},
                                            NumberBox{"frmBatchAdd", "txtExistUnitValue_9"},
                                            NumberBox{"frmGroupCombine", "txtUnitBValue"}),
-                         [](const ::testing::TestParamInfo<NumberBox>& info) {
-                             return std::string(info.param.dialog) + "_" + info.param.box;
+                         [](const ::testing::TestParamInfo<NumberBox>& test) {
+                             return std::string(test.param.dialog) + "_" + test.param.box;
                          });
 
 } // namespace

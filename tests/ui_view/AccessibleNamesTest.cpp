@@ -186,8 +186,9 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
                 const bool designedDefault =
                     button->objectName() == QLatin1String("cmdOK") && qobject_cast<frmAbout*>(window);
                 EXPECT_EQ(button->isDefault(), designedDefault) << w.name << ": " << button->objectName().toStdString();
-                if (!designedDefault)
+                if (!designedDefault) {
                     EXPECT_FALSE(button->autoDefault()) << w.name << ": " << button->objectName().toStdString();
+                }
             }
         }
         if (made)
@@ -243,11 +244,13 @@ TEST_F(AccessibleNamesTest, TextsTooWideForTheirControlsShowWholeInTheirTooltips
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* first = dialog.findChild<QCheckBox*>(QStringLiteral("chkGroup"));
-    if (first->fontMetrics().horizontalAdvance(first->text()) + 20 > first->width())
+    if (first->fontMetrics().horizontalAdvance(first->text()) + 20 > first->width()) {
         EXPECT_EQ(first->toolTip(), first->text());
+    }
     for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
-        if (box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2)
+        if (box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2) {
             EXPECT_EQ(box->toolTip(), QString()) << box->text().toStdString();
+        }
 }
 
 TEST_F(AccessibleNamesTest, ACutListEntryShowsItsWholeTextWhenThePointerRestsOnIt)

@@ -183,22 +183,22 @@ TEST_F(ViewWindowsTest, AllUnitsDoubleClickChoosesTheTargetAndCtrlCCopiesTheSele
     mainForm->MainForm_init(1, 2, 1);
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("5"));
     frmAllUnits* window = openAllUnits();
-    QTableWidget* table = grid(window);
-    const QPoint cell = table->visualItemRect(table->item(2, 1)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTableWidget* cells = grid(window);
+    const QPoint cell = cells->visualItemRect(cells->item(2, 1)).center();
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(cells->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 1, 2}));
 
-    table->setFocus();
-    table->selectRow(2);
-    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    cells->setFocus();
+    cells->selectRow(2);
+    QTest::keyClick(cells, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(cells, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50\tmm\n5E-05\tkm\n"));
 
     // Rows chosen in one group are not chosen in the next: Ctrl+C then copies nothing.
     control<QComboBox>("cboUnitGroups")->setCurrentIndex(2);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(cells, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
@@ -244,23 +244,23 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     frmAllUnits* window = openAllUnits();
     EXPECT_EQ(rows(window), (QStringList{"尺=7.25", "寸=72.5", "分=725", "間=1.20833333333334",
                                          "間・尺・寸=1間1尺2.5寸", "尺・寸・分=7尺2寸5分"}));
-    QTableWidget* table = grid(window);
-    EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
-    EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ふん、ぶ）"));
-    EXPECT_EQ(table->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
+    QTableWidget* cells = grid(window);
+    EXPECT_EQ(cells->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
+    EXPECT_EQ(cells->item(2, 0)->toolTip(), QStringLiteral("分（ふん、ぶ）"));
+    EXPECT_EQ(cells->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
 
     // A compound row names no unit to choose; Ctrl+C copies its text.
-    const QPoint cell = table->visualItemRect(table->item(5, 1)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    const QPoint cell = cells->visualItemRect(cells->item(5, 1)).center();
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(cells->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
-    table->setFocus();
-    table->selectRow(5);
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    cells->setFocus();
+    cells->selectRow(5);
+    QTest::keyClick(cells, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7尺2寸5分\n"));
-    table->clearSelection();
-    table->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    cells->clearSelection();
+    cells->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
+    QTest::keyClick(cells, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.20833333333334\t間\n1間1尺2.5寸\n"));
 
     // The rows follow the value: a value of one part has no compound, nor has a text that is no value.
@@ -270,7 +270,7 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     EXPECT_EQ(rows(window),
               (QStringList{"尺=11000", "寸=110000", "分=1100000", "間=1833.33333333334", "間・尺・寸=1833間2尺"}));
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("x"));
-    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(cells->rowCount(), 4);
 }
 
 TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
