@@ -4,10 +4,7 @@ namespace pelvarin {
 
 clsUnitGroup& GroupTable::UnitGroup(int k)
 {
-    std::unique_ptr<clsUnitGroup>& slot = m_groups[std::size_t(k - 1)];
-    if (!slot)
-        slot = std::make_unique<clsUnitGroup>();
-    return *slot;
+    return *m_groups[std::size_t(k - 1)];
 }
 
 int GroupTable::groupNamed(const QString& name) const
@@ -21,20 +18,12 @@ int GroupTable::groupNamed(const QString& name) const
 
 const clsUnitGroup& GroupTable::UnitGroup(int k) const
 {
-    static const clsUnitGroup fresh;
-    const std::unique_ptr<clsUnitGroup>& slot = m_groups[std::size_t(k - 1)];
-    return slot ? *slot : fresh;
-}
-
-void GroupTable::resize(int n)
-{
-    m_groups.clear();
-    m_groups.resize(std::size_t(std::max(n, 0)));
+    return *m_groups[std::size_t(k - 1)];
 }
 
 clsUnitGroup& GroupTable::append(std::unique_ptr<clsUnitGroup> group)
 {
-    m_groups.push_back(std::move(group));
+    m_groups.push_back(group ? std::move(group) : std::make_unique<clsUnitGroup>());
     return UnitGroup(int(m_groups.size()));
 }
 

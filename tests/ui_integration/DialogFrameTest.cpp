@@ -120,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                                QStringLiteral("unused"));
                   }},
         FrameCase{"frmNameChange", false,
-                  [](Opened& o) { return std::make_unique<frmNameChange>(1, o.table, o.prompter, o.editor); }}),
+                  [](Opened& o) {
+                      return std::make_unique<frmNameChange>(frmNameChange::Mode::GroupNames, o.table, o.prompter,
+                                                             o.editor);
+                  }}),
     [](const ::testing::TestParamInfo<FrameCase>& test) { return std::string(test.param.dialog); });
 
 } // namespace

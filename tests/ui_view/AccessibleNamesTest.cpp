@@ -116,10 +116,16 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
          [&] { return std::unique_ptr<QWidget>(new frmEditUnitFile(table, prompter, *mainForm, dataPath)); },
          {{"lstUnitGroups", "単位グループ"}, {"lstRegUnit", "登録単位"}, {"cmdAddUnitGroup", "グループの追加"}}},
         {"rename groups",
-         [&] { return std::unique_ptr<QWidget>(new frmNameChange(1, table, prompter, editor)); },
+         [&] {
+             return std::unique_ptr<QWidget>(
+                 new frmNameChange(frmNameChange::Mode::GroupNames, table, prompter, editor));
+         },
          {{"txtAftName_0", "長さ (グループ 1)"}, {"txtAftName_3", "巨大 (グループ 4)"}}},
         {"rename units",
-         [&] { return std::unique_ptr<QWidget>(new frmNameChange(2, table, prompter, editor)); },
+         [&] {
+             return std::unique_ptr<QWidget>(
+                 new frmNameChange(frmNameChange::Mode::UnitNames, table, prompter, editor));
+         },
          {{"txtAftName_0", "m (単位 1)"}, {"txtAftName_3", "km (単位 4)"}}},
         {"add unit",
          [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); },
@@ -201,7 +207,7 @@ TEST_F(AccessibleNamesTest, ARowMadeAtRunTimeIsReadAsARow)
 {
     RecordingEditor editor(table, 1);
     frmBatchAdd batch(table, prompter, editor);
-    frmNameChange rename(1, table, prompter, editor);
+    frmNameChange rename(frmNameChange::Mode::GroupNames, table, prompter, editor);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&batch, &rename}) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));

@@ -180,7 +180,9 @@ TEST_F(WindowFrameTest, EveryWindowHasTheFrameAndStartPlaceOfItsDesign)
     };
     const DialogCase dialogs[] = {
         {{"frmNameChange", Dialog, StartPlace::Anywhere},
-         [&] { return std::make_unique<frmNameChange>(1, table, prompter, editor, &editor); }},
+         [&] {
+             return std::make_unique<frmNameChange>(frmNameChange::Mode::GroupNames, table, prompter, editor, &editor);
+         }},
         {{"frmAddUnit", Dialog, StartPlace::CentredOverOwner},
          [&] { return std::make_unique<frmAddUnit>(table, prompter, editor, &editor); }},
         {{"frmAddUnitGroup", Dialog, StartPlace::Anywhere},

@@ -67,8 +67,9 @@ int main(int argc, char** argv)
     if (which == QLatin1String("editor"))
         return editor.exec();
 
-    const int mode = which == QLatin1String("units") ? 2 : 1;
-    if (mode == 2)
+    using Mode = pelvarin::frmNameChange::Mode;
+    const Mode mode = which == QLatin1String("units") ? Mode::UnitNames : Mode::GroupNames;
+    if (mode == Mode::UnitNames)
         editor.RefillGroupList(0);
     pelvarin::frmNameChange rename(mode, table, prompter, editor);
     return rename.exec();

@@ -30,26 +30,29 @@ constexpr ControlArrayLayout PairLayout{.perRow = 5, .columnPitch = 2040, .rowPi
 // that is too long is refused by the check.
 constexpr int NameMaxLength = clsUnitGroup::GroupNameMaxLength;
 
-QString modeCaption(int mode)
+using Mode = frmNameChange::Mode;
+
+QString modeCaption(Mode mode)
 {
     switch (mode) {
-    case 1:
+    case Mode::GroupNames:
         return messages::renameGroupsCaption();
-    case 2:
+    case Mode::UnitNames:
         return messages::renameUnitsCaption();
-    default:
-        return {};
+    case Mode::Closed:
+        break;
     }
+    return {};
 }
 
-QString refusal(int mode)
+QString refusal(Mode mode)
 {
-    return mode == 1 ? messages::badGroupName() : messages::badUnitName();
+    return mode == Mode::GroupNames ? messages::badGroupName() : messages::badUnitName();
 }
 
 } // namespace
 
-frmNameChange::frmNameChange(int mode, GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+frmNameChange::frmNameChange(Mode mode, GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmNameChange>())
     , m_table(table)
@@ -78,16 +81,16 @@ frmNameChange::~frmNameChange() = default;
 void frmNameChange::Form_Load()
 {
     switch (m_nowMode) {
-    case 1:
+    case Mode::GroupNames:
         NameNumber = m_table.UnitGroupNumber();
         break;
-    case 2:
+    case Mode::UnitNames:
         TargetGroup = m_editor.currentGroup();
         NameNumber = TargetGroup >= 1 && TargetGroup <= m_table.UnitGroupNumber()
                          ? int(m_table.UnitGroup(TargetGroup).UnitNumber)
                          : 0;
         break;
-    default:
+    case Mode::Closed:
         NameNumber = 0;
         break;
     }
@@ -110,8 +113,8 @@ void frmNameChange::Form_Load()
         box->setMaxLength(NameMaxLength + int(name.size() - characterCount(name)));
         box->setText(name);
         // The labels show names, which may repeat; the box is told apart by its number.
-        box->setAccessibleName(m_nowMode == 1 ? messages::groupAtPositionName(name, numberOfEntry(i))
-                                              : messages::unitAtPositionName(name, numberOfEntry(i)));
+        box->setAccessibleName(m_nowMode == Mode::GroupNames ? messages::groupAtPositionName(name, numberOfEntry(i))
+                                                             : messages::unitAtPositionName(name, numberOfEntry(i)));
     }
 
     QList<QWidget*> order(txtAftName.begin(), txtAftName.end());
@@ -125,8 +128,8 @@ void frmNameChange::Form_Load()
 
 QString frmNameChange::storedName(int i) const
 {
-    return m_nowMode == 1 ? m_table.UnitGroup(numberOfEntry(i)).GroupName
-                          : m_table.UnitGroup(TargetGroup).Get_UnitName(numberOfEntry(i));
+    return m_nowMode == Mode::GroupNames ? m_table.UnitGroup(numberOfEntry(i)).GroupName
+                                         : m_table.UnitGroup(TargetGroup).Get_UnitName(numberOfEntry(i));
 }
 
 // A box shows its name with each byte that did not decode as U+FFFD. Left as shown, the name keeps those
@@ -141,14 +144,14 @@ QString frmNameChange::typedName(int i) const
 
 void frmNameChange::cmdChange_Click()
 {
-    if (m_nowMode != 1 && m_nowMode != 2) {
+    if (m_nowMode == Mode::Closed) {
         reject();
         return;
     }
     // Every name is tested before any is stored, so a refusal leaves the table as it was.
     for (int i = 0; i < NameNumber; ++i) {
         const QString name = typedName(i);
-        const bool good = m_nowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
+        const bool good = m_nowMode == Mode::GroupNames ? GroupNameCheck(name) : UnitNameCheck(name);
         if (!good) {
             m_prompter.notify(refusal(m_nowMode));
             return;
@@ -158,7 +161,7 @@ void frmNameChange::cmdChange_Click()
         QLineEdit* box = txtAftName[i];
         const QString name = typedName(i);
         box->setText(displayText(name));
-        if (m_nowMode == 1)
+        if (m_nowMode == Mode::GroupNames)
             m_table.UnitGroup(numberOfEntry(i)).GroupName = name;
         else
             m_table.UnitGroup(TargetGroup).Input_UnitName(numberOfEntry(i), name);
@@ -171,7 +174,7 @@ void frmNameChange::cmdChange_Click()
 
 void frmNameChange::done(int result)
 {
-    m_nowMode = 0;
+    m_nowMode = Mode::Closed;
     lblPrevName.resize(0);
     txtAftName.resize(0);
     QDialog::done(result);

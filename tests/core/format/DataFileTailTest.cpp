@@ -93,13 +93,15 @@ TEST_P(DataFileTailTest, OverAFileChangedMeanwhileTheTailIsThatFilesOwn)
     ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
     if (!c.added.isEmpty())
         addGroup(table, c.added);
-    const QStringList note = {"別のプログラムのメモ"};
-    writeBytes(file(), crlfLines(QStringList{" 2 "} + TailPressure + TailLength + note, true));
+    // 別のプログラムのメモ, in code page 932 and in UTF-8.
+    const QByteArray noteCp932 = "\x95\xCA\x82\xCC\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xCC\x83\x81\x83\x82\r\n";
+    const QByteArray noteUtf8 = QStringLiteral("別のプログラムのメモ\r\n").toUtf8();
+    writeBytes(file(), " 2 \r\n" + TailPressureBytes + TailLengthBytes + noteCp932);
     const QByteArray groups = dataFileBytes(table);
     const bool utf8 = groups.startsWith("\xEF\xBB\xBF") || table.origin().encoding != TextEncoding::Cp932;
 
     ASSERT_TRUE(UnitDataSave(table, file()).ok);
-    EXPECT_EQ(readBytes(file()), groups + crlfLines(note, !utf8));
+    EXPECT_EQ(readBytes(file()), groups + (utf8 ? noteUtf8 : noteCp932));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, DataFileTailTest, ::testing::ValuesIn(tailCases()),

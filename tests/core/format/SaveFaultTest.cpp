@@ -1,7 +1,7 @@
 #include "core/format/CommonFunction.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TailCases.h"
 #include "tests/support/TestFiles.h"

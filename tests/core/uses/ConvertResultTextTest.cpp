@@ -2,8 +2,8 @@
 #include "core/Texts.h"
 #include "core/format/CommonFunction.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/model/clsUnitGroup.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "core/model/ErrorCheckFunction.h"
 #include "core/model/NumberText.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/TestFiles.h"
 
 using pelvarin::test::fileBytes;

@@ -1,6 +1,6 @@
 #include "core/model/NumberText.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 
 #include <QRegularExpression>
 
