@@ -16,7 +16,7 @@ void runSearch(const CommandContext& context, CommandOutput& output)
         return fail(output, texts::noUnitMatches(text));
     for (const UnitMatch& match : found) {
         const clsUnitGroup& group = table.UnitGroup(match.group);
-        output.fields({group.GroupName, group.Get_UnitName(match.unit)});
+        output.fields({group.GroupName.stored(), group.Get_UnitName(match.unit).stored()});
     }
 }
 

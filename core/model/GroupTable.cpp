@@ -10,7 +10,7 @@ clsUnitGroup& GroupTable::UnitGroup(int k)
 int GroupTable::groupNamed(const QString& name) const
 {
     for (int k = 1; k <= UnitGroupNumber(); ++k) {
-        if (UnitGroup(k).GroupName == name)
+        if (UnitGroup(k).GroupName.stored() == name)
             return k;
     }
     return 0;

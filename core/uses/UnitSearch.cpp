@@ -49,9 +49,9 @@ std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query)
         return found;
     for (int g = 1; g <= table.UnitGroupNumber(); ++g) {
         const clsUnitGroup& group = table.UnitGroup(g);
-        const bool groupMatches = searchFold(group.GroupName).contains(wanted);
+        const bool groupMatches = searchFold(group.GroupName.stored()).contains(wanted);
         for (int u = 1; u <= group.UnitNumber; ++u) {
-            if (groupMatches || unitMatches(searchFold(group.Get_UnitName(u)), wanted))
+            if (groupMatches || unitMatches(searchFold(group.Get_UnitName(u).stored()), wanted))
                 found.push_back({g, u});
         }
     }

@@ -64,20 +64,20 @@ TEST_F(BundledDataTest, EveryGroupIsCompleteAndEveryNameFitsTheFile)
     QSet<QString> groupNames;
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
-        const std::string where = "group " + std::to_string(k) + " " + group.GroupName.toStdString();
-        EXPECT_TRUE(GroupNameCheck(group.GroupName)) << where;
-        EXPECT_TRUE(fitsCodePage932(group.GroupName)) << where;
-        EXPECT_EQ(trimmedBlanks(group.GroupName), group.GroupName) << where;
+        const std::string where = "group " + std::to_string(k) + " " + group.GroupName.stored().toStdString();
+        EXPECT_TRUE(GroupNameCheck(group.GroupName.stored())) << where;
+        EXPECT_TRUE(fitsCodePage932(group.GroupName.stored())) << where;
+        EXPECT_EQ(trimmedBlanks(group.GroupName.stored()), group.GroupName.stored()) << where;
         // The converter and the lists pick a name's first holder; a second one could never be chosen.
-        EXPECT_FALSE(groupNames.contains(group.GroupName)) << where << " appears twice";
-        groupNames.insert(group.GroupName);
+        EXPECT_FALSE(groupNames.contains(group.GroupName.stored())) << where << " appears twice";
+        groupNames.insert(group.GroupName.stored());
 
         const int n = group.UnitNumber;
         ASSERT_GE(n, 2) << where;
         ASSERT_LE(n, 50) << where;
         QSet<QString> unitNames;
         for (int i = 1; i <= n; ++i) {
-            const QString name = group.Get_UnitName(i);
+            const QString name = group.Get_UnitName(i).stored();
             EXPECT_TRUE(UnitNameCheck(name)) << where << " unit " << i;
             EXPECT_TRUE(fitsCodePage932(name)) << where << " unit " << i;
             EXPECT_EQ(trimmedBlanks(name), name) << where << " unit " << i;
@@ -115,12 +115,12 @@ TEST_F(BundledDataTest, EveryUnitNameWithAKanjiHasItsReadings)
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
         for (int i = 1; i <= group.UnitNumber; ++i) {
-            const QString name = group.Get_UnitName(i);
+            const QString name = group.Get_UnitName(i).stored();
             if (!hasKanji(name))
                 continue;
             ++named;
             const QStringList readings = unitReadings(name);
-            EXPECT_FALSE(readings.isEmpty()) << group.GroupName.toStdString() << " " << name.toStdString();
+            EXPECT_FALSE(readings.isEmpty()) << group.GroupName.stored().toStdString() << " " << name.toStdString();
             for (const QString& reading : readings)
                 EXPECT_TRUE(isHiragana(reading)) << name.toStdString() << " " << reading.toStdString();
         }

@@ -84,7 +84,7 @@ TEST(ExportFile, IsCodePage932UnlessANameNeedsUtf8)
     EXPECT_EQ(bytesOf(exportFileSource(table, {1, 2, 3, 4, 5})), AllFiveCp932);
 
     // A name code page 932 cannot hold turns the whole file into UTF-8 with a byte order mark, which reads back.
-    table.UnitGroup(2).GroupName = QStringLiteral("압력");
+    table.UnitGroup(2).GroupName = StoredName(QStringLiteral("압력"));
     const QByteArray bytes = bytesOf(exportFileSource(table, {2, 3}));
     std::vector<QStringList> chosen = {FiveGroups[1], FiveGroups[2]};
     chosen[0][0] = QStringLiteral("압력,2,kPa,Pa");

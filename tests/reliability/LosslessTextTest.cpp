@@ -108,9 +108,9 @@ QStringList namesOf(const GroupTable& table)
     QStringList names;
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
-        names << group.GroupName;
+        names << group.GroupName.stored();
         for (int u = 1; u <= group.UnitNumber; ++u)
-            names << group.Get_UnitName(u);
+            names << group.Get_UnitName(u).stored();
     }
     return names;
 }

@@ -169,7 +169,7 @@ TEST_F(MainFormTest, MainFormInitSelectsTheGivenGroupAndUnitsAndLeavesTheTexts)
     EXPECT_EQ(mainForm->resultText(), QStringLiteral("kept"));
 
     // After the table changed under the window, a refill shows the table as it is now.
-    table.UnitGroup(1).GroupName = QStringLiteral("距離");
+    table.UnitGroup(1).GroupName = StoredName(QStringLiteral("距離"));
     table.remove(2);
     mainForm->MainForm_init(1, 4, 2);
     EXPECT_EQ(comboTexts(control<QComboBox>("cboUnitGroups")),

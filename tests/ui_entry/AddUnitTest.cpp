@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(CheckOrder, AddUnitRefusal,
 
 TEST_F(AddUnitTest, ExistingUnitOfBlanksCountsAsAnEmptyField)
 {
-    table.UnitGroup(1).Input_UnitName(2, QStringLiteral("  "));
+    table.UnitGroup(1).Input_UnitName(2, StoredName(QStringLiteral("  ")));
     frmAddUnit& dlg = open(1);
     fill(QStringLiteral("mm"), QStringLiteral("0.1"), 1);
     click(dlg, "cmdAddUnit");

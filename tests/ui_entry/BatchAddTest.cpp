@@ -384,9 +384,9 @@ TEST_F(BatchAddTest, FactorOutOfRangeRefusesEveryRow)
 
         // The refusal comes from the second row, not the first.
         clsUnitGroup first = c.group;
-        EXPECT_TRUE(first.UnitAdd(c.rows[0].name, c.rows[0].value, c.rows[0].unit + 1));
+        EXPECT_TRUE(first.UnitAdd(StoredName(c.rows[0].name), c.rows[0].value, c.rows[0].unit + 1));
         clsUnitGroup second = c.group;
-        EXPECT_EQ(second.UnitAdd(c.rows[1].name, c.rows[1].value, c.rows[1].unit + 1), c.secondFitsAlone);
+        EXPECT_EQ(second.UnitAdd(StoredName(c.rows[1].name), c.rows[1].value, c.rows[1].unit + 1), c.secondFitsAlone);
     }
 }
 

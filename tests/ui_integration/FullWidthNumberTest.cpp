@@ -35,10 +35,10 @@ class FullWidthNumberTest : public ::testing::TestWithParam<NumberBox>
 protected:
     FullWidthNumberTest()
     {
-        table.append(
-            clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
-        table.append(
-            clsUnitGroup::fromTwoUnits(QStringLiteral("圧力"), QStringLiteral("kPa"), QStringLiteral("Pa"), 1000));
+        table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("長さ")), StoredName(QStringLiteral("m")),
+                                                StoredName(QStringLiteral("cm")), 100));
+        table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("圧力")), StoredName(QStringLiteral("kPa")),
+                                                StoredName(QStringLiteral("Pa")), 1000));
         editor.reset(0);
     }
 

@@ -124,8 +124,8 @@ protected:
         writeBytes(dataPath, fileBytes);
         table.clear();
         ASSERT_TRUE(UnitDataLoad(table, dataPath, prompter.notifier()).ok());
-        ASSERT_TRUE(holdsLoneSurrogate(table.UnitGroup(1).GroupName));
-        ASSERT_TRUE(holdsLoneSurrogate(table.UnitGroup(1).Get_UnitName(1)));
+        ASSERT_TRUE(holdsLoneSurrogate(table.UnitGroup(1).GroupName.stored()));
+        ASSERT_TRUE(holdsLoneSurrogate(table.UnitGroup(1).Get_UnitName(1).stored()));
         QApplication::clipboard()->clear();
     }
 };

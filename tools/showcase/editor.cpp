@@ -28,7 +28,11 @@ const char* const LengthUnits[] = {"m",      "cm",   "mm", "km", "インチ", "�
 
 pelvarin::clsUnitGroup sampleGroup(const QString& name, const QStringList& units)
 {
-    return pelvarin::clsUnitGroup::fromNamesAndFactors(name, units, [](int i, int j) { return std::pow(10.0, j - i); });
+    QList<pelvarin::StoredName> names;
+    for (const QString& unit : units)
+        names << pelvarin::StoredName(unit);
+    return pelvarin::clsUnitGroup::fromNamesAndFactors(pelvarin::StoredName(name), names,
+                                                       [](int i, int j) { return std::pow(10.0, j - i); });
 }
 
 // The main window as the editor sees it, telling on standard output how the editor refreshed it.

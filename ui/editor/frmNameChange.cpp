@@ -126,7 +126,7 @@ void frmNameChange::Form_Load()
         ui->cmdCancel->setFocus(Qt::OtherFocusReason);
 }
 
-QString frmNameChange::storedName(int i) const
+StoredName frmNameChange::storedName(int i) const
 {
     return m_nowMode == Mode::GroupNames ? m_table.UnitGroup(numberOfEntry(i)).GroupName
                                          : m_table.UnitGroup(TargetGroup).Get_UnitName(numberOfEntry(i));
@@ -135,11 +135,11 @@ QString frmNameChange::storedName(int i) const
 // A box shows its name with each byte that did not decode as U+FFFD. Left as shown, the name keeps those
 // bytes (a rename of other names must not lose them); once edited, the box's text is the name, and a U+FFFD
 // left in it is that character.
-QString frmNameChange::typedName(int i) const
+StoredName frmNameChange::changedName(int i) const
 {
     const QString typed = trimmedBlanks(txtAftName[i]->text());
-    const QString stored = trimmedBlanks(storedName(i));
-    return typed == displayText(stored) ? stored : typed;
+    const StoredName stored(trimmedBlanks(storedName(i).stored()));
+    return typed == displayText(stored) ? stored : typedName(typed);
 }
 
 void frmNameChange::cmdChange_Click()
@@ -150,8 +150,8 @@ void frmNameChange::cmdChange_Click()
     }
     // Every name is tested before any is stored, so a refusal leaves the table as it was.
     for (int i = 0; i < NameNumber; ++i) {
-        const QString name = typedName(i);
-        const bool good = m_nowMode == Mode::GroupNames ? GroupNameCheck(name) : UnitNameCheck(name);
+        const StoredName name = changedName(i);
+        const bool good = m_nowMode == Mode::GroupNames ? GroupNameCheck(name.stored()) : UnitNameCheck(name.stored());
         if (!good) {
             m_prompter.notify(refusal(m_nowMode));
             return;
@@ -159,7 +159,7 @@ void frmNameChange::cmdChange_Click()
     }
     for (int i = 0; i < NameNumber; ++i) {
         QLineEdit* box = txtAftName[i];
-        const QString name = typedName(i);
+        const StoredName name = changedName(i);
         box->setText(displayText(name));
         if (m_nowMode == Mode::GroupNames)
             m_table.UnitGroup(numberOfEntry(i)).GroupName = name;

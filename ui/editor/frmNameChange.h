@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StoredName.h"
 #include "ui/common/ControlArray.h"
 
 #include <QDialog>
@@ -42,8 +43,8 @@ private:
     void Form_Load();
     void cmdChange_Click();
     // The name at position i as the table holds it, and as the dialog would store it.
-    QString storedName(int i) const;
-    QString typedName(int i) const;
+    StoredName storedName(int i) const;
+    StoredName changedName(int i) const;
 
     std::unique_ptr<Ui::frmNameChange> ui;
     GroupTable& m_table;

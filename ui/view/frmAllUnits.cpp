@@ -79,7 +79,7 @@ void frmAllUnits::redraw()
     grdValues->setUpdatesEnabled(false);
     // Rows chosen in one group are no choice in another: a copy must never take rows of a group the
     // user did not select them in. The same group after the editor changed its units counts as another.
-    QStringList unitNames;
+    QList<StoredName> unitNames;
     for (int t = 1; t <= units; ++t)
         unitNames << m_table.UnitGroup(chosen.group).Get_UnitName(t);
     if (chosen.group != m_shownGroup || unitNames != m_shownUnits)
@@ -120,9 +120,9 @@ void frmAllUnits::redraw()
         case ConvertResult::BadIndex: // no source unit chosen: nothing to convert from
             break;
         }
-        const QString name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
+        const StoredName name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
         const QString unit = displayText(name);
-        const QStringList readings = unitReadings(name);
+        const QStringList readings = unitReadings(name.stored());
         fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown);
     }
     // A compound is the value itself in other units: none while a unit's value is beyond range.

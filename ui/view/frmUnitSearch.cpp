@@ -66,7 +66,8 @@ void frmUnitSearch::txtSearch_Change()
     lstFound->clear();
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
-        lstFound->addItem(displayText(group.Get_UnitName(match.unit) + QStringLiteral(" — ") + group.GroupName));
+        lstFound->addItem(displayText(group.Get_UnitName(match.unit)) + QStringLiteral(" — ") +
+                          displayText(group.GroupName));
     }
     if (!m_found.empty())
         lstFound->setCurrentRow(0);

@@ -52,7 +52,7 @@ TEST(GroupTable, AppendTakesTheObjectGiven)
     // The copying append stores a copy: changing the original later changes nothing in the table.
     clsUnitGroup original = test::metreGroup();
     table.append(original);
-    original.GroupName = QStringLiteral("changed");
+    original.GroupName = StoredName(QStringLiteral("changed"));
     EXPECT_EQ(table.UnitGroup(5).GroupName, QStringLiteral("長さ"));
 }
 
@@ -77,7 +77,7 @@ TEST(GroupTable, RemoveMovesLaterGroupsDownKeepingTheirObjects)
         ASSERT_EQ(table.UnitGroupNumber(), 2) << c.remove;
         QStringList names;
         for (int k = 1; k <= 2; ++k) {
-            names << table.UnitGroup(k).GroupName;
+            names << table.UnitGroup(k).GroupName.stored();
             EXPECT_EQ(&table.UnitGroup(k), kept[std::size_t(k - 1)]) << c.remove;
         }
         EXPECT_EQ(names, c.names);

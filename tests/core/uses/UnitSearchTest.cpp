@@ -42,8 +42,8 @@ void runSearchCases(const QStringList& dataLines, const std::vector<SearchCase>&
     for (const SearchCase& c : cases) {
         QStringList found;
         for (const UnitMatch& match : searchUnits(table, c.query))
-            found << table.UnitGroup(match.group).GroupName + u'\t' +
-                         table.UnitGroup(match.group).Get_UnitName(match.unit);
+            found << table.UnitGroup(match.group).GroupName.stored() + u'\t' +
+                         table.UnitGroup(match.group).Get_UnitName(match.unit).stored();
         EXPECT_EQ(found, c.found) << '"' << c.query.toStdString() << '"';
     }
 }
