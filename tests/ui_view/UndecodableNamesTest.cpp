@@ -155,7 +155,8 @@ TEST_F(UndecodableNamesTest, NoWindowShowsOrCopiesAnEscapeCodePoint)
         {"mini window", [&] { return std::unique_ptr<QWidget>(new frmMiniMainForm(table, prompter, *mainForm)); },
          none},
         {"unit search", [&] { return std::unique_ptr<QWidget>(new frmUnitSearch(table, *mainForm)); },
-         [](QWidget& w) { typeText(control<QLineEdit>(&w, "txtSearch"), QStringLiteral("a")); }},
+         // k finds the unit k with its byte, in the group with its own.
+         [](QWidget& w) { typeText(control<QLineEdit>(&w, "txtSearch"), QStringLiteral("k")); }},
         {"all units", [&] { return std::unique_ptr<QWidget>(new frmAllUnits(table, *mainForm)); },
          [](QWidget& w) {
              auto* grid = w.findChild<QTableWidget*>(QStringLiteral("grdValues"));
