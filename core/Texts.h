@@ -73,6 +73,12 @@ inline QString valueNotNumeric()
     return Catalogue::tr("変換前の数値には数値を入れてください。");
 }
 
+// The value to convert is not 0 but lies below the smallest positive double.
+inline QString valueTooSmall()
+{
+    return Catalogue::tr("変換前の数値が小さすぎます。");
+}
+
 // The product is not a finite number, or is 0 although the value was not.
 inline QString resultOutOfRange()
 {

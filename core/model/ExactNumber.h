@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/model/NumberText.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <QString>
+
+#include <compare>
+#include <optional>
+
+namespace pelvarin {
+
+// An exact rational number of any size: what a conversion computes with, so that binary rounding never
+// reaches an answer. It is made from decimal numbers, whole numbers and fractions, computed with by + - * /,
+// and written once, rounded to a number text (roundedNumberText). Boost.Multiprecision's cpp_rational does
+// the arithmetic, header-only, on every system the program builds for.
+//
+// Its size is bounded only by what it is made from: a caller that takes a number from outside checks its
+// range (doubleRangeOf, NumberText.h) before making one, so that no hostile exponent builds a huge integer.
+class ExactNumber
+{
+public:
+    using Integer = boost::multiprecision::cpp_int;
+    using Rational = boost::multiprecision::cpp_rational;
+
+    ExactNumber() = default; // 0
+    explicit ExactNumber(long long whole)
+        : m_value(whole)
+    {}
+    explicit ExactNumber(Rational value)
+        : m_value(std::move(value))
+    {}
+    // numerator / denominator; the denominator must not be 0.
+    static ExactNumber fraction(const Integer& numerator, const Integer& denominator);
+    // The decimal number exactly, digit for digit. Its exponent must lie within a double's range give or take
+    // the digits written (doubleRangeOf says Within or Zero, or the number has at most a few thousand digits).
+    static ExactNumber fromDecimal(const DecimalNumber& number);
+    // 10^exponent, exactly.
+    static ExactNumber powerOfTen(long long exponent);
+
+    const Rational& rational() const { return m_value; }
+    Integer numerator() const { return boost::multiprecision::numerator(m_value); }
+    Integer denominator() const { return boost::multiprecision::denominator(m_value); }
+    int sign() const { return m_value.sign(); }
+    bool isZero() const { return m_value.is_zero(); }
+    ExactNumber magnitude() const { return sign() < 0 ? -*this : *this; }
+
+    ExactNumber operator-() const { return ExactNumber(Rational(-m_value)); }
+    friend ExactNumber operator+(const ExactNumber& a, const ExactNumber& b)
+    {
+        return ExactNumber(Rational(a.m_value + b.m_value));
+    }
+    friend ExactNumber operator-(const ExactNumber& a, const ExactNumber& b)
+    {
+        return ExactNumber(Rational(a.m_value - b.m_value));
+    }
+    friend ExactNumber operator*(const ExactNumber& a, const ExactNumber& b)
+    {
+        return ExactNumber(Rational(a.m_value * b.m_value));
+    }
+    // b must not be 0.
+    friend ExactNumber operator/(const ExactNumber& a, const ExactNumber& b)
+    {
+        return ExactNumber(Rational(a.m_value / b.m_value));
+    }
+    friend bool operator==(const ExactNumber& a, const ExactNumber& b) { return a.m_value == b.m_value; }
+    friend std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b)
+    {
+        const int c = a.m_value.compare(b.m_value);
+        return c < 0 ? std::strong_ordering::less
+                     : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+    }
+
+    // The whole part, rounded toward minus infinity.
+    Integer floor() const;
+
+    // The number rounded once to 15 significant digits, ties half away from zero (四捨五入: 0.06250000000000005
+    // is 0.0625000000000001), as a decimal number: at most 15 significant digits.
+    DecimalNumber rounded() const;
+    // That rounding written as number text, in the form numberText gives a double (NumberText.h): "1", "0.8",
+    // "1E+15", "-2.5E-07". Nothing when the number is not 0 and its rounding lies beyond a double's range
+    // (doubleRangeOf): such an answer could not be read back.
+    std::optional<QString> roundedNumberText() const;
+
+private:
+    Rational m_value;
+};
+
+// A decimal number of at most 15 significant digits (such as ExactNumber::rounded gives) as number text.
+QString numberText(const DecimalNumber& number);
+
+} // namespace pelvarin
