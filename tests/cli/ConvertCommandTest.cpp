@@ -501,7 +501,7 @@ TEST_F(SharedCasesTest, AllUnitsEndsWithTheCompounds)
     EXPECT_EQ(output.out, QStringLiteral(" 1.8 [m] = 1.8 [m]\n"
                                          " 1.8 [m] = 70.8661417322835 [in]\n"
                                          " 1.8 [m] = 5.90551181102362 [ft]\n"
-                                         " 1.8 [m] = 1.96850393700788 [yd]\n"
+                                         " 1.8 [m] = 1.96850393700787 [yd]\n"
                                          " 1.8 [m] = 1 yd 2 ft 10.8661417322835 in\n"
                                          " 1.8 [m] = 5 ft 10.8661417322835 in\n"));
     // A value of one part in each chain: the unit lines alone.

@@ -68,6 +68,9 @@ void ConversionControls::cmdConvert_Click()
     case ConvertResult::NotNumeric:
         m_prompter.notify(texts::valueNotNumeric());
         break;
+    case ConvertResult::TooSmall:
+        m_prompter.notify(texts::valueTooSmall());
+        break;
     case ConvertResult::OutOfRange:
         m_prompter.notify(texts::resultOutOfRange());
         break;

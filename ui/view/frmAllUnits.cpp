@@ -113,6 +113,9 @@ void frmAllUnits::redraw()
         case ConvertResult::NotNumeric:
             message = texts::valueNotNumeric();
             break;
+        case ConvertResult::TooSmall:
+            message = texts::valueTooSmall();
+            break;
         case ConvertResult::OutOfRange:
             message = texts::resultOutOfRange();
             outOfRange = true;
