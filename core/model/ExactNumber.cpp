@@ -1,5 +1,7 @@
 #include "core/model/ExactNumber.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,11 +36,28 @@ ExactNumber ExactNumber::fromDecimal(const DecimalNumber& number)
 {
     if (number.isZero())
         return ExactNumber();
-    Integer digits(number.significant);
+    Integer digits = integerFromDigits(number.significant);
     if (number.negative)
         digits = -digits;
     const long long shift = number.exponent - (long long)number.significant.size();
     return ExactNumber(Rational(digits)) * powerOfTen(shift);
+}
+
+// Boost reads and writes digits through the stream library, whose locale costs more than the arithmetic of a
+// whole conversion; 18 digits at a time fit a 64-bit integer.
+ExactNumber::Integer ExactNumber::integerFromDigits(std::string_view digits)
+{
+    constexpr std::size_t Chunk = 18;
+    Integer value;
+    std::size_t first = 0;
+    while (first < digits.size()) {
+        const std::size_t count = std::min(Chunk, digits.size() - first);
+        unsigned long long chunk = 0;
+        std::from_chars(digits.data() + first, digits.data() + first + count, chunk);
+        value = first == 0 ? Integer(chunk) : value * tenTo((long long)count) + chunk;
+        first += count;
+    }
+    return value;
 }
 
 ExactNumber ExactNumber::powerOfTen(long long exponent)
@@ -87,7 +106,9 @@ DecimalNumber ExactNumber::rounded() const
         n = tenTo(SignificantDigits - 1);
         ++exponent;
     }
-    result.significant = n.str();
+    char digits[24];
+    result.significant.assign(digits,
+                              std::to_chars(digits, digits + sizeof digits, n.convert_to<unsigned long long>()).ptr);
     while (!result.significant.empty() && result.significant.back() == '0')
         result.significant.pop_back();
     result.exponent = exponent;

@@ -2,12 +2,28 @@
 
 #include "core/model/NumberText.h"
 
+// Boost's cpp_int.hpp includes <iostream>, though it needs only the stream classes. With libstdc++ (before
+// GCC 13) every program that includes <iostream> anywhere constructs the standard streams at start
+// (std::ios_base::Init): a tenth of a millisecond that every run of the converter would spend. So the stream
+// classes are included here and <iostream> is taken as included while Boost's headers are read; a file that
+// includes <iostream> itself still gets it.
+#include <istream>
+#include <ostream>
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#define PELVARIN_IOSTREAM_HELD_BACK
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#ifdef PELVARIN_IOSTREAM_HELD_BACK
+#undef _GLIBCXX_IOSTREAM
+#undef PELVARIN_IOSTREAM_HELD_BACK
+#endif
 
 #include <QString>
 
 #include <compare>
 #include <optional>
+#include <string_view>
 
 namespace pelvarin {
 
@@ -36,6 +52,8 @@ public:
     // The decimal number exactly, digit for digit. Its exponent must lie within a double's range give or take
     // the digits written (doubleRangeOf says Within or Zero, or the number has at most a few thousand digits).
     static ExactNumber fromDecimal(const DecimalNumber& number);
+    // The whole number written by digits (ASCII 0-9 only, any number of them).
+    static Integer integerFromDigits(std::string_view digits);
     // 10^exponent, exactly.
     static ExactNumber powerOfTen(long long exponent);
 

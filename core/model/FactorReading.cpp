@@ -90,7 +90,7 @@ void analyse(double magnitude, FactorAnalysis& a)
     // so the interval reaches only a twentieth of the unit down there.
     std::string digits = decimal.significant;
     digits.resize(SignificantDigits, '0');
-    const Integer m(digits);
+    const Integer m = ExactNumber::integerFromDigits(digits);
     const long long unitExponent = decimal.exponent - SignificantDigits;
     const ExactNumber unit = ExactNumber::powerOfTen(unitExponent);
     const bool powerOfTen = m == tenTo(SignificantDigits - 1);
@@ -150,14 +150,18 @@ const ExactNumber& FactorReadings::reading(const clsUnitGroup& group, int i, int
         cell = ExactNumber(f.asWritten) * ExactNumber(f.sign);
         return *cell;
     }
+    // The own reading is the fraction of least denominator in the whole interval: no candidate beats it (two
+    // fractions of one denominator q lie 1/q apart, wider than an interval with q^2 w < 10^-2).
+    if (f.own) {
+        cell = ExactNumber(*f.own) * ExactNumber(f.sign);
+        return *cell;
+    }
     std::optional<Rational> best;
     const auto consider = [&](const Rational& candidate) {
         if (inInterval(f, candidate) &&
             (!best || boost::multiprecision::denominator(candidate) < boost::multiprecision::denominator(*best)))
             best = candidate;
     };
-    if (f.own)
-        consider(*f.own);
     if (const Factor& back = factor(group, j, i); back.own)
         consider(1 / *back.own);
     for (int k = 1; k <= m_units; ++k) {
