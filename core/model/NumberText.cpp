@@ -146,6 +146,21 @@ std::optional<DecimalNumber> decimalOfLatin1(const char* first, const char* last
     return decimalOf(first, mantissaEnd, size);
 }
 
+// Numeric text is ASCII: a text with any other character is none, and narrowing the rest loses nothing.
+// Short texts, the usual ones, stay off the heap.
+bool narrowTrimmed(QStringView text, QVarLengthArray<char, 64>& ascii)
+{
+    const QStringView trimmed = trimBlanks(text);
+    ascii.resize(trimmed.size());
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed.utf16()[i];
+        if (c >= 0x80)
+            return false;
+        ascii[i] = char(c);
+    }
+    return true;
+}
+
 } // namespace
 
 DoubleRange doubleRangeOf(const DecimalNumber& number)
@@ -163,14 +178,9 @@ DoubleRange doubleRangeOf(const DecimalNumber& number)
 
 std::optional<DecimalNumber> readDecimalNumber(QStringView text)
 {
-    const QStringView trimmed = trimBlanks(text);
-    QVarLengthArray<char, 64> ascii(trimmed.size());
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const char16_t c = trimmed.utf16()[i];
-        if (c >= 0x80)
-            return std::nullopt;
-        ascii[i] = char(c);
-    }
+    QVarLengthArray<char, 64> ascii;
+    if (!narrowTrimmed(text, ascii))
+        return std::nullopt;
     return decimalOfLatin1(ascii.constData(), ascii.constData() + ascii.size());
 }
 
@@ -214,16 +224,9 @@ std::optional<double> readNumericText(QLatin1StringView text)
 
 std::optional<double> readNumericText(QStringView text)
 {
-    const QStringView trimmed = trimBlanks(text);
-    // Numeric text is ASCII: a text with any other character is none, and narrowing the rest loses nothing.
-    // Short texts, the usual ones, stay off the heap.
-    QVarLengthArray<char, 64> ascii(trimmed.size());
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const char16_t c = trimmed.utf16()[i];
-        if (c >= 0x80)
-            return std::nullopt;
-        ascii[i] = char(c);
-    }
+    QVarLengthArray<char, 64> ascii;
+    if (!narrowTrimmed(text, ascii))
+        return std::nullopt;
     return readNumericText(QLatin1StringView(ascii.constData(), ascii.size()));
 }
 

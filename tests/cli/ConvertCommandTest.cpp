@@ -133,7 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1e306", "kPa", "Pa"},
                     2,
                     {},
-                    QStringLiteral("変換結果が数値の範囲を超えました。\n")}));
+                    QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+        CommandCase{"product below the smallest double",
+                    {"5e-324", "Pa", "kPa"},
+                    2,
+                    {},
+                    QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+        CommandCase{"value below the smallest double",
+                    {"1e-999999999", "Pa", "kPa"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値が小さすぎます。\n")}));
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ConvertCommandTest,
