@@ -29,7 +29,9 @@ bool atLeastPowerOfTen(const Integer& p, const Integer& q, long long exponent)
 
 ExactNumber ExactNumber::fraction(const Integer& numerator, const Integer& denominator)
 {
-    return ExactNumber(Rational(numerator, denominator));
+    if (denominator.sign() < 0)
+        return ExactNumber(Integer(-numerator), Integer(-denominator));
+    return ExactNumber(numerator, denominator);
 }
 
 ExactNumber ExactNumber::fromDecimal(const DecimalNumber& number)
@@ -40,7 +42,9 @@ ExactNumber ExactNumber::fromDecimal(const DecimalNumber& number)
     if (number.negative)
         digits = -digits;
     const long long shift = number.exponent - (long long)number.significant.size();
-    return ExactNumber(Rational(digits)) * powerOfTen(shift);
+    if (shift >= 0)
+        return ExactNumber(Integer(digits * tenTo(shift)), Integer(1));
+    return ExactNumber(std::move(digits), tenTo(-shift));
 }
 
 // Boost reads and writes digits through the stream library, whose locale costs more than the arithmetic of a
@@ -62,14 +66,14 @@ ExactNumber::Integer ExactNumber::integerFromDigits(std::string_view digits)
 
 ExactNumber ExactNumber::powerOfTen(long long exponent)
 {
-    return exponent >= 0 ? ExactNumber(Rational(tenTo(exponent))) : ExactNumber(Rational(Integer(1), tenTo(-exponent)));
+    return exponent >= 0 ? ExactNumber(tenTo(exponent), Integer(1)) : ExactNumber(Integer(1), tenTo(-exponent));
 }
 
 ExactNumber::Integer ExactNumber::floor() const
 {
     Integer quotient;
     Integer remainder;
-    boost::multiprecision::divide_qr(numerator(), denominator(), quotient, remainder);
+    boost::multiprecision::divide_qr(m_numerator, m_denominator, quotient, remainder);
     if (remainder.sign() < 0)
         --quotient;
     return quotient;
@@ -81,8 +85,8 @@ DecimalNumber ExactNumber::rounded() const
     if (isZero())
         return result;
     result.negative = sign() < 0;
-    const Integer p = boost::multiprecision::abs(numerator());
-    const Integer q = denominator();
+    const Integer p = boost::multiprecision::abs(m_numerator);
+    const Integer& q = m_denominator;
 
     // The exponent E of 0.d1d2... x 10^E, 10^(E-1) <= p/q < 10^E: first from the bit lengths, which put it
     // within one or two, then exactly.

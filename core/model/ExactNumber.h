@@ -29,8 +29,13 @@ namespace pelvarin {
 
 // An exact rational number of any size: what a conversion computes with, so that binary rounding never
 // reaches an answer. It is made from decimal numbers, whole numbers and fractions, computed with by + - * /,
-// and written once, rounded to a number text (roundedNumberText). Boost.Multiprecision's cpp_rational does
+// compared, and written once, rounded to a number text (roundedNumberText). Boost.Multiprecision's cpp_int does
 // the arithmetic, header-only, on every system the program builds for.
+//
+// It is kept as a fraction that is not reduced: reducing takes a greatest common divisor, whose cost grows with
+// the square of the digits, and a value pasted with thousands of digits must convert at once. Arithmetic and
+// comparison need no reduction; numerator() and denominator() reduce (they are for small numbers, such as
+// the readings of factors). A long chain of arithmetic may call reduced() now and then to keep the terms short.
 //
 // Its size is bounded only by what it is made from: a caller that takes a number from outside checks its
 // range (doubleRangeOf, NumberText.h) before making one, so that no hostile exponent builds a huge integer.
@@ -42,10 +47,14 @@ public:
 
     ExactNumber() = default; // 0
     explicit ExactNumber(long long whole)
-        : m_value(whole)
+        : m_numerator(whole)
     {}
-    explicit ExactNumber(Rational value)
-        : m_value(std::move(value))
+    explicit ExactNumber(const Integer& whole)
+        : m_numerator(whole)
+    {}
+    explicit ExactNumber(const Rational& value)
+        : m_numerator(boost::multiprecision::numerator(value))
+        , m_denominator(boost::multiprecision::denominator(value))
     {}
     // numerator / denominator; the denominator must not be 0.
     static ExactNumber fraction(const Integer& numerator, const Integer& denominator);
@@ -57,35 +66,38 @@ public:
     // 10^exponent, exactly.
     static ExactNumber powerOfTen(long long exponent);
 
-    const Rational& rational() const { return m_value; }
-    Integer numerator() const { return boost::multiprecision::numerator(m_value); }
-    Integer denominator() const { return boost::multiprecision::denominator(m_value); }
-    int sign() const { return m_value.sign(); }
-    bool isZero() const { return m_value.is_zero(); }
+    // The number in lowest terms, the denominator positive.
+    Rational rational() const { return Rational(m_numerator, m_denominator); }
+    Integer numerator() const { return boost::multiprecision::numerator(rational()); }
+    Integer denominator() const { return boost::multiprecision::denominator(rational()); }
+    ExactNumber reduced() const { return ExactNumber(rational()); }
+    int sign() const { return m_numerator.sign(); }
+    bool isZero() const { return m_numerator.is_zero(); }
     ExactNumber magnitude() const { return sign() < 0 ? -*this : *this; }
 
-    ExactNumber operator-() const { return ExactNumber(Rational(-m_value)); }
+    ExactNumber operator-() const { return ExactNumber(Integer(-m_numerator), m_denominator); }
     friend ExactNumber operator+(const ExactNumber& a, const ExactNumber& b)
     {
-        return ExactNumber(Rational(a.m_value + b.m_value));
+        return ExactNumber(a.m_numerator * b.m_denominator + b.m_numerator * a.m_denominator,
+                           a.m_denominator * b.m_denominator);
     }
-    friend ExactNumber operator-(const ExactNumber& a, const ExactNumber& b)
-    {
-        return ExactNumber(Rational(a.m_value - b.m_value));
-    }
+    friend ExactNumber operator-(const ExactNumber& a, const ExactNumber& b) { return a + -b; }
     friend ExactNumber operator*(const ExactNumber& a, const ExactNumber& b)
     {
-        return ExactNumber(Rational(a.m_value * b.m_value));
+        return ExactNumber(a.m_numerator * b.m_numerator, a.m_denominator * b.m_denominator);
     }
     // b must not be 0.
     friend ExactNumber operator/(const ExactNumber& a, const ExactNumber& b)
     {
-        return ExactNumber(Rational(a.m_value / b.m_value));
+        return fraction(a.m_numerator * b.m_denominator, a.m_denominator * b.m_numerator);
     }
-    friend bool operator==(const ExactNumber& a, const ExactNumber& b) { return a.m_value == b.m_value; }
+    friend bool operator==(const ExactNumber& a, const ExactNumber& b)
+    {
+        return a.m_numerator * b.m_denominator == b.m_numerator * a.m_denominator;
+    }
     friend std::strong_ordering operator<=>(const ExactNumber& a, const ExactNumber& b)
     {
-        const int c = a.m_value.compare(b.m_value);
+        const int c = Integer(a.m_numerator * b.m_denominator).compare(Integer(b.m_numerator * a.m_denominator));
         return c < 0 ? std::strong_ordering::less
                      : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
     }
@@ -102,7 +114,14 @@ public:
     std::optional<QString> roundedNumberText() const;
 
 private:
-    Rational m_value;
+    // The denominator positive.
+    ExactNumber(Integer numerator, Integer denominator)
+        : m_numerator(std::move(numerator))
+        , m_denominator(std::move(denominator))
+    {}
+
+    Integer m_numerator;
+    Integer m_denominator = 1; // always positive
 };
 
 // A decimal number of at most 15 significant digits (such as ExactNumber::rounded gives) as number text.

@@ -83,7 +83,7 @@ std::optional<QString> writeCompound(const HeldChain& chain, const ExactNumber& 
     // The whole parts come from the exact quantity; only the last part is rounded, to 15 digits, and where
     // that rounding reaches a whole unit it carries into the larger units (0.99999999999999999 ft is 1 ft).
     const ExactNumber::Integer whole = magnitude.floor();
-    const ExactNumber fraction = magnitude - ExactNumber(ExactNumber::Rational(whole));
+    const ExactNumber fraction = magnitude - ExactNumber(whole);
     qint64 rest = whole.convert_to<qint64>();
     const std::size_t count = chain.units.size();
     std::vector<qint64> parts(count);
