@@ -139,6 +139,21 @@ TEST(ConvertResultText, ExactAnswers)
     }
 }
 
+// A value of many digits is read exactly too, all its digits counting (a pasted number, a script's argument).
+TEST(ConvertResultText, ALongValueCountsEveryDigit)
+{
+    GroupTable table;
+    table.append(test::makeGroup(QStringLiteral("長さ"), {QStringLiteral("ft"), QStringLiteral("yd")},
+                                 {{1, 0.333333333333333}, {3, 1}}));
+    const QString sevens = QStringLiteral("1.") + QString(100000, u'7');
+    EXPECT_EQ(ConvertNumberText(table, 1, 1, 2, sevens).text, QStringLiteral("0.592592592592593"));
+    // Digits far past the 15th round as they must: 0.999... carries up, 1.00000000000000444... does not.
+    const QString nines = QStringLiteral("0.") + QString(100000, u'9') + QStringLiteral("e-14");
+    EXPECT_EQ(ConvertNumberText(table, 1, 1, 1, nines).text, QStringLiteral("1E-14"));
+    const QString fours = QStringLiteral("1.00000000000000") + QString(100000, u'4') + u'5';
+    EXPECT_EQ(ConvertNumberText(table, 1, 1, 1, fours).text, QStringLiteral("1"));
+}
+
 TEST(ConvertResultText, MessagesForTheCaller)
 {
     EXPECT_EQ(texts::valueNotNumeric(), QStringLiteral("変換前の数値には数値を入れてください。"));
