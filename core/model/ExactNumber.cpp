@@ -12,11 +12,11 @@ namespace {
 using Integer = ExactNumber::Integer;
 using Rational = ExactNumber::Rational;
 
-constexpr int SignificantDigits = 15;
+constexpr int SignificantDigits = NumberTextDigits;
 
 Integer tenTo(long long exponent)
 {
-    return boost::multiprecision::pow(Integer(10), unsigned(exponent));
+    return ExactNumber::integerPowerOfTen(exponent);
 }
 
 // Whether p / q >= 10^exponent, for p, q > 0.
@@ -62,6 +62,11 @@ ExactNumber::Integer ExactNumber::integerFromDigits(std::string_view digits)
         first += count;
     }
     return value;
+}
+
+ExactNumber::Integer ExactNumber::integerPowerOfTen(long long exponent)
+{
+    return boost::multiprecision::pow(Integer(10), unsigned(exponent));
 }
 
 ExactNumber ExactNumber::powerOfTen(long long exponent)

@@ -63,8 +63,9 @@ public:
     static ExactNumber fromDecimal(const DecimalNumber& number);
     // The whole number written by digits (ASCII 0-9 only, any number of them).
     static Integer integerFromDigits(std::string_view digits);
-    // 10^exponent, exactly.
+    // 10^exponent, exactly; and as a whole number, for exponent >= 0.
     static ExactNumber powerOfTen(long long exponent);
+    static Integer integerPowerOfTen(long long exponent);
 
     // The number in lowest terms, the denominator positive.
     Rational rational() const { return Rational(m_numerator, m_denominator); }

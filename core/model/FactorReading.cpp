@@ -14,12 +14,7 @@ namespace {
 using Integer = ExactNumber::Integer;
 using Rational = ExactNumber::Rational;
 
-constexpr int SignificantDigits = 15;
-
-Integer tenTo(long long exponent)
-{
-    return boost::multiprecision::pow(Integer(10), unsigned(exponent));
-}
+constexpr int SignificantDigits = NumberTextDigits;
 
 // A positive number A / B, or +infinity where B is 0.
 struct Bound
@@ -93,7 +88,7 @@ void analyse(double magnitude, FactorAnalysis& a)
     const Integer m = ExactNumber::integerFromDigits(digits);
     const long long unitExponent = decimal.exponent - SignificantDigits;
     const ExactNumber unit = ExactNumber::powerOfTen(unitExponent);
-    const bool powerOfTen = m == tenTo(SignificantDigits - 1);
+    const bool powerOfTen = m == ExactNumber::integerPowerOfTen(SignificantDigits - 1);
     a.lo = (Rational(m) - Rational(1, powerOfTen ? 20 : 2)) * unit.rational();
     a.hi = (Rational(m) + Rational(1, 2)) * unit.rational();
     a.closed = !bit_test(m, 0);
@@ -104,8 +99,8 @@ void analyse(double magnitude, FactorAnalysis& a)
     if (room <= 0)
         return;
     // q < limit exactly when q^2 < 10^room.
-    Integer limit = boost::multiprecision::sqrt(tenTo(room));
-    if (limit * limit < tenTo(room))
+    Integer limit = boost::multiprecision::sqrt(ExactNumber::integerPowerOfTen(room));
+    if (limit * limit < ExactNumber::integerPowerOfTen(room))
         ++limit;
     a.own = leastDenominatorIn(
         {boost::multiprecision::numerator(a.lo), boost::multiprecision::denominator(a.lo)}, a.closed,

@@ -239,7 +239,7 @@ char* writeNumberText(double value, char* out)
         return literal("NaN"); // not numeric text: such a value is never stored
     if (std::isinf(value))
         return literal(value < 0 ? "-Infinity" : "Infinity");
-    char* const end = std::to_chars(out, out + NumberTextRoom, value, std::chars_format::general, 15).ptr;
+    char* const end = std::to_chars(out, out + NumberTextRoom, value, std::chars_format::general, NumberTextDigits).ptr;
     // to_chars writes 1e-05 or 1e+100; the number text has an upper-case E, and the sign and at least two
     // digits after it are already there, so an exponent's e is fourth or fifth from the end.
     for (char* e : {end - 4, end - 5}) {

@@ -56,6 +56,9 @@ enum class DoubleRange {
 };
 DoubleRange doubleRangeOf(const DecimalNumber& number);
 
+// The significant digits of a number text.
+inline constexpr int NumberTextDigits = 15;
+
 // Number text: 15 significant digits, trailing zeros removed, '.' as the decimal point, exponent
 // form (upper-case E, sign, at least two digits) where %.15G switches to it. Zero is "0", never "-0".
 QString numberText(double value);
