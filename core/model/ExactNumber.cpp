@@ -58,7 +58,8 @@ ExactNumber::Integer ExactNumber::integerFromDigits(std::string_view digits)
         const std::size_t count = std::min(Chunk, digits.size() - first);
         unsigned long long chunk = 0;
         std::from_chars(digits.data() + first, digits.data() + first + count, chunk);
-        value = first == 0 ? Integer(chunk) : value * tenTo((long long)count) + chunk;
+        value *= tenTo((long long)count);
+        value += chunk;
         first += count;
     }
     return value;
