@@ -469,7 +469,7 @@ TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
         if (c.value.isEmpty()) {
             EXPECT_EQ(output.exitCode, ExitUsage) << c.typed.toStdString();
             EXPECT_EQ(output.out, QString()) << c.typed.toStdString();
-            EXPECT_EQ(output.err, QStringLiteral("変換前の数値には数値を入れてください。\n")) << c.typed.toStdString();
+            EXPECT_EQ(output.err, c.refusal + u'\n') << c.typed.toStdString();
         } else {
             EXPECT_EQ(output.exitCode, ExitOk) << c.typed.toStdString();
             EXPECT_EQ(output.out, u' ' + c.shown + QStringLiteral(" [m] = ") + c.value + QStringLiteral(" [m]\n"));

@@ -119,7 +119,7 @@ TEST_F(BundledDataTest, EveryUnitNameWithAKanjiHasItsReadings)
             if (!hasKanji(name))
                 continue;
             ++named;
-            const QStringList readings = unitReadings(name);
+            const QStringList readings = unitReadings(name, group.GroupName);
             EXPECT_FALSE(readings.isEmpty()) << group.GroupName.toStdString() << " " << name.toStdString();
             for (const QString& reading : readings)
                 EXPECT_TRUE(isHiragana(reading)) << name.toStdString() << " " << reading.toStdString();
