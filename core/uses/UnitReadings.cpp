@@ -296,23 +296,27 @@ int measureSlot(Measures measure)
     return measure == EveryMeasure ? MeasureCount : std::countr_zero(measure);
 }
 
-using RowsByFoldedName = QHash<QString, std::vector<const SaidNames*>>;
-
-// The table's rows by folded name, as the search compares names: a name typed in another width or kana
-// finds the same rows.
-RowsByFoldedName rowsByFoldedName()
+// The form a name is looked up in: a name typed in another width finds the same rows.
+QString nameKey(QStringView name)
 {
-    RowsByFoldedName rows;
+    return name.toString().normalized(QString::NormalizationForm_KC);
+}
+
+using RowsByName = QHash<QString, std::vector<const SaidNames*>>;
+
+RowsByName rowsByName()
+{
+    RowsByName rows;
     for (const SaidNames& row : SaidList)
-        rows[searchFold(row.name)].push_back(&row);
+        rows[nameKey(row.name)].push_back(&row);
     return rows;
 }
 
-std::vector<SaidForm> formsOf(const RowsByFoldedName& rows, const QString& foldedName, Measures measure)
+std::vector<SaidForm> formsOf(const RowsByName& rows, const QString& key, Measures measure)
 {
     std::vector<SaidForm> forms;
-    const auto forEachRow = [&](const QString& folded, auto visit) {
-        const auto found = rows.constFind(folded);
+    const auto forEachRow = [&](const QString& name, auto visit) {
+        const auto found = rows.constFind(name);
         if (found == rows.constEnd())
             return;
         for (const SaidNames* row : *found) {
@@ -320,33 +324,32 @@ std::vector<SaidForm> formsOf(const RowsByFoldedName& rows, const QString& folde
                 visit(*row);
         }
     };
-    const auto addReadings = [&](const QString& folded, const QString& alias) {
-        forEachRow(folded, [&](const SaidNames& row) {
+    const auto addReadings = [&](const QString& name, const QString& alias) {
+        forEachRow(name, [&](const SaidNames& row) {
             for (const char16_t* reading : row.readings) {
                 if (reading)
                     forms.push_back({searchFold(reading), alias});
             }
         });
     };
-    addReadings(foldedName, QString());
-    forEachRow(foldedName, [&](const SaidNames& row) {
+    addReadings(key, QString());
+    forEachRow(key, [&](const SaidNames& row) {
         for (const char16_t* alias : row.aliases) {
             if (!alias)
                 continue;
             const QString name = QString::fromUtf16(alias);
-            const QString folded = searchFold(name);
-            forms.push_back({folded, name});
-            addReadings(folded, name);
+            forms.push_back({searchFold(name), name});
+            addReadings(nameKey(name), name);
         }
     });
     return forms;
 }
 
 // Every name's forms for every measure, built once, whole.
-const QHash<QString, FormsByMeasure>& formsByFoldedName()
+const QHash<QString, FormsByMeasure>& formsByName()
 {
     static const QHash<QString, FormsByMeasure> byName = [] {
-        const RowsByFoldedName rows = rowsByFoldedName();
+        const RowsByName rows = rowsByName();
         QHash<QString, FormsByMeasure> list;
         for (auto row = rows.constBegin(); row != rows.constEnd(); ++row) {
             FormsByMeasure& forms = list[row.key()];
@@ -370,18 +373,18 @@ Measures measureOfGroup(QStringView groupName)
     return EveryMeasure;
 }
 
-const std::vector<SaidForm>& saidForms(const QString& foldedName, Measures measure)
+const std::vector<SaidForm>& saidForms(QStringView unitName, Measures measure)
 {
     static const std::vector<SaidForm> none;
-    const QHash<QString, FormsByMeasure>& list = formsByFoldedName();
-    const auto found = list.constFind(foldedName);
+    const QHash<QString, FormsByMeasure>& list = formsByName();
+    const auto found = list.constFind(nameKey(unitName));
     return found == list.constEnd() ? none : (*found)[std::size_t(measureSlot(measure))];
 }
 
 QStringList unitReadings(QStringView unitName, QStringView groupName)
 {
     QStringList readings;
-    for (const SaidForm& form : saidForms(searchFold(unitName), measureOfGroup(groupName))) {
+    for (const SaidForm& form : saidForms(unitName, measureOfGroup(groupName))) {
         if (form.alias.isEmpty() && !readings.contains(form.folded))
             readings << form.folded;
     }
@@ -391,7 +394,7 @@ QStringList unitReadings(QStringView unitName, QStringView groupName)
 QStringList unitAliases(QStringView unitName, QStringView groupName)
 {
     QStringList aliases;
-    for (const SaidForm& form : saidForms(searchFold(unitName), measureOfGroup(groupName))) {
+    for (const SaidForm& form : saidForms(unitName, measureOfGroup(groupName))) {
         if (!form.alias.isEmpty() && !aliases.contains(form.alias))
             aliases << form.alias;
     }

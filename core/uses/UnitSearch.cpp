@@ -64,8 +64,8 @@ std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query)
         const bool groupMatches = searchFold(group.GroupName).contains(wanted);
         const Measures measure = measureOfGroup(group.GroupName);
         for (int u = 1; u <= group.UnitNumber; ++u) {
-            const QString name = searchFold(group.Get_UnitName(u));
-            RankedMatch best{rankOf(name, wanted), {g, u, {}}};
+            const QString name = group.Get_UnitName(u);
+            RankedMatch best{rankOf(searchFold(name), wanted), {g, u, {}}};
             for (const SaidForm& form : saidForms(name, measure)) {
                 const Rank rank = rankOf(form.folded, wanted);
                 if (rank < best.rank)

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-1e309", "m", "km"},
                     2,
                     {},
-                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                    QStringLiteral("変換前の数値が大きすぎます。\n")},
         CommandCase{"a minus and letters after a digit",
                     {"-5x", "m", "km"},
                     2,
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--all", "-1e309", "m"},
                                   2,
                                   {},
-                                  QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                                  QStringLiteral("変換前の数値が大きすぎます。\n")},
                       CommandCase{"one product beyond a double prints no line at all",
                                   {"--all", "1e306", "kPa"},
                                   2,
@@ -478,13 +478,58 @@ TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
     }
 }
 
-TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadings)
+TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadingsAndAliases)
 {
-    writeBytes(dataFile(), test::crlfLines(test::readingDataLines()));
-    for (const test::SearchCase& c : test::readingCases()) {
-        const CommandOutput output = run({QStringLiteral("--search"), c.query});
-        EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
-        EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+    const std::pair<QStringList, std::vector<test::SearchCase>> tables[] = {
+        {test::readingDataLines(), test::readingCases()}, {test::saidNameDataLines(), test::saidNameCases()}};
+    for (const auto& [lines, cases] : tables) {
+        writeBytes(dataFile(), test::crlfLines(lines));
+        for (const test::SearchCase& c : cases) {
+            const CommandOutput output = run({QStringLiteral("--search"), c.query});
+            EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
+            EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+        }
+    }
+}
+
+// FROM and TO by an alias or in the width the input method gives: the group named or the first holding both,
+// where the name stands for one unit of it.
+TEST_F(SharedCasesTest, UnitsAreNamedByTheirAliasesAndInFullWidth)
+{
+    QStringList lines = test::saidNameDataLines();
+    lines[0] = QStringLiteral(" 10 ");
+    lines << QString() << QStringLiteral("面積,3,段(反),反,km") << QStringLiteral("1,1,1") << QStringLiteral("1,1,1")
+          << QStringLiteral("1,1,1");
+    writeBytes(dataFile(), test::crlfLines(lines));
+    const struct
+    {
+        QStringList args;
+        QString out;
+        QString err;
+    } cases[] = {
+        {{"1", "ｍ", "ｋｍ"}, QStringLiteral(" 1 [m] = 0.001 [km]\n"), {}},
+        {{"１", "ｋｇ", "ｇ"}, QStringLiteral(" 1 [kg] = 1000 [g]\n"), {}},
+        {{"1", "キロ", "m"}, QStringLiteral(" 1 [km] = 1000 [m]\n"), {}}, // the first group holding both
+        {{"1", "キロ", "g"}, QStringLiteral(" 1 [kg] = 1000 [g]\n"), {}},
+        {{"1", "メートル", "インチ"}, QStringLiteral(" 1 [m] = 39.3700787401575 [in]\n"), {}},
+        {{"1", "反", "坪"}, QStringLiteral(" 1 [段(反)] = 300 [坪]\n"), {}},
+        {{"1", "町歩", "m2"}, QStringLiteral(" 1 [町] = 9917.35537190083 [m2]\n"), {}},
+        {{"1", "平米", "坪"}, QStringLiteral(" 1 [m2] = 0.3025 [坪]\n"), {}},
+        {{"--group", "面積（尺貫法）", "1", "段", "坪"}, QStringLiteral(" 1 [段(反)] = 300 [坪]\n"), {}},
+        {{"--group", "広さ", "1", "町歩", "畳"}, QStringLiteral(" 1 [町] = 1 [畳]\n"), {}}, // every measure's aliases
+        // A unit's own name wins over another's alias.
+        {{"--group", "面積", "1", "反", "km"}, QStringLiteral(" 1 [反] = 1 [km]\n"), {}},
+        // 町 is 町歩 as an area only; readings are no names.
+        {{"--group", "長さ(尺貫法)", "1", "町歩", "尺"},
+         {},
+         QStringLiteral("単位グループ 長さ(尺貫法) に単位 町歩 がありません\n")},
+        {{"1", "めーとる", "km"}, {}, QStringLiteral("単位 めーとる と km を両方含む単位グループがありません\n")},
+    };
+    for (const auto& c : cases) {
+        const CommandOutput output = run(c.args);
+        EXPECT_EQ(output.out, c.out) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(output.err, c.err) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(output.exitCode, c.err.isEmpty() ? ExitOk : ExitUsage) << c.args.join(u' ').toStdString();
     }
 }
 
