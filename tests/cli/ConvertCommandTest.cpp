@@ -24,8 +24,13 @@ struct CommandCase
     QStringList args;
     int exitCode;
     QString out;
-    QString err; // "USAGE" stands for the usage text
+    QString err; // "USAGE" at its end stands for the usage text
 };
+
+QString withUsage(const QString& expected)
+{
+    return expected.endsWith(QLatin1String("USAGE")) ? expected.chopped(5) + usageText() : expected;
+}
 
 void PrintTo(const CommandCase& c, std::ostream* os)
 {
@@ -48,8 +53,8 @@ TEST_P(ConvertCommandTest, Output)
     const CommandCase& c = GetParam();
     const CommandOutput output = runConvertCommand(c.args, dataFile());
     EXPECT_EQ(output.exitCode, c.exitCode);
-    EXPECT_EQ(output.out, c.out == QLatin1String("USAGE") ? usageText() : c.out);
-    EXPECT_EQ(output.err, c.err == QLatin1String("USAGE") ? usageText() : c.err);
+    EXPECT_EQ(output.out, withUsage(c.out));
+    EXPECT_EQ(output.err, withUsage(c.err));
     // The converter only reads the data file.
     EXPECT_EQ(readBytes(dataFile()), converterDataFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Pelvarin.dat")}));
@@ -146,9 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandCase{"nothing", {}, 2, {}, Usage}, CommandCase{"two arguments", {"1", "m"}, 2, {}, Usage},
         CommandCase{"four arguments", {"1", "m", "cm", "km"}, 2, {}, Usage},
-        CommandCase{"unknown option", {"--bogus", "1", "m", "cm"}, 2, {}, Usage},
-        CommandCase{"unknown short option", {"-x", "1", "m", "cm"}, 2, {}, Usage},
-        CommandCase{"-inf is no value", {"-inf", "m", "cm"}, 2, {}, Usage},
+        // An option's form names the argument before the usage.
+        CommandCase{"unknown option",
+                    {"--bogus", "1", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("不明なオプションです: --bogus\nUSAGE")},
+        CommandCase{
+            "unknown short option", {"-x", "1", "m", "cm"}, 2, {}, QStringLiteral("不明なオプションです: -x\nUSAGE")},
+        CommandCase{
+            "-inf is no value", {"-inf", "m", "cm"}, 2, {}, QStringLiteral("不明なオプションです: -inf\nUSAGE")},
+        CommandCase{"unknown option after --help",
+                    {"--help", "--bogus"},
+                    2,
+                    {},
+                    QStringLiteral("不明なオプションです: --bogus\nUSAGE")},
+        // A single minus and anything but an ASCII letter is a value.
+        CommandCase{"a minus and a full-width letter",
+                    {"-ｍ", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
         CommandCase{"--data without a file", {"1", "m", "cm", "--data"}, 2, {}, Usage},
         CommandCase{"--group without a name", {"1", "m", "cm", "--group"}, 2, {}, Usage},
         CommandCase{"--list with two groups", {"--list", "a", "b"}, 2, {}, Usage},
@@ -438,7 +461,7 @@ TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)
 {
     const CommandOutput output = runConvertCommand({"--bogus"}, path(QStringLiteral("none.dat")));
     EXPECT_EQ(output.exitCode, ExitUsage);
-    EXPECT_EQ(output.err, usageText());
+    EXPECT_EQ(output.err, QStringLiteral("不明なオプションです: --bogus\n") + usageText());
 }
 
 } // namespace
