@@ -296,19 +296,13 @@ int measureSlot(Measures measure)
     return measure == EveryMeasure ? MeasureCount : std::countr_zero(measure);
 }
 
-// The form a name is looked up in: a name typed in another width finds the same rows.
-QString nameKey(QStringView name)
-{
-    return name.toString().normalized(QString::NormalizationForm_KC);
-}
-
 using RowsByName = QHash<QString, std::vector<const SaidNames*>>;
 
 RowsByName rowsByName()
 {
     RowsByName rows;
     for (const SaidNames& row : SaidList)
-        rows[nameKey(row.name)].push_back(&row);
+        rows[compatibilityForm(row.name)].push_back(&row);
     return rows;
 }
 
@@ -339,7 +333,7 @@ std::vector<SaidForm> formsOf(const RowsByName& rows, const QString& key, Measur
                 continue;
             const QString name = QString::fromUtf16(alias);
             forms.push_back({searchFold(name), name});
-            addReadings(nameKey(name), name);
+            addReadings(compatibilityForm(name), name);
         }
     });
     return forms;
@@ -373,18 +367,18 @@ Measures measureOfGroup(QStringView groupName)
     return EveryMeasure;
 }
 
-const std::vector<SaidForm>& saidForms(QStringView unitName, Measures measure)
+const std::vector<SaidForm>& saidForms(const QString& compatibleName, Measures measure)
 {
     static const std::vector<SaidForm> none;
     const QHash<QString, FormsByMeasure>& list = formsByName();
-    const auto found = list.constFind(nameKey(unitName));
+    const auto found = list.constFind(compatibleName);
     return found == list.constEnd() ? none : (*found)[std::size_t(measureSlot(measure))];
 }
 
 QStringList unitReadings(QStringView unitName, QStringView groupName)
 {
     QStringList readings;
-    for (const SaidForm& form : saidForms(unitName, measureOfGroup(groupName))) {
+    for (const SaidForm& form : saidForms(compatibilityForm(unitName), measureOfGroup(groupName))) {
         if (form.alias.isEmpty() && !readings.contains(form.folded))
             readings << form.folded;
     }
@@ -394,7 +388,7 @@ QStringList unitReadings(QStringView unitName, QStringView groupName)
 QStringList unitAliases(QStringView unitName, QStringView groupName)
 {
     QStringList aliases;
-    for (const SaidForm& form : saidForms(unitName, measureOfGroup(groupName))) {
+    for (const SaidForm& form : saidForms(compatibilityForm(unitName), measureOfGroup(groupName))) {
         if (!form.alias.isEmpty() && !aliases.contains(form.alias))
             aliases << form.alias;
     }

@@ -45,10 +45,10 @@ struct SaidForm
     QString folded;
     QString alias;
 };
-// Every such text for a unit called unitName, in a group of that measure (one Measure, or EveryMeasure): the
-// name's readings, then each alias followed by its readings. The name is looked up in its compatibility
-// form (NFKC: 年（３６５日） is 年(365日)), but never case folded: mW and MW, g and G are other units.
-const std::vector<SaidForm>& saidForms(QStringView unitName, Measures measure);
+// Every such text for a unit whose name's compatibility form (compatibilityForm, UnitSearch.h) is
+// compatibleName, in a group of that measure (one Measure, or EveryMeasure): the name's readings, then each
+// alias followed by its readings.
+const std::vector<SaidForm>& saidForms(const QString& compatibleName, Measures measure);
 
 // The unit (1-based) of group that name stands for, as the converter's FROM and TO take it: the unit of
 // that name (clsUnitGroup::unitNamed); failing that, the one unit that has it as an alias in the group's

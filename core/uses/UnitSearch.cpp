@@ -40,9 +40,17 @@ struct RankedMatch
 
 } // namespace
 
-QString searchFold(QStringView text)
+QString compatibilityForm(QStringView text)
 {
-    QString folded = text.toString().normalized(QString::NormalizationForm_KC).toCaseFolded();
+    return text.toString().normalized(QString::NormalizationForm_KC);
+}
+
+namespace {
+
+// The rest of searchFold, on a text already in its compatibility form.
+QString foldCaseAndKana(const QString& compatible)
+{
+    QString folded = compatible.toCaseFolded();
     for (QChar& c : folded) {
         const char16_t code = c.unicode();
         if ((code >= KatakanaFirst && code <= KatakanaLast) || code == KatakanaIterationMark ||
@@ -50,6 +58,13 @@ QString searchFold(QStringView text)
             c = QChar(char16_t(code - KatakanaToHiragana));
     }
     return folded;
+}
+
+} // namespace
+
+QString searchFold(QStringView text)
+{
+    return foldCaseAndKana(compatibilityForm(text));
 }
 
 std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query)
@@ -64,8 +79,9 @@ std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query)
         const bool groupMatches = searchFold(group.GroupName).contains(wanted);
         const Measures measure = measureOfGroup(group.GroupName);
         for (int u = 1; u <= group.UnitNumber; ++u) {
-            const QString name = group.Get_UnitName(u);
-            RankedMatch best{rankOf(searchFold(name), wanted), {g, u, {}}};
+            // One normalisation per unit: the table looks the name up in the form searchFold starts from.
+            const QString name = compatibilityForm(group.Get_UnitName(u));
+            RankedMatch best{rankOf(foldCaseAndKana(name), wanted), {g, u, {}}};
             for (const SaidForm& form : saidForms(name, measure)) {
                 const Rank rank = rankOf(form.folded, wanted);
                 if (rank < best.rank)

@@ -13,6 +13,9 @@ namespace pelvarin {
 // so ｋｍ and km, ｶﾞ and ガ are one), case folded, and katakana folded to hiragana (ガ and が are one),
 // so the user finds a unit however the name was typed.
 QString searchFold(QStringView text);
+// Its first step alone: compatibility forms unified (NFKC: 年（３６５日） is 年(365日)), case and kana kept, the form
+// in which UnitReadings looks a unit's name up (mW and MW, g and G are other units).
+QString compatibilityForm(QStringView text);
 
 // A unit found by a search: group g, unit u, both 1-based, and the alias it was found through (UnitReadings.h:
 // 反 finds 段(反)), empty when its own name or one of the name's readings matched.
