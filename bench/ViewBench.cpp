@@ -33,21 +33,7 @@ const GroupTable& table()
     return built;
 }
 
-void BM_SearchUnits(benchmark::State& state, const char16_t* query)
-{
-    const QString text = QString::fromUtf16(query);
-    std::size_t found = 0;
-    for (auto _ : state) {
-        found = searchUnits(table(), text).size();
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["found"] = double(found);
-}
-BENCHMARK_CAPTURE(BM_SearchUnits, one_per_group, u"めーとる50")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchUnits, half_of_all, u"km")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchUnits, none, u"xyz")->Unit(benchmark::kMillisecond);
-
-// The same table with the names users say for every unit: each is one of the bundled names with readings or
+// A table of the same size with the names users say for every unit: each is one of the bundled names with readings or
 // aliases, in groups of no measure word, which take every reading and alias the table holds.
 const GroupTable& saidTable()
 {
@@ -63,19 +49,22 @@ const GroupTable& saidTable()
     return built;
 }
 
-void BM_SearchSaidNames(benchmark::State& state, const char16_t* query)
+void BM_SearchUnits(benchmark::State& state, const GroupTable& (*searched)(), const char16_t* query)
 {
     const QString text = QString::fromUtf16(query);
     std::size_t found = 0;
     for (auto _ : state) {
-        found = searchUnits(saidTable(), text).size();
+        found = searchUnits(searched(), text).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = double(found);
 }
-BENCHMARK_CAPTURE(BM_SearchSaidNames, by_alias, u"めーとる")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchSaidNames, one_kana, u"と")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchSaidNames, none, u"xyz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, one_per_group, table, u"めーとる50")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, half_of_all, table, u"km")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, none, table, u"xyz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_by_alias, saidTable, u"めーとる")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_one_kana, saidTable, u"と")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_none, saidTable, u"xyz")->Unit(benchmark::kMillisecond);
 
 // The main window as the all-units window sees it: group 1, unit 1, a value.
 class StillMainForm : public ConversionFace
