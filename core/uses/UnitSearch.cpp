@@ -38,15 +38,6 @@ struct RankedMatch
     UnitMatch match;
 };
 
-} // namespace
-
-QString compatibilityForm(QStringView text)
-{
-    return text.toString().normalized(QString::NormalizationForm_KC);
-}
-
-namespace {
-
 // The rest of searchFold, on a text already in its compatibility form.
 QString foldCaseAndKana(const QString& compatible)
 {
@@ -61,6 +52,11 @@ QString foldCaseAndKana(const QString& compatible)
 }
 
 } // namespace
+
+QString compatibilityForm(QStringView text)
+{
+    return text.toString().normalized(QString::NormalizationForm_KC);
+}
 
 QString searchFold(QStringView text)
 {
