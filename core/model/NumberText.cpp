@@ -29,6 +29,20 @@ QString trimmedBlanks(const QString& text)
     return trimBlanks(text).toString();
 }
 
+QString foldFullWidthForms(QStringView text)
+{
+    constexpr char16_t FullWidthFirst = 0xFF01; // ！
+    constexpr char16_t FullWidthLast = 0xFF5E;  // ～
+    constexpr char16_t FullWidthToAscii = 0xFF01 - 0x21;
+    QString folded = text.toString();
+    for (QChar& c : folded) {
+        const char16_t code = c.unicode();
+        if (code >= FullWidthFirst && code <= FullWidthLast)
+            c = QChar(char16_t(code - FullWidthToAscii));
+    }
+    return folded;
+}
+
 qsizetype characterCount(QStringView text)
 {
     qsizetype count = 0;
@@ -177,19 +191,45 @@ std::optional<double> readNumericText(QLatin1StringView text)
     return negative ? -largest : largest;
 }
 
-std::optional<double> readNumericText(QStringView text)
+namespace {
+
+// Numeric text is ASCII: a text with any other character is none, and narrowing the rest loses nothing.
+// Short texts, the usual ones, stay off the heap.
+using NarrowText = QVarLengthArray<char, 64>;
+
+bool narrowedTrimmed(QStringView text, NarrowText& ascii)
 {
     const QStringView trimmed = trimBlanks(text);
-    // Numeric text is ASCII: a text with any other character is none, and narrowing the rest loses nothing.
-    // Short texts, the usual ones, stay off the heap.
-    QVarLengthArray<char, 64> ascii(trimmed.size());
+    ascii.resize(trimmed.size());
     for (qsizetype i = 0; i < trimmed.size(); ++i) {
         const char16_t c = trimmed.utf16()[i];
         if (c >= 0x80)
-            return std::nullopt;
+            return false;
         ascii[i] = char(c);
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<double> readNumericText(QStringView text)
+{
+    NarrowText ascii;
+    if (!narrowedTrimmed(text, ascii))
+        return std::nullopt;
     return readNumericText(QLatin1StringView(ascii.constData(), ascii.size()));
+}
+
+bool isBeyondLargestNumber(QStringView text)
+{
+    NarrowText ascii;
+    if (!narrowedTrimmed(text, ascii))
+        return false;
+    const qsizetype mantissaEnd = numericGrammarMantissaEnd(ascii.constData(), ascii.size());
+    if (mantissaEnd < 0)
+        return false;
+    const Magnitude m = magnitudeOf(ascii.constData(), mantissaEnd, ascii.size());
+    return !m.significant.empty() && !atMostLargestText(m);
 }
 
 char* writeNumberText(double value, char* out)

@@ -12,6 +12,11 @@ namespace pelvarin {
 QStringView trimBlanks(QStringView text);
 QString trimmedBlanks(const QString& text);
 
+// The full-width forms of the ASCII characters (U+FF01 to U+FF5E: ｍ, ２, ／, （) as those characters; every
+// other character stays. A name the input method gave (ｋｍ, 年（３６５日）) so compares with the name a
+// file holds.
+QString foldFullWidthForms(QStringView text);
+
 // Number of Unicode characters (code points): a kanji, a kana or a surrogate pair counts 1.
 qsizetype characterCount(QStringView text);
 
@@ -27,6 +32,12 @@ inline bool isNumericText(QStringView text)
 {
     return readNumericText(text).has_value();
 }
+
+// True when text is of numeric text's grammar but stands for a magnitude beyond what it reads (above
+// 1.79769313486232E+308). Decided from the decimal exponent and, at that edge, the leading digits, before any
+// digit is expanded: 1e309 and 1e999999999999 are, 0e999 is not. The one place that knows where numeric text
+// leaves a double's range.
+bool isBeyondLargestNumber(QStringView text);
 
 // Number text: 15 significant digits, trailing zeros removed, '.' as the decimal point, exponent
 // form (upper-case E, sign, at least two digits) where %.15G switches to it. Zero is "0", never "-0".

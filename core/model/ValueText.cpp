@@ -2,6 +2,8 @@
 
 #include "core/model/NumberText.h"
 
+#include <algorithm>
+
 namespace pelvarin {
 
 namespace {
@@ -59,21 +61,92 @@ QString foldFullWidthNumber(const QString& text)
     return folded;
 }
 
-std::optional<double> readValueText(QStringView text)
+namespace {
+
+constexpr char16_t FullWidthSpace = 0x3000;
+
+bool isBlank(QChar c)
 {
-    const QStringView trimmed = trimBlanks(text);
-    if (trimmed.isEmpty())
+    return c == u' ' || c == FullWidthSpace;
+}
+
+QStringView trimValueBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Grouping commas in the integer part of a number: "," or the full-width "，".
+bool isGroupingComma(QChar c)
+{
+    return c == u',' || c == u'，';
+}
+
+// text without the digit grouping of its integer part, or nothing when the grouping breaks the rule.
+std::optional<QString> withoutGrouping(QStringView text)
+{
+    qsizetype start = 0;
+    if (start < text.size() && (text[start] == u'+' || text[start] == u'-'))
+        ++start;
+    qsizetype end = start;
+    while (end < text.size() && (isAsciiDigit(text[end]) || isGroupingComma(text[end])))
+        ++end;
+    const QStringView integer = text.sliced(start, end - start);
+    const qsizetype firstComma = std::find_if(integer.begin(), integer.end(), isGroupingComma) - integer.begin();
+    if (firstComma == integer.size())
+        return text.toString();
+    // The first group: 1 to 3 digits, not starting with 0; then each comma (the same one) and three digits.
+    if (firstComma < 1 || firstComma > 3 || integer[0] == u'0')
         return std::nullopt;
-    for (const PowerMark& power : PowerMarks) {
-        if (trimmed.back() != power.mark)
-            continue;
-        const QStringView number = trimmed.chopped(1);
-        // Numeric text would trim a blank before the mark away; the rule allows none.
-        if (number.isEmpty() || trimBlanks(number).size() != number.size() || !isNumericText(number))
+    const QChar comma = integer[firstComma];
+    QString digits = integer.first(firstComma).toString();
+    for (qsizetype i = firstComma; i < integer.size(); i += 4) {
+        if (integer[i] != comma || i + 4 > integer.size())
             return std::nullopt;
-        return readNumericText(withExponentRaised(number, power.exponent));
+        const QStringView group = integer.sliced(i + 1, 3);
+        if (!std::all_of(group.begin(), group.end(), isAsciiDigit))
+            return std::nullopt;
+        digits += group;
     }
-    return readNumericText(trimmed);
+    return text.first(start).toString() + digits + text.sliced(end).toString();
+}
+
+} // namespace
+
+std::optional<QString> normalizedValueText(QStringView text)
+{
+    return withoutGrouping(trimValueBlanks(text));
+}
+
+ValueReading readValue(QStringView text)
+{
+    const std::optional<QString> normalized = normalizedValueText(text);
+    if (!normalized || normalized->isEmpty())
+        return {};
+    QString number = *normalized;
+    for (const PowerMark& power : PowerMarks) {
+        if (normalized->back() != power.mark)
+            continue;
+        const QStringView digits = QStringView(*normalized).chopped(1);
+        // Numeric text would trim a blank before the mark away; the rule allows none. A number already
+        // beyond range before its mark is of the grammar still, and too large after it.
+        if (digits.isEmpty() || trimValueBlanks(digits).size() != digits.size() ||
+            !(isNumericText(digits) || isBeyondLargestNumber(digits)))
+            return {};
+        number = withExponentRaised(digits, power.exponent);
+        break;
+    }
+    if (const std::optional<double> value = readNumericText(number))
+        return {ValueReading::Ok, *value};
+    return {isBeyondLargestNumber(number) ? ValueReading::TooLarge : ValueReading::NotAValue};
 }
 
 } // namespace pelvarin

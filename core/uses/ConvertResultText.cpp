@@ -37,10 +37,12 @@ ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, co
         return {ConvertResult::BadIndex, {}};
     const clsUnitGroup& group = table.UnitGroup(g);
 
-    const std::optional<double> value = readValueText(v);
-    if (!value)
+    const ValueReading value = readValue(v);
+    if (value.status == ValueReading::TooLarge)
+        return {ConvertResult::TooLarge, {}};
+    if (value.status != ValueReading::Ok)
         return {ConvertResult::NotNumeric, {}};
-    const double product = *value * group.Get_UnitConvVal(s, t);
+    const double product = value.value * group.Get_UnitConvVal(s, t);
     if (!std::isfinite(product))
         return {ConvertResult::OutOfRange, {}};
 

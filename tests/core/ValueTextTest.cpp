@@ -23,7 +23,8 @@ TEST(ValueTextTest, SharedCases)
         const ConvertResult converted = ConvertNumberText(table, 1, 1, 1, folded);
         if (c.value.isEmpty()) {
             EXPECT_FALSE(value.has_value()) << c.typed.toStdString();
-            EXPECT_EQ(converted.status, ConvertResult::NotNumeric) << c.typed.toStdString();
+            EXPECT_EQ(converted.status, c.refusal == TooLarge ? ConvertResult::TooLarge : ConvertResult::NotNumeric)
+                << c.typed.toStdString();
         } else {
             EXPECT_EQ(folded, c.shown);
             ASSERT_TRUE(value.has_value()) << c.typed.toStdString();
@@ -50,6 +51,7 @@ TEST(ValueTextTest, TheMarksAreTheValueRulesAloneAndTheNumberIsReadOnceExactly)
         {QStringLiteral("万1"), std::nullopt},
         {QStringLiteral("1e万"), std::nullopt},
         {QStringLiteral("1e9999999999999999999万"), std::nullopt},
+        {QStringLiteral("0e999万"), 0}, // zero is never too large
         // 1e296 兆 is the number text of the largest double, which numeric text reads as that double.
         {QStringLiteral("1.79769313486232e296兆"), std::numeric_limits<double>::max()},
     };

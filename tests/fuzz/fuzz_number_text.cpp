@@ -2,7 +2,8 @@
 // The input's first 8 bytes are taken as a double, so every finite double can be reached: its number
 // text must read back to a double with the same number text. The whole input is also taken as a text:
 // what reads as a number must match the grammar and agree with the C library's correctly rounded
-// strtod, and what matches the grammar must read unless its magnitude is beyond the largest double.
+// strtod, and what matches the grammar must read unless its magnitude is beyond the largest double, which
+// isBeyondLargestNumber tells.
 #include "FuzzCheck.h"
 
 #include "core/model/NumberText.h"
@@ -74,6 +75,8 @@ void checkText(const QString& text)
 {
     const std::optional<double> value = readNumericText(text);
     const bool grammatical = numericGrammar().match(text).hasMatch();
+    // Of the grammar, a text is either read or beyond the largest number, as the value rule tells them apart.
+    fuzz::check(isBeyondLargestNumber(text) == (grammatical && !value.has_value()), "beyond the largest number", text);
     if (!grammatical) {
         fuzz::check(!value.has_value(), "numeric text outside the grammar", text);
         return;

@@ -68,6 +68,9 @@ void ConversionControls::cmdConvert_Click()
     case ConvertResult::NotNumeric:
         m_prompter.notify(texts::valueNotNumeric());
         break;
+    case ConvertResult::TooLarge:
+        m_prompter.notify(texts::valueTooLarge());
+        break;
     case ConvertResult::OutOfRange:
         m_prompter.notify(texts::resultOutOfRange());
         break;
