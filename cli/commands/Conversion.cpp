@@ -27,6 +27,9 @@ std::optional<QString> resultLine(const GroupTable& table, int g, int s, int t, 
     case ConvertResult::TooSmall:
         fail(output, texts::valueTooSmall());
         return std::nullopt;
+    case ConvertResult::TooLarge:
+        fail(output, texts::valueTooLarge());
+        return std::nullopt;
     case ConvertResult::OutOfRange:
         fail(output, texts::resultOutOfRange());
         return std::nullopt;

@@ -43,6 +43,8 @@ ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, co
         return {ConvertResult::NotNumeric, {}};
     case ExactValue::TooSmall:
         return {ConvertResult::TooSmall, {}};
+    case ExactValue::TooLarge:
+        return {ConvertResult::TooLarge, {}};
     }
     const std::optional<QString> product = (value.value * group.factorReading(s, t)).roundedNumberText();
     if (!product)

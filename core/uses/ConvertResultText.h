@@ -16,6 +16,7 @@ struct ConvertResult
         Ok,         // text holds the result line
         NotNumeric, // v is not a value (ValueText.h): "変換前の数値には数値を入れてください。"
         TooSmall,   // v is not 0 but below the smallest positive double: "変換前の数値が小さすぎます。"
+        TooLarge,   // v is a value beyond the range of a double: "変換前の数値が大きすぎます。"
         OutOfRange, // the product is beyond the range of a double: "変換結果が数値の範囲を超えました。"
         BadIndex    // g, s or t lies outside the table (a stale list); nothing to convert
     };

@@ -71,6 +71,9 @@ void ConversionControls::cmdConvert_Click()
     case ConvertResult::TooSmall:
         m_prompter.notify(texts::valueTooSmall());
         break;
+    case ConvertResult::TooLarge:
+        m_prompter.notify(texts::valueTooLarge());
+        break;
     case ConvertResult::OutOfRange:
         m_prompter.notify(texts::resultOutOfRange());
         break;

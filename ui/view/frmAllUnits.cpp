@@ -116,6 +116,9 @@ void frmAllUnits::redraw()
         case ConvertResult::TooSmall:
             message = texts::valueTooSmall();
             break;
+        case ConvertResult::TooLarge:
+            message = texts::valueTooLarge();
+            break;
         case ConvertResult::OutOfRange:
             message = texts::resultOutOfRange();
             outOfRange = true;
@@ -125,7 +128,7 @@ void frmAllUnits::redraw()
         }
         const QString name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
         const QString unit = displayText(name);
-        const QStringList readings = unitReadings(name);
+        const QStringList readings = unitReadings(name, m_table.UnitGroup(chosen.group).GroupName);
         fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown);
     }
     // A compound is the value itself in other units: none while a unit's value is beyond range.
