@@ -19,6 +19,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QRegularExpression>
@@ -191,6 +193,26 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
         }
         for (auto it = w.expected.begin(); it != w.expected.end(); ++it)
             EXPECT_EQ(names.value(it.key()).name, it.value()) << w.name << ": " << it.key().toStdString();
+        // Each frame by its own caption, never by the frame around it; a drawn line by nothing at all.
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(frame);
+            const std::string where = w.name + std::string(": ") + frame->objectName().toStdString();
+            EXPECT_EQ(node->text(QAccessible::Name), QString(frame->title()).remove(u'&')) << where;
+            EXPECT_EQ(labelHeard(node), QString()) << where;
+        }
+        for (QFrame* line : window->findChildren<QFrame*>()) {
+            if (line->frameShape() != QFrame::VLine && line->frameShape() != QFrame::HLine)
+                continue;
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(line);
+            EXPECT_EQ(node->role(), QAccessible::Separator) << w.name;
+            EXPECT_EQ(node->text(QAccessible::Name), QString()) << w.name;
+        }
+        // A picture is named, or a screen reader says an unnamed image.
+        for (QLabel* picture : window->findChildren<QLabel*>()) {
+            if (!picture->pixmap().isNull())
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name).isEmpty())
+                    << w.name << ": " << picture->objectName().toStdString();
+        }
         // A drop-down list says its entry as its value, not as its name.
         if (names.contains(QStringLiteral("cboPrevUnit"))) {
             auto* combo = window->findChild<QComboBox*>(QStringLiteral("cboPrevUnit"));
