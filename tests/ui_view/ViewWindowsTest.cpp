@@ -9,6 +9,7 @@
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmUnitSearch.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -89,6 +90,27 @@ TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
             EXPECT_EQ(entries(search), expected) << '"' << c.query.toStdString() << '"';
         }
     }
+}
+
+// Two groups of one name: their results would read alike, so each says its group's number, to the eye
+// and to a screen reader; a result that reads as no other stays as it is.
+TEST_F(ViewWindowsTest, ResultsThatWouldReadAlikeCarryTheirGroupsNumber)
+{
+    useDataFile({QStringLiteral(" 3 "), QString(), QStringLiteral("時間,2,時間,分"), QStringLiteral("1,60"),
+                 QStringLiteral("0.0166666666666667,1"), QString(), QStringLiteral("長さ,2,m,cm"),
+                 QStringLiteral("1,100"), QStringLiteral("0.01,1"), QString(), QStringLiteral("時間,2,分,秒"),
+                 QStringLiteral("1,60"), QStringLiteral("0.0166666666666667,1")});
+    open();
+    frmUnitSearch* search = openSearch();
+    typeText(searchBox(search), QStringLiteral("分"));
+    EXPECT_EQ(entries(search), (QStringList{"分 — 時間 (グループ 1)", "分 — 時間 (グループ 3)"}));
+    auto* list = search->findChild<QListWidget*>(QStringLiteral("lstFound"));
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(found, nullptr);
+    ASSERT_GE(found->childCount(), 1);
+    EXPECT_EQ(found->child(0)->text(QAccessible::Name), QStringLiteral("分 — 時間 (グループ 1)"));
+    searchBox(search)->setText(QStringLiteral("秒"));
+    EXPECT_EQ(entries(search), (QStringList{"秒 — 時間"}));
 }
 
 TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeCloses)
@@ -279,6 +301,11 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
     EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ふん、ぶ）"));
     EXPECT_EQ(table->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
+    // The readings are the cell's description for a screen reader; a compound row has none.
+    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("分（ふん、ぶ）"));
+    EXPECT_EQ(cells->cellAt(4, 0)->text(QAccessible::Description), QString());
 
     // A compound row names no unit to choose; Ctrl+C copies its text.
     const QPoint cell = table->visualItemRect(table->item(5, 1)).center();
