@@ -991,5 +991,9 @@ VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3�
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 のアイコン</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
