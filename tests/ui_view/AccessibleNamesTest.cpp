@@ -209,9 +209,10 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
         }
         // A picture is named, or a screen reader says an unnamed image.
         for (QLabel* picture : window->findChildren<QLabel*>()) {
-            if (!picture->pixmap().isNull())
+            if (!picture->pixmap().isNull()) {
                 EXPECT_FALSE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name).isEmpty())
                     << w.name << ": " << picture->objectName().toStdString();
+            }
         }
         // A drop-down list says its entry as its value, not as its name.
         if (names.contains(QStringLiteral("cboPrevUnit"))) {
@@ -324,7 +325,11 @@ TEST_F(AccessibleNamesTest, EveryDropDownListSaysWhatItIsAndWhatIsChosen)
                 const_cast<QComboBox*>(list)->setCurrentIndex(entry);
                 QAccessible::installUpdateHandler(before);
                 EXPECT_EQ(node->text(QAccessible::Value), list->itemText(entry)) << where;
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+                // UI Automation says the name, then the value: the label, then the entry.
+                EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(l.label)) << where;
+#else
+                // AT-SPI's way: a drop-down list is named by its entry, its label comes by the relation.
                 EXPECT_EQ(node->text(QAccessible::Name), list->itemText(entry)) << where;
 #endif
                 if (entry != changed)
