@@ -310,7 +310,7 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     // The readings are the cell's description for a screen reader; a compound row has none.
     QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("分（ふん、ぶ）"));
+    EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("分（ぶ）"));
     EXPECT_EQ(cells->cellAt(4, 0)->text(QAccessible::Description), QString());
 
     // A compound row names no unit to choose; Ctrl+C copies its text.
