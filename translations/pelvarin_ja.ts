@@ -992,6 +992,10 @@ VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3�
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 のアイコン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>不明なオプションです: %1</source>
         <translation type="unfinished"></translation>
     </message>
