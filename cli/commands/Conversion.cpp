@@ -24,6 +24,9 @@ std::optional<QString> resultLine(const GroupTable& table, int g, int s, int t, 
     case ConvertResult::BadIndex: // the indices come from the table itself
         fail(output, texts::valueNotNumeric());
         return std::nullopt;
+    case ConvertResult::TooSmall:
+        fail(output, texts::valueTooSmall());
+        return std::nullopt;
     case ConvertResult::TooLarge:
         fail(output, texts::valueTooLarge());
         return std::nullopt;

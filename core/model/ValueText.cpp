@@ -3,6 +3,7 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <string>
 
 namespace pelvarin {
 
@@ -15,28 +16,6 @@ struct PowerMark
 };
 
 constexpr PowerMark PowerMarks[] = {{u'万', 4}, {u'億', 8}, {u'兆', 12}};
-
-// An exponent this far out is far beyond any double either way; adding a mark's power to it can then
-// neither overflow nor bring it back into range.
-constexpr long long ExponentLimit = 1'000'000'000;
-
-// number (numeric text, no blanks around it) with its decimal exponent raised by exponent, as numeric
-// text again: "1.5" and 4 give "1.5E4", "1e2" and 4 "1E6". The number is so read once, exactly, as the
-// product it stands for; multiplying the double read from number by 10^4 would round twice.
-QString withExponentRaised(QStringView number, int exponent)
-{
-    qsizetype e = number.indexOf(u'e', 0, Qt::CaseInsensitive);
-    if (e < 0)
-        return number.toString() + u'E' + QString::number(exponent);
-    qsizetype i = e + 1;
-    bool negative = false;
-    if (number[i] == u'+' || number[i] == u'-')
-        negative = number[i++] == u'-';
-    long long written = 0;
-    for (; i < number.size() && written < ExponentLimit; ++i)
-        written = written * 10 + (number[i].unicode() - u'0');
-    return number.first(e).toString() + u'E' + QString::number((negative ? -written : written) + exponent);
-}
 
 } // namespace
 
@@ -119,6 +98,49 @@ std::optional<QString> withoutGrouping(QStringView text)
     return text.first(start).toString() + digits + text.sliced(end).toString();
 }
 
+// A value text read as the decimal number it stands for, its mark's power taken into the exponent, and where
+// that number lies against a double's range; status Value, TooSmall or TooLarge, or NotValue when the text
+// breaks the rule.
+struct ValueDecimal
+{
+    ExactValue::Status status = ExactValue::NotValue;
+    DecimalNumber decimal;
+};
+
+ValueDecimal valueDecimalOf(QStringView text)
+{
+    const std::optional<QString> normalized = normalizedValueText(text);
+    if (!normalized || normalized->isEmpty())
+        return {};
+    QStringView number = *normalized;
+    int exponent = 0;
+    for (const PowerMark& power : PowerMarks) {
+        if (number.back() != power.mark)
+            continue;
+        number.chop(1);
+        // Numeric text would trim a blank before the mark away; the rule allows none.
+        if (number.isEmpty() || trimValueBlanks(number).size() != number.size())
+            return {};
+        exponent = power.exponent;
+        break;
+    }
+    std::optional<DecimalNumber> decimal = readDecimalNumber(number);
+    if (!decimal)
+        return {};
+    if (!decimal->isZero())
+        decimal->exponent += exponent; // a saturated exponent stays far beyond any double
+    switch (doubleRangeOf(*decimal)) {
+    case DoubleRange::Zero:
+    case DoubleRange::Within:
+        return {ExactValue::Value, std::move(*decimal)};
+    case DoubleRange::BelowSmallest:
+        return {ExactValue::TooSmall, {}};
+    case DoubleRange::AboveLargest:
+        break;
+    }
+    return {ExactValue::TooLarge, {}};
+}
+
 } // namespace
 
 std::optional<QString> normalizedValueText(QStringView text)
@@ -126,27 +148,28 @@ std::optional<QString> normalizedValueText(QStringView text)
     return withoutGrouping(trimValueBlanks(text));
 }
 
-ValueReading readValue(QStringView text)
+ExactValue readExactValueText(QStringView text)
 {
-    const std::optional<QString> normalized = normalizedValueText(text);
-    if (!normalized || normalized->isEmpty())
-        return {};
-    QString number = *normalized;
-    for (const PowerMark& power : PowerMarks) {
-        if (normalized->back() != power.mark)
-            continue;
-        const QStringView digits = QStringView(*normalized).chopped(1);
-        // Numeric text would trim a blank before the mark away; the rule allows none. A number already
-        // beyond range before its mark is of the grammar still, and too large after it.
-        if (digits.isEmpty() || trimValueBlanks(digits).size() != digits.size() ||
-            !(isNumericText(digits) || isBeyondLargestNumber(digits)))
-            return {};
-        number = withExponentRaised(digits, power.exponent);
-        break;
-    }
-    if (const std::optional<double> value = readNumericText(number))
-        return {ValueReading::Ok, *value};
-    return {isBeyondLargestNumber(number) ? ValueReading::TooLarge : ValueReading::NotAValue};
+    ValueDecimal read = valueDecimalOf(text);
+    if (read.status != ExactValue::Value)
+        return {read.status, {}};
+    return {ExactValue::Value, ExactNumber::fromDecimal(read.decimal)};
+}
+
+std::optional<double> readValueText(QStringView text)
+{
+    const ValueDecimal read = valueDecimalOf(text);
+    if (read.status != ExactValue::Value)
+        return std::nullopt;
+    if (read.decimal.isZero())
+        return 0.0;
+    // Numeric text of the decimal, 0.d1d2... x 10^exponent, rounded once to the nearest double as numeric text
+    // reads it.
+    std::string ascii = read.decimal.negative ? "-0." : "0.";
+    ascii += read.decimal.significant;
+    ascii += 'E';
+    ascii += std::to_string(read.decimal.exponent);
+    return readNumericText(QLatin1StringView(ascii.data(), qsizetype(ascii.size())));
 }
 
 } // namespace pelvarin

@@ -23,8 +23,10 @@ TEST(ValueTextTest, SharedCases)
         const ConvertResult converted = ConvertNumberText(table, 1, 1, 1, folded);
         if (c.value.isEmpty()) {
             EXPECT_FALSE(value.has_value()) << c.typed.toStdString();
-            EXPECT_EQ(converted.status, c.refusal == TooLarge ? ConvertResult::TooLarge : ConvertResult::NotNumeric)
-                << c.typed.toStdString();
+            const ConvertResult::Status refusal = c.refusal == TooLarge   ? ConvertResult::TooLarge
+                                                  : c.refusal == TooSmall ? ConvertResult::TooSmall
+                                                                          : ConvertResult::NotNumeric;
+            EXPECT_EQ(converted.status, refusal) << c.typed.toStdString();
         } else {
             EXPECT_EQ(folded, c.shown);
             ASSERT_TRUE(value.has_value()) << c.typed.toStdString();
@@ -45,7 +47,7 @@ TEST(ValueTextTest, TheMarksAreTheValueRulesAloneAndTheNumberIsReadOnceExactly)
         {QStringLiteral("  2万  "), 20000},
         {QStringLiteral("+2兆"), 2e12},
         {QStringLiteral("0.1万"), 1000},
-        {QStringLiteral("-1e-400万"), -0.0},
+        {QStringLiteral("-1e-400万"), std::nullopt}, // too small, refused as the conversion refuses it
         {QStringLiteral("1.5\t万"), std::nullopt},
         {QStringLiteral("1.5万 万"), std::nullopt},
         {QStringLiteral("万1"), std::nullopt},

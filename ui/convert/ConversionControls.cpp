@@ -71,6 +71,9 @@ void ConversionControls::cmdConvert_Click()
     case ConvertResult::NotNumeric:
         m_prompter.notify(texts::valueNotNumeric());
         break;
+    case ConvertResult::TooSmall:
+        m_prompter.notify(texts::valueTooSmall());
+        break;
     case ConvertResult::TooLarge:
         m_prompter.notify(texts::valueTooLarge());
         break;

@@ -115,6 +115,9 @@ void frmAllUnits::redraw()
             if (!value.trimmed().isEmpty())
                 message = texts::valueNotNumeric();
             break;
+        case ConvertResult::TooSmall:
+            message = texts::valueTooSmall();
+            break;
         case ConvertResult::TooLarge:
             message = texts::valueTooLarge();
             break;
