@@ -74,6 +74,18 @@ inline QString valueNotNumeric()
     return Catalogue::tr("変換前の数値には数値を入れてください。");
 }
 
+// The value to convert is not 0 but lies below the smallest positive double.
+inline QString valueTooSmall()
+{
+    return Catalogue::tr("変換前の数値が小さすぎます。");
+}
+
+// The value to convert is beyond the range of a double (1e309, 1e305万).
+inline QString valueTooLarge()
+{
+    return Catalogue::tr("変換前の数値が大きすぎます。");
+}
+
 // The product is not a finite number, or is 0 although the value was not.
 inline QString resultOutOfRange()
 {

@@ -23,8 +23,8 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 PACKAGES=(
     cmake ninja-build g++ g++-12 clang clang-14 libclang-rt-14-dev python3
-    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
     fonts-ipafont-gothic xvfb xauth imagemagick hyperfine
     dpkg-dev file lintian desktop-file-utils appstream xdotool openbox x11-utils
 )
@@ -103,7 +103,7 @@ run_tests() {
 run_fuzz_smoke() {
     local dir=$ROOT/build-fuzz
     say "Configuring $dir"
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$PINNED_CLANG" -DPELVARIN_FUZZ=ON -DPELVARIN_BUILD_UI=OFF \
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$PINNED_CLANG" -DPELVARIN_FUZZ=ON -DPELVARIN_WERROR=ON -DPELVARIN_BUILD_UI=OFF \
         -DPELVARIN_BUILD_BENCH=OFF
     say "Building the fuzz targets in $dir"
     cmake --build "$dir" -j "$JOBS" --target pelvarin_fuzz

@@ -1,5 +1,7 @@
 #include "core/model/GroupTable.h"
 
+#include "core/model/NumberText.h"
+
 namespace pelvarin {
 
 clsUnitGroup& GroupTable::UnitGroup(int k)
@@ -11,6 +13,11 @@ int GroupTable::groupNamed(const QString& name) const
 {
     for (int k = 1; k <= UnitGroupNumber(); ++k) {
         if (UnitGroup(k).GroupName.stored() == name)
+            return k;
+    }
+    const QString folded = foldFullWidthForms(name);
+    for (int k = 1; k <= UnitGroupNumber(); ++k) {
+        if (foldFullWidthForms(UnitGroup(k).GroupName.stored()) == folded)
             return k;
     }
     return 0;

@@ -23,7 +23,8 @@ public:
     // Group k, 1 <= k <= UnitGroupNumber().
     clsUnitGroup& UnitGroup(int k);
     const clsUnitGroup& UnitGroup(int k) const;
-    // The number of the first group called name (names may repeat: the first is the one meant), or 0.
+    // The number of the first group called name (names may repeat: the first is the one meant); failing
+    // that, of the first whose name is name once full-width forms are folded (foldFullWidthForms); or 0.
     int groupNamed(const QString& name) const;
 
     // Appends a group at the end (a fresh one for null) and returns it; every existing group keeps index and

@@ -107,6 +107,12 @@ inline QString unitWithReadings(const QString& unit, const QStringList& readings
     return Catalogue::tr("%1（%2）").arg(unit, readings.join(Catalogue::tr("、")));
 }
 
+// A unit found through one of its aliases, as the search window lists it, in the readings' form: 段(反)（反）.
+inline QString unitWithAlias(const QString& unit, const QString& alias)
+{
+    return unitWithReadings(unit, {alias});
+}
+
 inline QString checkWindowTitle()
 {
     return Catalogue::tr("データの整合性チェック");
@@ -406,6 +412,12 @@ inline QString exportWritten()
 inline QString aboutCaption(const QString& title)
 {
     return Catalogue::tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(title);
+}
+
+// The about box's picture, for a screen reader.
+inline QString programIconName(const QString& title)
+{
+    return Catalogue::tr("%1 のアイコン").arg(title);
 }
 
 inline QString versionCaption(int major, int minor, int revision)
