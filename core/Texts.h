@@ -73,6 +73,43 @@ inline QString valueNotNumeric()
     return Catalogue::tr("変換前の数値には数値を入れてください。");
 }
 
+// The value to convert is an expression that cannot be read from the character at position (1-based) on:
+// the value's message, lineEnd (CR LF in a window, LF on the converter's stderr), then the place.
+inline QString valueNotNumericAt(qsizetype position, const QString& lineEnd)
+{
+    return valueNotNumeric() + lineEnd + Catalogue::tr("（%1 文字目）").arg(position);
+}
+
+// A number in the value beyond the largest double.
+inline QString valueTooLarge()
+{
+    return Catalogue::tr("変換前の数値が大きすぎます。");
+}
+
+// A non-zero number in the value below the smallest positive double.
+inline QString valueTooSmall()
+{
+    return Catalogue::tr("変換前の数値が小さすぎます。");
+}
+
+// An expression in the value divides by 0.
+inline QString divisionByZero()
+{
+    return Catalogue::tr("0 で割ることはできません。");
+}
+
+// An expression in the value beyond its length or its depth of parentheses (core/model/ValueExpression.h).
+inline QString expressionTooLong()
+{
+    return Catalogue::tr("式が長すぎます。");
+}
+
+// The converter's line under a result line with --yomi: the answer read in 万進法 (core/model/MyriadReading.h).
+inline QString readingLine(const QString& reading)
+{
+    return Catalogue::tr("読み: %1").arg(reading);
+}
+
 // The product is not a finite number, or is 0 although the value was not.
 inline QString resultOutOfRange()
 {

@@ -1,9 +1,12 @@
 #include "core/uses/ConvertResultText.h"
 
+#include "core/Texts.h"
 #include "core/model/NumberText.h"
+#include "core/model/ValueExpression.h"
 #include "core/model/ValueText.h"
 
 #include <cmath>
+#include <string>
 
 namespace pelvarin {
 
@@ -29,7 +32,83 @@ bool holds(const GroupTable& table, int g, int s, int t)
     return s >= 1 && t >= 1 && s <= group.UnitNumber && t <= group.UnitNumber;
 }
 
+using boost::multiprecision::cpp_int;
+using boost::multiprecision::cpp_rational;
+
+// The double nearest to value, within a last place: the exact quotient to 25 significant digits, read as
+// numeric text reads a decimal. Nothing where its magnitude is beyond the largest double.
+std::optional<double> nearestDouble(const cpp_rational& value)
+{
+    if (value == 0)
+        return 0.0;
+    const cpp_int numerator = abs(boost::multiprecision::numerator(value));
+    const cpp_int denominator = boost::multiprecision::denominator(value);
+    const long long bits = (long long)msb(numerator) - (long long)msb(denominator);
+    const long long shift = 25 - (long long)std::floor(double(bits) * 0.30102999566398120);
+    const cpp_int ten(10);
+    const cpp_int digits = shift >= 0 ? cpp_int(numerator * pow(ten, unsigned(shift)) / denominator)
+                                      : cpp_int(numerator / (denominator * pow(ten, unsigned(-shift))));
+    const QString text = (value < 0 ? QStringLiteral("-") : QString()) + QString::fromStdString(digits.str()) + u'E' +
+                         QString::number(-shift);
+    return readNumericText(text);
+}
+
+// v's value: by the value rule, or worked out as an expression; status Ok, or why it is none.
+ConvertResult readConversionValue(const QString& v, double& value)
+{
+    const ExpressionValue expression = readValueExpression(v);
+    switch (expression.status) {
+    case ExpressionValue::NotAnExpression:
+        if (const std::optional<double> read = readValueText(v)) {
+            value = *read;
+            return {ConvertResult::Ok, {}};
+        }
+        return {ConvertResult::NotNumeric, {}};
+    case ExpressionValue::Ok:
+        if (const std::optional<double> read = nearestDouble(expression.value)) {
+            value = *read;
+            return {ConvertResult::Ok, {}};
+        }
+        return {ConvertResult::OutOfRange, {}};
+    case ExpressionValue::NotNumeric:
+        return {ConvertResult::NotNumeric, {}, expression.position};
+    case ExpressionValue::NumberTooLarge:
+        return {ConvertResult::NumberTooLarge, {}, expression.position};
+    case ExpressionValue::NumberTooSmall:
+        return {ConvertResult::NumberTooSmall, {}, expression.position};
+    case ExpressionValue::DivisionByZero:
+        return {ConvertResult::DivisionByZero, {}};
+    case ExpressionValue::OutOfRange:
+        return {ConvertResult::OutOfRange, {}};
+    case ExpressionValue::TooLong:
+        return {ConvertResult::TooLong, {}};
+    }
+    return {ConvertResult::NotNumeric, {}};
+}
+
 } // namespace
+
+QString ConvertRefusalText(const ConvertResult& result, const QString& lineEnd)
+{
+    switch (result.status) {
+    case ConvertResult::NotNumeric:
+        return result.position > 0 ? texts::valueNotNumericAt(result.position, lineEnd) : texts::valueNotNumeric();
+    case ConvertResult::NumberTooLarge:
+        return texts::valueTooLarge();
+    case ConvertResult::NumberTooSmall:
+        return texts::valueTooSmall();
+    case ConvertResult::DivisionByZero:
+        return texts::divisionByZero();
+    case ConvertResult::TooLong:
+        return texts::expressionTooLong();
+    case ConvertResult::OutOfRange:
+        return texts::resultOutOfRange();
+    case ConvertResult::Ok:
+    case ConvertResult::BadIndex:
+        break;
+    }
+    return {};
+}
 
 ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v)
 {
@@ -37,10 +116,11 @@ ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, co
         return {ConvertResult::BadIndex, {}};
     const clsUnitGroup& group = table.UnitGroup(g);
 
-    const std::optional<double> value = readValueText(v);
-    if (!value)
-        return {ConvertResult::NotNumeric, {}};
-    const double product = *value * group.Get_UnitConvVal(s, t);
+    double value = 0;
+    const ConvertResult read = readConversionValue(v, value);
+    if (read.status != ConvertResult::Ok)
+        return read;
+    const double product = value * group.Get_UnitConvVal(s, t);
     if (!std::isfinite(product))
         return {ConvertResult::OutOfRange, {}};
 
@@ -61,10 +141,10 @@ std::vector<Compound> ConvertCompounds(const GroupTable& table, int g, int s, co
 {
     if (!holds(table, g, s, s))
         return {};
-    const std::optional<double> value = readValueText(v);
-    if (!value)
+    double value = 0;
+    if (readConversionValue(v, value).status != ConvertResult::Ok)
         return {};
-    return compoundsOf(table.UnitGroup(g), s, *value);
+    return compoundsOf(table.UnitGroup(g), s, value);
 }
 
 QStringList ConvertCompoundLines(const GroupTable& table, int g, int s, const QString& v)

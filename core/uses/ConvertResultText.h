@@ -13,17 +13,28 @@ namespace pelvarin {
 struct ConvertResult
 {
     enum Status {
-        Ok,         // text holds the result line
-        NotNumeric, // v is not a value (ValueText.h): "変換前の数値には数値を入れてください。"
-        OutOfRange, // the product is beyond the range of a double: "変換結果が数値の範囲を超えました。"
-        BadIndex    // g, s or t lies outside the table (a stale list); nothing to convert
+        Ok,             // text holds the result line
+        NotNumeric,     // v is not a value (ValueText.h) nor an expression (ValueExpression.h)
+        NumberTooLarge, // a number of an expression beyond a double's range
+        NumberTooSmall, // a non-zero number of an expression below the smallest positive double
+        DivisionByZero, // an expression divides by 0
+        TooLong,        // an expression beyond its limits
+        OutOfRange,     // the product, or a result inside an expression, is beyond range
+        BadIndex        // g, s or t lies outside the table (a stale list); nothing to convert
     };
     Status status = NotNumeric;
     QString text;
+    // Where an expression could not be read, as a 1-based character (ValueExpression.h); 0 for a value
+    // that is no expression, which is refused as a whole.
+    qsizetype position = 0;
 };
 
-// Converts value text v, read by the value rule (1.5万 is 15000), from unit s to unit t of group g
-// (all 1-based):
+// What the user is told when a conversion is refused: the catalogue's message, lines joined by lineEnd (CR LF
+// in a window, LF on the converter's stderr). Empty for Ok and BadIndex, which tell nothing.
+QString ConvertRefusalText(const ConvertResult& result, const QString& lineEnd);
+
+// Converts value text v, read by the value rule (1.5万 is 15000) or worked out as an expression (1/3), from
+// unit s to unit t of group g (all 1-based):
 // " " v " [" unit s "] = " number text of the product " [" unit t "]". Reads the table only.
 ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v);
 

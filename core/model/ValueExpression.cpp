@@ -1,0 +1,414 @@
+#include "core/model/ValueExpression.h"
+
+#include "core/model/NumberText.h"
+#include "core/model/ValueText.h"
+
+#include <string>
+#include <vector>
+
+namespace pelvarin {
+
+namespace {
+
+using boost::multiprecision::cpp_int;
+using boost::multiprecision::cpp_rational;
+
+enum class TokenKind { Number, Plus, Minus, Times, Divide, Open, Close, End, Fault };
+
+struct Token
+{
+    TokenKind kind;
+    qsizetype at;                                                // where it starts, in UTF-16 code units
+    ExpressionValue::Status fault = ExpressionValue::NotNumeric; // what is wrong at a fault
+};
+
+// The tokens of a text, and the values of its numbers in their order, which postfix order keeps.
+struct Tokens
+{
+    std::vector<Token> tokens;
+    std::vector<cpp_rational> numbers;
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\u3000';
+}
+
+std::optional<TokenKind> operatorKind(QChar c)
+{
+    switch (c.unicode()) {
+    case u'+':
+    case u'＋':
+        return TokenKind::Plus;
+    case u'-':
+    case u'－':
+    case u'−':
+        return TokenKind::Minus;
+    case u'*':
+    case u'＊':
+    case u'×':
+        return TokenKind::Times;
+    case u'/':
+    case u'／':
+    case u'÷':
+        return TokenKind::Divide;
+    case u'(':
+    case u'（':
+        return TokenKind::Open;
+    case u')':
+    case u'）':
+        return TokenKind::Close;
+    }
+    return std::nullopt;
+}
+
+// The marks the value rule allows right after a number, with their powers of ten.
+int markExponent(QChar c)
+{
+    switch (c.unicode()) {
+    case u'万':
+        return 4;
+    case u'億':
+        return 8;
+    case u'兆':
+        return 12;
+    }
+    return 0;
+}
+
+// An exponent this far out is far beyond any double either way; adding a mark's power to it can then
+// neither overflow nor bring it back into range.
+constexpr long long ExponentLimit = 1'000'000'000;
+// A double's range in decimal exponents: the largest is 1.79769313486232E+308, the smallest positive
+// 4.94065645841247E-324.
+constexpr long long LargestDecimalExponent = 308;
+constexpr long long SmallestDecimalExponent = -324;
+
+cpp_int powerOfTen(long long exponent)
+{
+    return boost::multiprecision::pow(cpp_int(10), unsigned(exponent));
+}
+
+const cpp_rational& largestValue()
+{
+    // The number text of the largest double, which numeric text reads as that double.
+    static const cpp_rational largest(cpp_int(179769313486232) * powerOfTen(294));
+    return largest;
+}
+
+const cpp_rational& smallestValue()
+{
+    static const cpp_rational smallest(cpp_int(1), cpp_int(1) << 1074);
+    return smallest;
+}
+
+// A number token (no sign: a sign is an operator) read exactly into value: digits with at most one point,
+// at least one digit, an optional exponent, an optional mark. Its range is decided from its decimal
+// exponent before any exact number is built, so that 1e-999999999 builds nothing. Ok, or what is wrong.
+ExpressionValue::Status readNumber(QStringView token, cpp_rational& value)
+{
+    std::string digits;
+    qsizetype integerDigits = -1;
+    qsizetype i = 0;
+    for (; i < token.size() && (isDigit(token[i]) || token[i] == u'.'); ++i) {
+        if (token[i] != u'.')
+            digits += char(token[i].unicode());
+        else if (integerDigits >= 0)
+            return ExpressionValue::NotNumeric;
+        else
+            integerDigits = qsizetype(digits.size());
+    }
+    if (digits.empty())
+        return ExpressionValue::NotNumeric;
+    if (integerDigits < 0)
+        integerDigits = qsizetype(digits.size());
+    long long exponent = 0;
+    if (i < token.size() && (token[i] == u'e' || token[i] == u'E')) {
+        ++i;
+        bool negative = false;
+        if (i < token.size() && (token[i] == u'+' || token[i] == u'-'))
+            negative = token[i++] == u'-';
+        const qsizetype start = i;
+        for (; i < token.size() && isDigit(token[i]); ++i)
+            if (exponent < ExponentLimit)
+                exponent = exponent * 10 + (token[i].unicode() - u'0');
+        if (i == start)
+            return ExpressionValue::NotNumeric;
+        if (negative)
+            exponent = -exponent;
+    }
+    if (i < token.size())
+        exponent += markExponent(token[i++]);
+    if (i != token.size())
+        return ExpressionValue::NotNumeric;
+
+    const std::size_t leadingZeros = digits.find_first_not_of('0');
+    if (leadingZeros == std::string::npos) {
+        value = 0;
+        return ExpressionValue::Ok;
+    }
+    const long long leading = integerDigits - qsizetype(leadingZeros) - 1 + exponent;
+    if (leading > LargestDecimalExponent)
+        return ExpressionValue::NumberTooLarge;
+    if (leading < SmallestDecimalExponent)
+        return ExpressionValue::NumberTooSmall;
+    const cpp_int whole(digits.substr(leadingZeros));
+    const long long scale = exponent - (qsizetype(digits.size()) - integerDigits);
+    value = scale >= 0 ? cpp_rational(whole * powerOfTen(scale)) : cpp_rational(whole, powerOfTen(-scale));
+    if (value > largestValue())
+        return ExpressionValue::NumberTooLarge;
+    if (value < smallestValue())
+        return ExpressionValue::NumberTooSmall;
+    return ExpressionValue::Ok;
+}
+
+// The tokens of text up to its end or its first fault, which ends them.
+Tokens tokensOf(QStringView text)
+{
+    Tokens read;
+    std::vector<Token>& tokens = read.tokens;
+    qsizetype i = 0;
+    while (true) {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (i == text.size()) {
+            tokens.push_back({TokenKind::End, i});
+            return read;
+        }
+        if (const std::optional<TokenKind> kind = operatorKind(text[i])) {
+            tokens.push_back({*kind, i++});
+            continue;
+        }
+        if (!isDigit(text[i]) && text[i] != u'.') {
+            tokens.push_back({TokenKind::Fault, i});
+            return read;
+        }
+        // A number runs over digits, points and the commas of digit grouping; an exponent's sign belongs to
+        // it only where digits follow; a mark only directly after it.
+        const qsizetype start = i;
+        while (i < text.size() && (isDigit(text[i]) || text[i] == u'.' || text[i] == u',' || text[i] == u'，'))
+            ++i;
+        if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+            qsizetype e = i + 1;
+            if (e < text.size() && (text[e] == u'+' || text[e] == u'-'))
+                ++e;
+            if (e < text.size() && isDigit(text[e])) {
+                i = e;
+                while (i < text.size() && isDigit(text[i]))
+                    ++i;
+            }
+        }
+        if (i < text.size() && markExponent(text[i]) != 0)
+            ++i;
+        cpp_rational value;
+        const ExpressionValue::Status status = readNumber(text.sliced(start, i - start), value);
+        if (status != ExpressionValue::Ok) {
+            tokens.push_back({TokenKind::Fault, start, status});
+            return read;
+        }
+        tokens.push_back({TokenKind::Number, start});
+        read.numbers.push_back(std::move(value));
+    }
+}
+
+// The expression in postfix order, for a loop to work out without recursion.
+enum class Step { Number, Negate, Add, Subtract, Multiply, Divide };
+
+class Parser
+{
+public:
+    explicit Parser(const std::vector<Token>& tokens)
+        : m_tokens(tokens)
+    {}
+
+    // The steps, or the fault's status and where it lies (a token's place, in code units).
+    bool parse()
+    {
+        if (!expression())
+            return false;
+        if (current().kind != TokenKind::End)
+            return fail();
+        return true;
+    }
+
+    std::vector<Step> steps;
+    ExpressionValue::Status status = ExpressionValue::NotNumeric;
+    qsizetype faultAt = 0;
+
+private:
+    const Token& current() const { return m_tokens[m_next]; }
+
+    // Fails at the current token: a fault says what it is; any other token is in the wrong place.
+    bool fail(ExpressionValue::Status other = ExpressionValue::NotNumeric)
+    {
+        const Token& token = current();
+        status = token.kind == TokenKind::Fault ? token.fault : other;
+        faultAt = token.at;
+        return false;
+    }
+
+    bool expression()
+    {
+        if (!term())
+            return false;
+        while (current().kind == TokenKind::Plus || current().kind == TokenKind::Minus) {
+            const Step step = current().kind == TokenKind::Plus ? Step::Add : Step::Subtract;
+            ++m_next;
+            if (!term())
+                return false;
+            steps.push_back(step);
+        }
+        return true;
+    }
+
+    bool term()
+    {
+        if (!signed_())
+            return false;
+        while (current().kind == TokenKind::Times || current().kind == TokenKind::Divide) {
+            const Step step = current().kind == TokenKind::Times ? Step::Multiply : Step::Divide;
+            ++m_next;
+            if (!signed_())
+                return false;
+            steps.push_back(step);
+        }
+        return true;
+    }
+
+    // Any number of signs before a number or a parenthesis, read in a loop: "--3" is 3.
+    bool signed_()
+    {
+        bool negative = false;
+        for (; current().kind == TokenKind::Plus || current().kind == TokenKind::Minus; ++m_next)
+            negative ^= current().kind == TokenKind::Minus;
+        if (!primary())
+            return false;
+        if (negative)
+            steps.push_back(Step::Negate);
+        return true;
+    }
+
+    bool primary()
+    {
+        const Token& token = current();
+        if (token.kind == TokenKind::Number) {
+            steps.push_back(Step::Number);
+            ++m_next;
+            return true;
+        }
+        if (token.kind != TokenKind::Open)
+            return fail();
+        if (m_depth == MaxExpressionDepth)
+            return fail(ExpressionValue::TooLong);
+        ++m_depth;
+        ++m_next;
+        if (!expression())
+            return false;
+        if (current().kind != TokenKind::Close)
+            return fail();
+        --m_depth;
+        ++m_next;
+        return true;
+    }
+
+    const std::vector<Token>& m_tokens;
+    std::size_t m_next = 0;
+    int m_depth = 0;
+};
+
+bool withinMagnitude(const cpp_rational& value)
+{
+    static const cpp_rational largest(powerOfTen(ExpressionMagnitudeExponent));
+    static const cpp_rational smallest(cpp_int(1), powerOfTen(ExpressionMagnitudeExponent));
+    const cpp_rational magnitude = abs(value);
+    return magnitude <= largest && (magnitude >= smallest || value == 0);
+}
+
+ExpressionValue evaluate(const std::vector<Step>& steps, const std::vector<cpp_rational>& numbers)
+{
+    std::vector<cpp_rational> stack;
+    std::size_t nextNumber = 0;
+    for (const Step step : steps) {
+        if (step == Step::Number) {
+            stack.push_back(numbers[nextNumber++]);
+            continue;
+        }
+        if (step == Step::Negate) {
+            stack.back() = -stack.back();
+            continue;
+        }
+        const cpp_rational right = std::move(stack.back());
+        stack.pop_back();
+        cpp_rational& left = stack.back();
+        switch (step) {
+        case Step::Add:
+            left += right;
+            break;
+        case Step::Subtract:
+            left -= right;
+            break;
+        case Step::Multiply:
+            left *= right;
+            break;
+        case Step::Divide:
+            if (right == 0)
+                return {ExpressionValue::DivisionByZero, {}, 0};
+            left /= right;
+            break;
+        case Step::Number:
+        case Step::Negate:
+            break;
+        }
+        if (!withinMagnitude(left))
+            return {ExpressionValue::OutOfRange, {}, 0};
+    }
+    return {ExpressionValue::Ok, std::move(stack.back()), 0};
+}
+
+// Whether text holds an operator or a parenthesis: a sign right after an exponent's E, itself after a
+// digit or point, belongs to the number. A power's ^ counts, so that 2^3 is told where it cannot be read.
+bool holdsOperator(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'^' || text[i] == u'＾')
+            return true;
+        if (!operatorKind(text[i]))
+            continue;
+        const bool exponentSign = (text[i] == u'+' || text[i] == u'-') && i >= 2 &&
+                                  (text[i - 1] == u'e' || text[i - 1] == u'E') &&
+                                  (isDigit(text[i - 2]) || text[i - 2] == u'.');
+        if (!exponentSign)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isValueExpression(QStringView text)
+{
+    return !isValueText(text) && holdsOperator(text);
+}
+
+ExpressionValue readValueExpression(QStringView text)
+{
+    if (!isValueExpression(text))
+        return {};
+    const auto placeOf = [text](qsizetype at) { return characterCount(text.first(at)) + 1; };
+    if (characterCount(text) > MaxExpressionCharacters)
+        return {ExpressionValue::TooLong, {}, 0};
+    const Tokens read = tokensOf(text);
+    Parser parser(read.tokens);
+    if (!parser.parse()) {
+        const bool placed = parser.status != ExpressionValue::TooLong;
+        return {parser.status, {}, placed ? placeOf(parser.faultAt) : 0};
+    }
+    return evaluate(parser.steps, read.numbers);
+}
+
+} // namespace pelvarin
