@@ -10,6 +10,7 @@
 
 #include "core/Texts.h"
 #include "core/Version.h"
+#include "core/model/ValueExpression.h"
 #include "core/uses/ConsistencyCheck.h"
 
 #include <algorithm>
@@ -39,6 +40,11 @@ QString whereHelp()
     return texts::helpWhere(rules.join(u", "_s));
 }
 
+QString conversionHelp()
+{
+    return texts::helpConversion(MaxExpressionCharacters, MaxExpressionDepth);
+}
+
 QString toleranceHelp()
 {
     return texts::helpTolerance(QString::number(DefaultCheckTolerance, 'g'));
@@ -48,10 +54,10 @@ constexpr QLatin1StringView ConversionArguments[] = {"VALUE"_L1, "FROM"_L1, "TO"
 constexpr QLatin1StringView AllUnitsArguments[] = {"VALUE"_L1, "UNIT"_L1};
 constexpr QLatin1StringView ListArguments[] = {"GROUP"_L1};
 
-constexpr OptionId ByGroup[] = {OptionId::Group};
+constexpr OptionId ByGroup[] = {OptionId::Group, OptionId::Yomi};
 constexpr OptionId ByTolerance[] = {OptionId::Tolerance};
 
-constexpr HelpLine ConversionHelp[] = {{false, texts::helpConversion}};
+constexpr HelpLine ConversionHelp[] = {{false, conversionHelp}};
 constexpr HelpLine AllUnitsHelp[] = {{false, texts::helpAllUnits}};
 constexpr HelpLine SearchHelp[] = {{false, texts::helpSearch}};
 constexpr HelpLine CheckHelp[] = {{false, texts::helpCheck}};
@@ -75,6 +81,7 @@ const Option Options[] = {
     {OptionId::Data, "--data"_L1, "FILE"_L1, true, texts::helpData},
     {OptionId::Group, "--group"_L1, "GROUP"_L1, false, texts::helpGroup},
     {OptionId::Tolerance, "--tolerance"_L1, "X"_L1, false, toleranceHelp},
+    {OptionId::Yomi, "--yomi"_L1, {}, false, texts::helpYomi},
 };
 
 } // namespace
@@ -104,6 +111,8 @@ const std::optional<QString>& Invocation::option(OptionId id) const
         return data;
     case OptionId::Group:
         return group;
+    case OptionId::Yomi:
+        return yomi;
     case OptionId::Tolerance:
         break;
     }

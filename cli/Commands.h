@@ -19,14 +19,14 @@
 // new command is one row and its run function.
 namespace pelvarin::cli {
 
-// The options that carry a value. --data FILE is taken by every command that reads the data file.
-enum class OptionId { Data, Group, Tolerance };
+// The options. --data FILE is taken by every command that reads the data file.
+enum class OptionId { Data, Group, Tolerance, Yomi };
 
 struct Option
 {
     OptionId id;
     QLatin1StringView name;  // "--group"
-    QLatin1StringView value; // the value's name in the usage: "GROUP"
+    QLatin1StringView value; // the value's name in the usage: "GROUP"; empty for an option that takes none
     bool isPath;             // the value names a file, and must name it exactly
     QString (*help)();
 };
@@ -39,6 +39,7 @@ struct Invocation
     std::optional<QString> data;
     std::optional<QString> group;
     std::optional<QString> tolerance;
+    std::optional<QString> yomi; // given (as an empty text) when the answers are to be read in 万進法 too
     // The first path among the options' values that names no file exactly, as it is shown.
     std::optional<QString> inexactPath;
 

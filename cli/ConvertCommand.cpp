@@ -5,6 +5,7 @@
 #include "commands/Check.h"
 
 #include "core/Texts.h"
+#include "core/model/ValueExpression.h"
 #include "core/model/ValueText.h"
 #include "core/uses/ConsistencyCheck.h"
 
@@ -19,14 +20,18 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// A value such as -2.5, -1e3, -3万 or -1e309 is an argument, never an option, which general option parsers
-// get wrong; options are read by hand. An argument that is a value by the value rule, after the folding VALUE
-// gets, is one; so is one where a minus is followed by a digit or a full stop, whether or not the rest is a
-// value, so that a value that does not convert gets the value's message, not the usage.
+// A value such as -2.5, -1e3, -3万, -1e309 or -1/3 is an argument, never an option, which general option
+// parsers get wrong; options are read by hand. An argument that is a value by the value rule, after the
+// folding VALUE gets, is one; so is one where a minus is followed by a digit or a full stop, whether or not
+// the rest is a value, so that a value that does not convert gets the value's message, not the usage; and an
+// expression after a single minus (-(1+2)). Whatever starts with -- or with a minus and a letter is an
+// option: --3 and -x+1 are no values.
 bool startsAValue(const QString& arg)
 {
     const QString folded = foldFullWidthNumber(arg);
-    return isValueText(folded) ||
+    if (folded.startsWith(u"--"_s) || (folded.size() > 1 && folded[1].isLetter() && folded[1].unicode() < 0x80))
+        return false;
+    return isValueText(folded) || isValueExpression(folded) ||
            (folded.size() > 1 && folded[0] == u'-' && ((folded[1] >= u'0' && folded[1] <= u'9') || folded[1] == u'.'));
 }
 
@@ -65,7 +70,9 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
             parsed.invocation.positional << arg;
         } else if (arg == "--"_L1) {
             optionsEnded = true;
-        } else if (const Option* option = optionNamed(arg)) {
+        } else if (const Option* option = optionNamed(arg); option && option->value.isEmpty()) {
+            parsed.invocation.option(option->id) = QString();
+        } else if (option) {
             if (i + 1 >= count)
                 return std::nullopt;
             const paths::OutsideName& value = args[std::size_t(++i)];
@@ -160,7 +167,7 @@ QString helpEntry(const QString& term, const QString& text)
 
 QString optionTerm(const Option& option)
 {
-    return option.name + u' ' + option.value;
+    return option.value.isEmpty() ? QString(option.name) : option.name + u' ' + option.value;
 }
 
 // An option taken by one command alone is shown with that command; the others before every command.

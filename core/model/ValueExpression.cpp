@@ -370,11 +370,19 @@ ExpressionValue evaluate(const std::vector<Step>& steps, const std::vector<cpp_r
     return {ExpressionValue::Ok, std::move(stack.back()), 0};
 }
 
-// Whether text holds an operator or a parenthesis: a sign right after an exponent's E, itself after a
-// digit or point, belongs to the number. A power's ^ counts, so that 2^3 is told where it cannot be read.
+// Whether text holds an operator or a parenthesis. A sign that starts the text (after blanks) and one right
+// after an exponent's E, itself after a digit or point, belong to a number: -5x and 1e+400 are numbers that
+// are not values, as the value rule has always told them. A power's ^ counts, so that 2^3 is told where it
+// cannot be read.
 bool holdsOperator(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    if (start < text.size() &&
+        (operatorKind(text[start]) == TokenKind::Plus || operatorKind(text[start]) == TokenKind::Minus))
+        ++start;
+    for (qsizetype i = start; i < text.size(); ++i) {
         if (text[i] == u'^' || text[i] == u'＾')
             return true;
         if (!operatorKind(text[i]))

@@ -15,7 +15,8 @@ namespace pelvarin {
 // a parenthesis ("(1+2)万"). The value is exact: 1/3 is one third, never 0.333333333333333.
 //
 // A text the value rule reads, or one with no operator and no parenthesis, is no expression: it is read as
-// the value rule reads it. The limits below hold for every other text; with the numbers' exponents bounded
+// the value rule reads it. A sign that starts a text, or an exponent's, is no operator there: -5x is refused
+// as a value is, --3 is minus minus 3. The limits below hold for every other text; with the numbers' exponents bounded
 // by a double's range, they bound the work and the stack that a hostile text can ask for.
 
 // Characters in an expression, counted as characterCount counts them.

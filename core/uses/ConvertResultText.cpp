@@ -133,7 +133,8 @@ ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, co
     if (result.status != ConvertResult::Ok)
         return result;
     const clsUnitGroup& group = table.UnitGroup(g);
-    result.text = u' ' + conversionText(v, group.Get_UnitName(s), result.text, group.Get_UnitName(t));
+    result.number = result.text;
+    result.text = u' ' + conversionText(v, group.Get_UnitName(s), result.number, group.Get_UnitName(t));
     return result;
 }
 

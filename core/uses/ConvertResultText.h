@@ -27,6 +27,7 @@ struct ConvertResult
     // Where an expression could not be read, as a 1-based character (ValueExpression.h); 0 for a value
     // that is no expression, which is refused as a whole.
     qsizetype position = 0;
+    QString number = {}; // Ok, from ConvertResultText: the number text of the product, which the line holds
 };
 
 // What the user is told when a conversion is refused: the catalogue's message, lines joined by lineEnd (CR LF

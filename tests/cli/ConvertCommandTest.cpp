@@ -2,6 +2,7 @@
 #include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
+#include "tests/support/ExpressionCases.h"
 #include "tests/support/SearchCases.h"
 #include "tests/support/TailCases.h"
 #include "tests/support/ValueCases.h"
@@ -476,6 +477,60 @@ TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
             EXPECT_EQ(output.err, QString()) << c.typed.toStdString();
         }
     }
+}
+
+TEST_F(SharedCasesTest, ValueIsWorkedOutAsAnExpression)
+{
+    writeBytes(dataFile(), test::crlfLines(test::expressionDataLines()));
+    for (const test::ExpressionCase& c : test::expressionCases()) {
+        const CommandOutput output = run({c.typed, c.from, c.to});
+        if (c.answer.isEmpty()) {
+            EXPECT_EQ(output.exitCode, ExitUsage) << c.typed.toStdString();
+            EXPECT_EQ(output.out, QString()) << c.typed.toStdString();
+            EXPECT_EQ(output.err, c.message.join(u'\n') + u'\n') << c.typed.toStdString();
+        } else {
+            EXPECT_EQ(output.exitCode, ExitOk) << c.typed.toStdString();
+            EXPECT_EQ(output.out, u' ' + c.shown + QStringLiteral(" [") + c.from + QStringLiteral("] = ") + c.answer +
+                                      QStringLiteral(" [") + c.to + QStringLiteral("]\n"))
+                << c.typed.toStdString();
+            EXPECT_EQ(output.err, QString()) << c.typed.toStdString();
+        }
+    }
+    // An argument that starts with -- is always an option, and one of a minus and a letter too.
+    EXPECT_EQ(run({QStringLiteral("--3"), QStringLiteral("m"), QStringLiteral("m")}).err, usageText());
+    EXPECT_EQ(run({QStringLiteral("-x+1"), QStringLiteral("m"), QStringLiteral("m")}).err, usageText());
+}
+
+TEST_F(SharedCasesTest, AThirdOfAKenIsTwoShaku)
+{
+    writeBytes(dataFile(), test::crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("長さ(尺貫法),2,間,尺"),
+                                            QStringLiteral("1,6"), QStringLiteral("0.166666666666667,1")}));
+    const CommandOutput output = run({QStringLiteral("1/3"), QStringLiteral("間"), QStringLiteral("尺")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 1/3 [間] = 2 [尺]\n"));
+}
+
+// With --yomi each result line of a large answer is followed by its reading in 万進法, --all included.
+TEST_F(SharedCasesTest, YomiReadsLargeAnswersInMan)
+{
+    writeBytes(dataFile(), converterDataFile());
+    CommandOutput output =
+        run({QStringLiteral("--yomi"), QStringLiteral("123456.7895"), QStringLiteral("kPa"), QStringLiteral("Pa")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 123456.7895 [kPa] = 123456789.5 [Pa]\n読み: 1億2345万6789.5\n"));
+    output = run({QStringLiteral("1.5万"), QStringLiteral("m"), QStringLiteral("km"), QStringLiteral("--yomi")});
+    EXPECT_EQ(output.out, QStringLiteral(" 1.5万 [m] = 15 [km]\n"));
+    output = run({QStringLiteral("123456.7895"), QStringLiteral("kPa"), QStringLiteral("Pa")});
+    EXPECT_EQ(output.out, QStringLiteral(" 123456.7895 [kPa] = 123456789.5 [Pa]\n"));
+
+    output = run({QStringLiteral("--all"), QStringLiteral("3万"), QStringLiteral("m"), QStringLiteral("--yomi"),
+                  QStringLiteral("--group"), QStringLiteral("長さ")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 3万 [m] = 30000 [m]\n読み: 3万\n"
+                                         " 3万 [m] = 3000000 [cm]\n読み: 300万\n"
+                                         " 3万 [m] = 30 [km]\n"));
+    // Only the conversions take it.
+    EXPECT_EQ(run({QStringLiteral("--yomi"), QStringLiteral("--search"), QStringLiteral("m")}).err, usageText());
 }
 
 TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadings)

@@ -158,7 +158,7 @@ TEST_F(ConvertProgramTest, UsageHelpAndVersion)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_TRUE(result.err.startsWith(
-        QStringLiteral("使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n")));
+        QStringLiteral("使い方: pelvarin-convert [--data FILE] [--group GROUP] [--yomi] VALUE FROM TO\n")));
 
     result = run({"1", "m"});
     EXPECT_EQ(result.exitCode, 2);
