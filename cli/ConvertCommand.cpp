@@ -2,12 +2,9 @@
 
 #include "Commands.h"
 
-#include "commands/Check.h"
-
-#include "core/Texts.h"
+#include "cli/ConverterTexts.h"
 #include "core/model/ValueExpression.h"
 #include "core/model/ValueText.h"
-#include "core/uses/ConsistencyCheck.h"
 
 #include <QDir>
 
@@ -40,6 +37,8 @@ struct Parsed
 {
     Invocation invocation;
     std::vector<const Command*> named;
+    std::vector<const Option*> given; // the options given, each once
+    bool valueRefused = false;        // an option's value is not one it takes
 };
 
 const Option* optionNamed(const QString& arg)
@@ -70,15 +69,14 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
             parsed.invocation.positional << arg;
         } else if (arg == "--"_L1) {
             optionsEnded = true;
-        } else if (const Option* option = optionNamed(arg); option && option->value.isEmpty()) {
-            parsed.invocation.option(option->id) = QString();
-        } else if (option) {
-            if (i + 1 >= count)
+        } else if (const Option* option = optionNamed(arg)) {
+            const bool takesValue = !option->value.isEmpty();
+            if (takesValue && i + 1 >= count)
                 return std::nullopt;
-            const paths::OutsideName& value = args[std::size_t(++i)];
-            parsed.invocation.option(option->id) = value.text;
-            if (option->isPath && !value.exact && !parsed.invocation.inexactPath)
-                parsed.invocation.inexactPath = value.text;
+            if (!option->take(takesValue ? args[std::size_t(++i)] : paths::OutsideName(), parsed.invocation))
+                parsed.valueRefused = true;
+            if (std::find(parsed.given.begin(), parsed.given.end(), option) == parsed.given.end())
+                parsed.given.push_back(option);
         } else if (const Command* command = commandNamed(arg)) {
             if (!command->modeValue.isEmpty()) {
                 if (i + 1 >= count)
@@ -114,12 +112,11 @@ const Command* chosenCommand(const Parsed& parsed)
             return nullptr;
         chosen = &commands().front();
     }
-    const Invocation& invocation = parsed.invocation;
-    for (const Option& option : options())
-        if (invocation.option(option.id) && !takesOption(*chosen, option.id))
+    for (const Option* option : parsed.given)
+        if (!takesOption(*chosen, *option))
             return nullptr;
     const qsizetype most = qsizetype(chosen->arguments.size());
-    const qsizetype given = invocation.positional.size();
+    const qsizetype given = parsed.invocation.positional.size();
     if (given > most || given < most - chosen->optionalArguments)
         return nullptr;
     return chosen;
@@ -175,8 +172,8 @@ bool ownOption(const Option& option, const Command& command)
 {
     int takers = 0;
     for (const Command& c : commands())
-        takers += int(takesOption(c, option.id));
-    return takers == 1 && takesOption(command, option.id);
+        takers += int(takesOption(c, option));
+    return takers == 1 && takesOption(command, option);
 }
 
 // The mode with its value; with its arguments too where asked, the ones that may be left out in brackets
@@ -204,7 +201,7 @@ QString synopsis(const Command& command)
 {
     QStringList words{u"pelvarin-convert"_s};
     for (const Option& option : options())
-        if (takesOption(command, option.id) && !ownOption(option, command))
+        if (takesOption(command, option) && !ownOption(option, command))
             words << u'[' + optionTerm(option) + u']';
     words << commandTerm(command, Arguments::Synopsis);
     for (const Option& option : options())
@@ -277,17 +274,14 @@ CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, con
     output.target = target;
     const std::optional<Parsed> parsed = parseArguments(args);
     const Command* command = parsed ? chosenCommand(*parsed) : nullptr;
-    std::optional<double> tolerance = DefaultCheckTolerance;
-    if (command && parsed->invocation.tolerance)
-        tolerance = readTolerance(*parsed->invocation.tolerance);
-    if (!command || (command->needs != Needs::Nothing && !tolerance)) {
+    if (!command || (command->needs != Needs::Nothing && parsed->valueRefused)) {
         output.err = usageText();
         output.exitCode = ExitUsage;
         return output;
     }
     const Invocation& invocation = parsed->invocation;
     if (command->needs == Needs::Nothing) {
-        command->run({invocation, defaultLocation, nullptr, *tolerance}, output);
+        command->run({invocation, defaultLocation, nullptr}, output);
         return output;
     }
 
@@ -309,14 +303,14 @@ CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, con
         return output;
     }
     if (command->needs == Needs::Location) {
-        command->run({invocation, location, nullptr, *tolerance}, output);
+        command->run({invocation, location, nullptr}, output);
         return output;
     }
 
     LoadedData data;
     if (!loadTable(location.path, data, output))
         return output;
-    command->run({invocation, location, &data, *tolerance}, output);
+    command->run({invocation, location, &data}, output);
     return output;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 
+#include "cli/ConverterTexts.h"
 #include "core/Texts.h"
 #include "core/model/MyriadReading.h"
 #include "core/model/ValueText.h"

@@ -2,7 +2,7 @@
 
 #include "cli/Commands.h"
 
-#include "core/Texts.h"
+#include "cli/ConverterTexts.h"
 #include "core/uses/UnitSearch.h"
 
 namespace pelvarin::cli {

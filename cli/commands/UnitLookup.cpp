@@ -2,7 +2,7 @@
 
 #include "cli/CommandOutput.h"
 
-#include "core/Texts.h"
+#include "cli/ConverterTexts.h"
 #include "core/model/GroupTable.h"
 
 namespace pelvarin::cli {

@@ -1,4 +1,5 @@
 #include "cli/ConvertCommand.h"
+#include "cli/Commands.h"
 #include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
@@ -125,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     QStringLiteral("変換前の数値には数値を入れてください。\n")},
         CommandCase{"a minus and a full stop", {"-.5", "m", "cm"}, 0, QStringLiteral(" -.5 [m] = -50 [cm]\n"), {}},
+        CommandCase{"a minus and a full stop, not numeric",
+                    {"-.x", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
         CommandCase{"inf after --",
                     {"--", "-inf", "kPa", "Pa"},
                     2,
@@ -138,18 +144,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ConvertCommandTest,
-    ::testing::Values(CommandCase{"nothing", {}, 2, {}, Usage}, CommandCase{"two arguments", {"1", "m"}, 2, {}, Usage},
-                      CommandCase{"four arguments", {"1", "m", "cm", "km"}, 2, {}, Usage},
-                      CommandCase{"unknown option", {"--bogus", "1", "m", "cm"}, 2, {}, Usage},
-                      CommandCase{"unknown short option", {"-x", "1", "m", "cm"}, 2, {}, Usage},
-                      CommandCase{"-inf is no value", {"-inf", "m", "cm"}, 2, {}, Usage},
-                      CommandCase{"--data without a file", {"1", "m", "cm", "--data"}, 2, {}, Usage},
-                      CommandCase{"--group without a name", {"1", "m", "cm", "--group"}, 2, {}, Usage},
-                      CommandCase{"--list with two groups", {"--list", "a", "b"}, 2, {}, Usage},
-                      CommandCase{"--list with --group", {"--list", "--group", "圧力"}, 2, {}, Usage},
-                      CommandCase{"help", {"--help"}, 0, Usage, {}},
-                      CommandCase{"help wins over the count", {"1", "--help"}, 0, Usage, {}},
-                      CommandCase{"version", {"--version"}, 0, QStringLiteral("pelvarin-convert 1.0.0\n"), {}}));
+    ::testing::Values(
+        CommandCase{"nothing", {}, 2, {}, Usage}, CommandCase{"two arguments", {"1", "m"}, 2, {}, Usage},
+        CommandCase{"four arguments", {"1", "m", "cm", "km"}, 2, {}, Usage},
+        CommandCase{"unknown option", {"--bogus", "1", "m", "cm"}, 2, {}, Usage},
+        CommandCase{"unknown short option", {"-x", "1", "m", "cm"}, 2, {}, Usage},
+        CommandCase{"-inf is no value", {"-inf", "m", "cm"}, 2, {}, Usage},
+        CommandCase{"--data without a file", {"1", "m", "cm", "--data"}, 2, {}, Usage},
+        CommandCase{"--group without a name", {"1", "m", "cm", "--group"}, 2, {}, Usage},
+        CommandCase{"--list with two groups", {"--list", "a", "b"}, 2, {}, Usage},
+        CommandCase{"--list with --group", {"--list", "--group", "圧力"}, 2, {}, Usage},
+        CommandCase{"help", {"--help"}, 0, Usage, {}},
+        CommandCase{"an option given twice keeps the last value",
+                    {"--group", "長さ", "--group", "圧力", "2", "kPa", "Pa"},
+                    0,
+                    QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"),
+                    {}},
+        CommandCase{"a refused value does not stop the help", {"--check", "--tolerance", "0", "--help"}, 0, Usage, {}},
+        CommandCase{"help wins over the count", {"1", "--help"}, 0, Usage, {}},
+        CommandCase{"version", {"--version"}, 0, QStringLiteral("pelvarin-convert 1.0.0\n"), {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ConvertCommandTest,
@@ -246,6 +259,77 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"tolerance not numeric", {"--check", "--tolerance", "small"}, 2, {}, Usage},
         CommandCase{"tolerance missing", {"--check", "--tolerance"}, 2, {}, Usage},
         CommandCase{"--check with a positional", {"--check", "1"}, 2, {}, Usage}));
+
+// The usage, as a user reads it. The usage is made from the tables of commands and options, so this copy is
+// what keeps a change to a row from changing it unseen; a deliberate change of the usage updates it here.
+const char16_t ConverterHelp[] = uR"(使い方: pelvarin-convert [--data FILE] [--group GROUP] [--yomi] VALUE FROM TO
+        pelvarin-convert [--data FILE] [--group GROUP] [--yomi] --all VALUE UNIT
+        pelvarin-convert [--data FILE] --search TEXT
+        pelvarin-convert [--data FILE] --check [--tolerance X]
+        pelvarin-convert [--data FILE] --list [GROUP]
+        pelvarin-convert [--data FILE] --where
+        pelvarin-convert --help | --version
+
+VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。
+VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。
+VALUE は式でもよく、+ - * / (＋ － × ÷ ＊ ／) と括弧 ( ) （ ） で書けます
+(1/3、2×3万、-(1.2+0.8)/2)。* と / が + と - より先、同じ順位は左から計算し、
+答えは正確な値から最後に 1 回だけ丸めます。式は 256 文字まで、括弧の重なりは 32 段まで。
+-- で始まる引数は値ではなくオプションです。
+
+  --data FILE     単位データファイル (既定: --where が示すファイル)
+  --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)
+  --yomi          変換結果の行ごとに、1万以上 10^20 未満の答えを 万・億・兆・京 で読んだ行
+                  (読み: 1億2345万6789.5) を続けて表示する
+  --all           VALUE を UNIT の単位グループのすべての単位に変換して 1 行ずつ表示し、
+                  続けてグループが持つ単位の組の複合表記 (3尺3寸、5 ft 10.87 in、1時間30分) を
+                  1 行ずつ表示する (既定のグループ: UNIT を含む最初の単位グループ)
+  --search TEXT   TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を
+                  「グループ名<TAB>単位名」で表示する (全角・半角、大文字・小文字、
+                  カタカナ・ひらがなを区別しない。単位は読みでも見つかる: つぼ で 坪)
+  --check         換算値の矛盾 (対角が 1 でない、往復の積が 1 でない、3 単位の積が合わない)
+                  を「グループ<TAB>単位<TAB>単位[<TAB>単位]<TAB>値<TAB>値」で表示する
+  --tolerance X   --check の許容誤差 (正の数値、既定: 1e-12)
+  --list          単位グループごとに、グループ名と単位名をタブで区切って表示する
+  --list GROUP    その単位グループの行をデータファイルにあるとおりに表示する
+  --where         使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する
+                  (data-option, program-folder, per-user, installed)
+  --              これより後の引数はオプションとして扱わない
+  --help          この説明を表示する
+  --version       バージョンを表示する
+
+例:
+  pelvarin-convert 2 kPa Pa
+  pelvarin-convert --all 1 in
+  pelvarin-convert --search ｋｍ
+  pelvarin-convert --check --tolerance 1e-9
+
+終了コード:
+  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)
+  1  データファイルがない・読めない・不正、出力に書き込めなかった、
+     またはプログラムのフォルダ名を扱えない
+  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、
+     --search で一致する単位がない
+  3  --check で矛盾が見つかった
+)";
+
+TEST(ConverterHelpTest, IsTheUsageAsWritten)
+{
+    const CommandOutput output = runConvertCommand({"--help"}, QStringLiteral("unused.dat"));
+    EXPECT_EQ(output.exitCode, 0);
+    EXPECT_EQ(output.out, QString::fromUtf16(ConverterHelp));
+    EXPECT_TRUE(output.err.isEmpty());
+}
+
+// A command names the options it takes by their rows' names; a name no row has would be an option never taken.
+TEST(CommandTableTest, EveryOptionACommandNamesIsARow)
+{
+    for (const Command& command : commands())
+        for (const QLatin1StringView name : command.options)
+            EXPECT_TRUE(std::any_of(options().begin(), options().end(), [&](const Option& o) {
+                return o.name == name;
+            })) << name.data();
+}
 
 TEST(TerminalSafeTest, ControlCharactersBecomeHexEscapes)
 {

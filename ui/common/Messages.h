@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-// Every text the windows show, each written once and named by what it says (the core's and the
-// converter's texts are in core/Texts.h). Each is a Catalogue::tr call with the whole Japanese text,
-// looked up in the one catalogue as core/Texts.h says; lines of a message are joined by CR LF.
+// Every text the windows show, each written once and named by what it says (the core's texts are in
+// core/Texts.h, the converter's own in cli/ConverterTexts.h). Each is a Catalogue::tr call with the whole Japanese
+// text, looked up in the one catalogue as core/Texts.h says; lines of a message are joined by CR LF.
 namespace pelvarin::messages {
 
 using texts::Catalogue;
