@@ -252,32 +252,33 @@ private:
         return false;
     }
 
-    bool expression()
+    // Operands joined by the operators of one rank, from the left: a + b - c, or a * b / c.
+    struct Rank
     {
-        if (!term())
+        TokenKind first, second;
+        Step firstStep, secondStep;
+        bool (Parser::*operand)();
+    };
+
+    bool joined(const Rank& rank)
+    {
+        if (!(this->*rank.operand)())
             return false;
-        while (current().kind == TokenKind::Plus || current().kind == TokenKind::Minus) {
-            const Step step = current().kind == TokenKind::Plus ? Step::Add : Step::Subtract;
+        while (current().kind == rank.first || current().kind == rank.second) {
+            const Step step = current().kind == rank.first ? rank.firstStep : rank.secondStep;
             ++m_next;
-            if (!term())
+            if (!(this->*rank.operand)())
                 return false;
             steps.push_back(step);
         }
         return true;
     }
 
+    bool expression() { return joined({TokenKind::Plus, TokenKind::Minus, Step::Add, Step::Subtract, &Parser::term}); }
+
     bool term()
     {
-        if (!signed_())
-            return false;
-        while (current().kind == TokenKind::Times || current().kind == TokenKind::Divide) {
-            const Step step = current().kind == TokenKind::Times ? Step::Multiply : Step::Divide;
-            ++m_next;
-            if (!signed_())
-                return false;
-            steps.push_back(step);
-        }
-        return true;
+        return joined({TokenKind::Times, TokenKind::Divide, Step::Multiply, Step::Divide, &Parser::signed_});
     }
 
     // Any number of signs before a number or a parenthesis, read in a loop: "--3" is 3.
