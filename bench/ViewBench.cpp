@@ -126,6 +126,38 @@ BENCHMARK_CAPTURE(BM_AllUnitsRedraw, value, plainValue)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_AllUnitsRedraw, expression, shortExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AllUnitsRedraw, expression_256, mixedExpression)->Unit(benchmark::kMillisecond);
 
+// The first redraw after the group changed, when every factor's reading is computed anew. The factors are
+// those a file holds: the 15-digit roundings of short fractions (sizes n/d x 10^k, n and d below 1000), the
+// case where the reading rule finds a fraction for nearly every factor and tries every product of two.
+void BM_AllUnitsRedrawAfterChange(benchmark::State& state)
+{
+    std::mt19937_64 random(2);
+    std::uniform_int_distribution<int> part(1, 999);
+    std::uniform_int_distribution<int> power(-6, 6);
+    std::vector<double> size;
+    QStringList names;
+    for (int i = 1; i <= clsUnitGroup::MaxUnits; ++i) {
+        names << QStringLiteral("u%1").arg(i);
+        size.push_back(double(part(random)) / part(random) * std::pow(10.0, power(random)));
+    }
+    GroupTable fractions;
+    fractions.append(clsUnitGroup::fromNamesAndFactors(QStringLiteral("比"), names, [&size](int i, int j) {
+        return i == j ? 1.0 : *readNumericText(numberText(size[std::size_t(i - 1)] / size[std::size_t(j - 1)]));
+    }));
+    StillMainForm mainForm(plainValue());
+    frmAllUnits window(fractions, mainForm);
+    window.show();
+    QApplication::processEvents();
+    clsUnitGroup& group = fractions.UnitGroup(1);
+    const double first = group.Get_UnitConvVal(1, 2);
+    for (auto _ : state) {
+        group.Input_UnitConvVal(1, 2, first); // a change to the group: its readings are computed anew
+        window.redraw();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_AllUnitsRedrawAfterChange)->Unit(benchmark::kMillisecond);
+
 void BM_ConsistencyCheck(benchmark::State& state)
 {
     for (auto _ : state)

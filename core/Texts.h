@@ -87,7 +87,7 @@ inline QString valueTooLarge()
     return Catalogue::tr("変換前の数値が大きすぎます。");
 }
 
-// A non-zero number in the value below the smallest positive double.
+// The value to convert, or a number in it, is not 0 but lies below the smallest positive double.
 inline QString valueTooSmall()
 {
     return Catalogue::tr("変換前の数値が小さすぎます。");

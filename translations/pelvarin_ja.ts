@@ -987,27 +987,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>（%1 文字目）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>変換前の数値が大きすぎます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>変換前の数値が小さすぎます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0 で割ることはできません。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>式が長すぎます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>読み: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1022,6 +1002,26 @@ VALUE は式でもよく、+ - * / (＋ － × ÷ ＊ ／) と括弧 ( ) （ ）
     <message>
         <source>変換結果の行ごとに、1万以上 10^20 未満の答えを 万・億・兆・京 で読んだ行
 (読み: 1億2345万6789.5) を続けて表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（%1 文字目）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換前の数値が大きすぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 で割ることはできません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>式が長すぎます。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

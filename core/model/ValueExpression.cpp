@@ -67,104 +67,24 @@ std::optional<TokenKind> operatorKind(QChar c)
     return std::nullopt;
 }
 
-// The marks the value rule allows right after a number, with their powers of ten.
-int markExponent(QChar c)
-{
-    switch (c.unicode()) {
-    case u'万':
-        return 4;
-    case u'億':
-        return 8;
-    case u'兆':
-        return 12;
-    }
-    return 0;
-}
-
-// An exponent this far out is far beyond any double either way; adding a mark's power to it can then
-// neither overflow nor bring it back into range.
-constexpr long long ExponentLimit = 1'000'000'000;
-// A double's range in decimal exponents: the largest is 1.79769313486232E+308, the smallest positive
-// 4.94065645841247E-324.
-constexpr long long LargestDecimalExponent = 308;
-constexpr long long SmallestDecimalExponent = -324;
-
-cpp_int powerOfTen(long long exponent)
-{
-    return boost::multiprecision::pow(cpp_int(10), unsigned(exponent));
-}
-
-const cpp_rational& largestValue()
-{
-    // The number text of the largest double, which numeric text reads as that double.
-    static const cpp_rational largest(cpp_int(179769313486232) * powerOfTen(294));
-    return largest;
-}
-
-const cpp_rational& smallestValue()
-{
-    static const cpp_rational smallest(cpp_int(1), cpp_int(1) << 1074);
-    return smallest;
-}
-
-// A number token (no sign: a sign is an operator) read exactly into value: digits with at most one point,
-// at least one digit, an optional exponent, an optional mark. Its range is decided from its decimal
-// exponent before any exact number is built, so that 1e-999999999 builds nothing. Ok, or what is wrong.
+// A number token (no sign: a sign is an operator) read exactly by the value rule into value: its range is
+// decided there from its decimal exponent before any exact number is built, so that 1e-999999999 builds
+// nothing. Ok, or what is wrong.
 ExpressionValue::Status readNumber(QStringView token, cpp_rational& value)
 {
-    std::string digits;
-    qsizetype integerDigits = -1;
-    qsizetype i = 0;
-    for (; i < token.size() && (isDigit(token[i]) || token[i] == u'.'); ++i) {
-        if (token[i] != u'.')
-            digits += char(token[i].unicode());
-        else if (integerDigits >= 0)
-            return ExpressionValue::NotNumeric;
-        else
-            integerDigits = qsizetype(digits.size());
-    }
-    if (digits.empty())
-        return ExpressionValue::NotNumeric;
-    if (integerDigits < 0)
-        integerDigits = qsizetype(digits.size());
-    long long exponent = 0;
-    if (i < token.size() && (token[i] == u'e' || token[i] == u'E')) {
-        ++i;
-        bool negative = false;
-        if (i < token.size() && (token[i] == u'+' || token[i] == u'-'))
-            negative = token[i++] == u'-';
-        const qsizetype start = i;
-        for (; i < token.size() && isDigit(token[i]); ++i)
-            if (exponent < ExponentLimit)
-                exponent = exponent * 10 + (token[i].unicode() - u'0');
-        if (i == start)
-            return ExpressionValue::NotNumeric;
-        if (negative)
-            exponent = -exponent;
-    }
-    if (i < token.size())
-        exponent += markExponent(token[i++]);
-    if (i != token.size())
-        return ExpressionValue::NotNumeric;
-
-    const std::size_t leadingZeros = digits.find_first_not_of('0');
-    if (leadingZeros == std::string::npos) {
-        value = 0;
+    const ExactValue read = readExactValueText(token);
+    switch (read.status) {
+    case ExactValue::Value:
+        value = read.value.rational();
         return ExpressionValue::Ok;
+    case ExactValue::NotValue:
+        break;
+    case ExactValue::TooSmall:
+        return ExpressionValue::NumberTooSmall;
+    case ExactValue::TooLarge:
+        return ExpressionValue::NumberTooLarge;
     }
-    const long long leading = integerDigits - qsizetype(leadingZeros) - 1 + exponent;
-    if (leading > LargestDecimalExponent)
-        return ExpressionValue::NumberTooLarge;
-    if (leading < SmallestDecimalExponent)
-        return ExpressionValue::NumberTooSmall;
-    const cpp_int whole(digits.substr(leadingZeros));
-    const long long scale = exponent - (qsizetype(digits.size()) - integerDigits);
-    value = scale >= 0 ? cpp_rational(whole * powerOfTen(scale)) : cpp_rational(whole, powerOfTen(-scale));
-    if (value > largestValue())
-        return ExpressionValue::NumberTooLarge;
-    if (value < smallestValue())
-        return ExpressionValue::NumberTooSmall;
-    return ExpressionValue::Ok;
+    return ExpressionValue::NotNumeric;
 }
 
 // The tokens of text up to its end or its first fault, which ends them.
@@ -203,7 +123,7 @@ Tokens tokensOf(QStringView text)
                     ++i;
             }
         }
-        if (i < text.size() && markExponent(text[i]) != 0)
+        if (i < text.size() && isValueMark(text[i]))
             ++i;
         cpp_rational value;
         const ExpressionValue::Status status = readNumber(text.sliced(start, i - start), value);
@@ -324,8 +244,9 @@ private:
 
 bool withinMagnitude(const cpp_rational& value)
 {
-    static const cpp_rational largest(powerOfTen(ExpressionMagnitudeExponent));
-    static const cpp_rational smallest(cpp_int(1), powerOfTen(ExpressionMagnitudeExponent));
+    static const cpp_int bound = ExactNumber::integerPowerOfTen(ExpressionMagnitudeExponent);
+    static const cpp_rational largest(bound);
+    static const cpp_rational smallest(cpp_int(1), bound);
     const cpp_rational magnitude = abs(value);
     return magnitude <= largest && (magnitude >= smallest || value == 0);
 }
@@ -368,7 +289,7 @@ ExpressionValue evaluate(const std::vector<Step>& steps, const std::vector<cpp_r
         if (!withinMagnitude(left))
             return {ExpressionValue::OutOfRange, {}, 0};
     }
-    return {ExpressionValue::Ok, std::move(stack.back()), 0};
+    return {ExpressionValue::Ok, ExactNumber(stack.back()), 0};
 }
 
 // Whether text holds an operator or a parenthesis. A sign that starts the text (after blanks) and one right

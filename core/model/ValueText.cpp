@@ -2,6 +2,9 @@
 
 #include "core/model/NumberText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace pelvarin {
 
 namespace {
@@ -59,7 +62,17 @@ QString foldFullWidthNumber(const QString& text)
     return folded;
 }
 
-std::optional<double> readValueText(QStringView text)
+namespace {
+
+// The number of a value text and the power of ten its mark adds (0 without one); nothing when the text breaks
+// the value rule's form. The number is then still to be read as numeric text.
+struct MarkedNumber
+{
+    QStringView number;
+    int exponent = 0;
+};
+
+std::optional<MarkedNumber> markedNumberOf(QStringView text)
 {
     const QStringView trimmed = trimBlanks(text);
     if (trimmed.isEmpty())
@@ -69,11 +82,54 @@ std::optional<double> readValueText(QStringView text)
             continue;
         const QStringView number = trimmed.chopped(1);
         // Numeric text would trim a blank before the mark away; the rule allows none.
-        if (number.isEmpty() || trimBlanks(number).size() != number.size() || !isNumericText(number))
+        if (number.isEmpty() || trimBlanks(number).size() != number.size())
             return std::nullopt;
-        return readNumericText(withExponentRaised(number, power.exponent));
+        return MarkedNumber{number, power.exponent};
     }
-    return readNumericText(trimmed);
+    return MarkedNumber{trimmed, 0};
+}
+
+} // namespace
+
+std::optional<double> readValueText(QStringView text)
+{
+    const std::optional<MarkedNumber> marked = markedNumberOf(text);
+    if (!marked)
+        return std::nullopt;
+    if (marked->exponent == 0)
+        return readNumericText(marked->number);
+    if (!isNumericText(marked->number))
+        return std::nullopt;
+    return readNumericText(withExponentRaised(marked->number, marked->exponent));
+}
+
+bool isValueMark(QChar c)
+{
+    return std::any_of(std::begin(PowerMarks), std::end(PowerMarks),
+                       [c](const PowerMark& power) { return c == power.mark; });
+}
+
+ExactValue readExactValueText(QStringView text)
+{
+    const std::optional<MarkedNumber> marked = markedNumberOf(text);
+    if (!marked)
+        return {};
+    std::optional<DecimalNumber> decimal = readDecimalNumber(marked->number);
+    if (!decimal)
+        return {};
+    if (!decimal->isZero())
+        decimal->exponent += marked->exponent;
+    switch (doubleRangeOf(*decimal)) {
+    case DoubleRange::Zero:
+        return {ExactValue::Value, ExactNumber()};
+    case DoubleRange::Within:
+        return {ExactValue::Value, ExactNumber::fromDecimal(*decimal)};
+    case DoubleRange::BelowSmallest:
+        return {ExactValue::TooSmall, {}};
+    case DoubleRange::AboveLargest:
+        return {ExactValue::TooLarge, {}};
+    }
+    return {};
 }
 
 } // namespace pelvarin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/ExactNumber.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -23,5 +25,25 @@ inline bool isValueText(QStringView text)
 {
     return readValueText(text).has_value();
 }
+
+// The same rule, the value read exactly, digit for digit, as a conversion multiplies it: "0.1" is 1/10, never
+// the double nearest it. A value that is not 0 but lies below the smallest positive double is refused as too
+// small, as one above the largest is no value; both are decided from the decimal exponent (doubleRangeOf),
+// before any exact number is built, so that 1e-999999999 is refused at once.
+struct ExactValue
+{
+    enum Status {
+        Value,    // value holds it
+        NotValue, // not a value by the rule: "変換前の数値には数値を入れてください。"
+        TooSmall, // not 0, but below the smallest positive double: "変換前の数値が小さすぎます。"
+        TooLarge  // above the largest double
+    };
+    Status status = NotValue;
+    ExactNumber value;
+};
+ExactValue readExactValueText(QStringView text);
+
+// Whether c is one of the marks the value rule allows directly after a number: 万, 億, 兆.
+bool isValueMark(QChar c);
 
 } // namespace pelvarin

@@ -5,9 +5,6 @@
 #include "core/model/ValueExpression.h"
 #include "core/model/ValueText.h"
 
-#include <cmath>
-#include <string>
-
 namespace pelvarin {
 
 namespace {
@@ -32,56 +29,39 @@ bool holds(const GroupTable& table, int g, int s, int t)
     return s >= 1 && t >= 1 && s <= group.UnitNumber && t <= group.UnitNumber;
 }
 
-using boost::multiprecision::cpp_int;
-using boost::multiprecision::cpp_rational;
-
-// The double nearest to value, within a last place: the exact quotient to 25 significant digits, read as
-// numeric text reads a decimal. Nothing where its magnitude is beyond the largest double.
-std::optional<double> nearestDouble(const cpp_rational& value)
-{
-    if (value == 0)
-        return 0.0;
-    const cpp_int numerator = abs(boost::multiprecision::numerator(value));
-    const cpp_int denominator = boost::multiprecision::denominator(value);
-    const long long bits = (long long)msb(numerator) - (long long)msb(denominator);
-    const long long shift = 25 - (long long)std::floor(double(bits) * 0.30102999566398120);
-    const cpp_int ten(10);
-    const cpp_int digits = shift >= 0 ? cpp_int(numerator * pow(ten, unsigned(shift)) / denominator)
-                                      : cpp_int(numerator / (denominator * pow(ten, unsigned(-shift))));
-    const QString text = (value < 0 ? QStringLiteral("-") : QString()) + QString::fromStdString(digits.str()) + u'E' +
-                         QString::number(-shift);
-    return readNumericText(text);
-}
-
-// v's value: by the value rule, or worked out as an expression; status Ok, or why it is none.
-ConvertResult readConversionValue(const QString& v, double& value)
+// v's value, read exactly: by the value rule, or worked out as an expression; status Ok, or why it is none.
+ConvertResult readConversionValue(const QString& v, ExactNumber& value)
 {
     const ExpressionValue expression = readValueExpression(v);
     switch (expression.status) {
     case ExpressionValue::NotAnExpression:
-        if (const std::optional<double> read = readValueText(v)) {
-            value = *read;
-            return {ConvertResult::Ok, {}};
-        }
-        return {ConvertResult::NotNumeric, {}};
+        break;
     case ExpressionValue::Ok:
-        if (const std::optional<double> read = nearestDouble(expression.value)) {
-            value = *read;
-            return {ConvertResult::Ok, {}};
-        }
-        return {ConvertResult::OutOfRange, {}};
+        value = expression.value;
+        return {ConvertResult::Ok, {}};
     case ExpressionValue::NotNumeric:
         return {ConvertResult::NotNumeric, {}, expression.position};
     case ExpressionValue::NumberTooLarge:
         return {ConvertResult::NumberTooLarge, {}, expression.position};
     case ExpressionValue::NumberTooSmall:
-        return {ConvertResult::NumberTooSmall, {}, expression.position};
+        return {ConvertResult::TooSmall, {}, expression.position};
     case ExpressionValue::DivisionByZero:
         return {ConvertResult::DivisionByZero, {}};
     case ExpressionValue::OutOfRange:
         return {ConvertResult::OutOfRange, {}};
     case ExpressionValue::TooLong:
         return {ConvertResult::TooLong, {}};
+    }
+    ExactValue read = readExactValueText(v);
+    switch (read.status) {
+    case ExactValue::Value:
+        value = std::move(read.value);
+        return {ConvertResult::Ok, {}};
+    case ExactValue::NotValue:
+    case ExactValue::TooLarge: // a plain value beyond range is refused as no value, as it always was
+        break;
+    case ExactValue::TooSmall:
+        return {ConvertResult::TooSmall, {}};
     }
     return {ConvertResult::NotNumeric, {}};
 }
@@ -93,10 +73,10 @@ QString ConvertRefusalText(const ConvertResult& result, const QString& lineEnd)
     switch (result.status) {
     case ConvertResult::NotNumeric:
         return result.position > 0 ? texts::valueNotNumericAt(result.position, lineEnd) : texts::valueNotNumeric();
+    case ConvertResult::TooSmall:
+        return texts::valueTooSmall();
     case ConvertResult::NumberTooLarge:
         return texts::valueTooLarge();
-    case ConvertResult::NumberTooSmall:
-        return texts::valueTooSmall();
     case ConvertResult::DivisionByZero:
         return texts::divisionByZero();
     case ConvertResult::TooLong:
@@ -116,15 +96,14 @@ ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, co
         return {ConvertResult::BadIndex, {}};
     const clsUnitGroup& group = table.UnitGroup(g);
 
-    double value = 0;
+    ExactNumber value;
     const ConvertResult read = readConversionValue(v, value);
     if (read.status != ConvertResult::Ok)
         return read;
-    const double product = value * group.Get_UnitConvVal(s, t);
-    if (!std::isfinite(product))
+    const std::optional<QString> product = (value * group.factorReading(s, t)).roundedNumberText();
+    if (!product)
         return {ConvertResult::OutOfRange, {}};
-
-    return {ConvertResult::Ok, numberText(product)};
+    return {ConvertResult::Ok, *product};
 }
 
 ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v)
@@ -142,7 +121,7 @@ std::vector<Compound> ConvertCompounds(const GroupTable& table, int g, int s, co
 {
     if (!holds(table, g, s, s))
         return {};
-    double value = 0;
+    ExactNumber value;
     if (readConversionValue(v, value).status != ConvertResult::Ok)
         return {};
     return compoundsOf(table.UnitGroup(g), s, value);

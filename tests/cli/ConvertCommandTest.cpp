@@ -140,7 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1e306", "kPa", "Pa"},
                     2,
                     {},
-                    QStringLiteral("変換結果が数値の範囲を超えました。\n")}));
+                    QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+        CommandCase{"product below the smallest double",
+                    {"5e-324", "Pa", "kPa"},
+                    2,
+                    {},
+                    QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+        CommandCase{"value below the smallest double",
+                    {"1e-999999999", "Pa", "kPa"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値が小さすぎます。\n")}));
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ConvertCommandTest,
@@ -640,7 +650,7 @@ TEST_F(SharedCasesTest, AllUnitsEndsWithTheCompounds)
     EXPECT_EQ(output.out, QStringLiteral(" 1.8 [m] = 1.8 [m]\n"
                                          " 1.8 [m] = 70.8661417322835 [in]\n"
                                          " 1.8 [m] = 5.90551181102362 [ft]\n"
-                                         " 1.8 [m] = 1.96850393700788 [yd]\n"
+                                         " 1.8 [m] = 1.96850393700787 [yd]\n"
                                          " 1.8 [m] = 1 yd 2 ft 10.8661417322835 in\n"
                                          " 1.8 [m] = 5 ft 10.8661417322835 in\n"));
     // A value of one part in each chain: the unit lines alone.

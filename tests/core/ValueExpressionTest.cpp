@@ -68,7 +68,8 @@ TEST(ValueExpressionTest, WhatIsNoExpressionIsReadAsTheValueRuleReadsIt)
     }
 
     // The value is exact; the edges of a double's range are numbers, what lies past them is not.
-    EXPECT_EQ(readValueExpression(u"1/3").value, boost::multiprecision::cpp_rational(1, 3));
+    EXPECT_EQ(readValueExpression(u"1/3").value,
+              ExactNumber::fraction(ExactNumber::Integer(1), ExactNumber::Integer(3)));
     EXPECT_EQ(readValueExpression(u"1.79769313486232e308*1").status, ExpressionValue::Ok);
     EXPECT_EQ(readValueExpression(u"1.79769313486233e308*1").status, ExpressionValue::NumberTooLarge);
     EXPECT_EQ(readValueExpression(u"4.94065645841247e-324*1").status, ExpressionValue::Ok);
@@ -82,7 +83,7 @@ TEST(ValueExpressionTest, WhatIsNoExpressionIsReadAsTheValueRuleReadsIt)
     // The first fault from the left is the one told: a place before a later division by zero.
     EXPECT_EQ(readValueExpression(u"1/0+").status, ExpressionValue::NotNumeric);
     // An operator of 256 characters of signs is read in a loop, not by recursion.
-    EXPECT_EQ(readValueExpression(QString(255, u'-') + u'1').value, -1);
+    EXPECT_EQ(readValueExpression(QString(255, u'-') + u'1').value, ExactNumber(-1));
 }
 
 TEST(MyriadReadingTest, Cases)

@@ -80,11 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case ExpressionValue::Ok: {
         fuzz::check(characters <= MaxExpressionCharacters, "a value longer than the limit", text);
         fuzz::check(deepestNesting(text) <= MaxExpressionDepth, "a value nested deeper than the limit", text);
-        const boost::multiprecision::cpp_rational magnitude = abs(read.value);
-        const boost::multiprecision::cpp_int bound =
-            boost::multiprecision::pow(boost::multiprecision::cpp_int(10), unsigned(ExpressionMagnitudeExponent));
-        fuzz::check(magnitude <= bound, "a value beyond 10^400", text);
-        fuzz::check(read.value == 0 || magnitude * bound >= 1, "a value below 10^-400", text);
+        const ExactNumber magnitude = read.value.magnitude();
+        fuzz::check(magnitude <= ExactNumber::powerOfTen(ExpressionMagnitudeExponent), "a value beyond 10^400", text);
+        fuzz::check(read.value.isZero() || magnitude >= ExactNumber::powerOfTen(-ExpressionMagnitudeExponent),
+                    "a value below 10^-400", text);
         break;
     }
     case ExpressionValue::NotNumeric:

@@ -128,6 +128,12 @@ TEST_F(MainFormTest, ProductBeyondTheRangeOfADoubleIsReportedAndTheResultKept)
     EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("変換結果が数値の範囲を超えました。")});
     EXPECT_EQ(result(), QStringLiteral("old"));
 
+    // A value below the smallest double is refused as such, never converted as 0.
+    prompter.clear();
+    convert(QStringLiteral("1e-400"));
+    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("変換前の数値が小さすぎます。")});
+    EXPECT_EQ(result(), QStringLiteral("old"));
+
     prompter.clear();
     convert(QStringLiteral("1e-10"));
     EXPECT_TRUE(prompter.shown().empty());

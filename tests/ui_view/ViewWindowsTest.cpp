@@ -174,6 +174,10 @@ TEST_F(ViewWindowsTest, AllUnitsFollowsTheMainWindowLive)
     control<QComboBox>("cboUnitGroups")->setCurrentIndex(3);
     EXPECT_EQ(rows(window), (QStringList{"big=10000000000", "tiny="}));
     EXPECT_EQ(message(window), QStringLiteral("変換結果が数値の範囲を超えました。"));
+
+    value->setText(QStringLiteral("1e-999999999"));
+    EXPECT_EQ(rows(window), (QStringList{"big=", "tiny="}));
+    EXPECT_EQ(message(window), QStringLiteral("変換前の数値が小さすぎます。"));
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -266,7 +270,7 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     mainForm->MainForm_init(1, 1, 2); // 尺 -> 寸 in 長さ(尺貫法)
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("7.25"));
     frmAllUnits* window = openAllUnits();
-    EXPECT_EQ(rows(window), (QStringList{"尺=7.25", "寸=72.5", "分=725", "間=1.20833333333334",
+    EXPECT_EQ(rows(window), (QStringList{"尺=7.25", "寸=72.5", "分=725", "間=1.20833333333333",
                                          "間・尺・寸=1間1尺2.5寸", "尺・寸・分=7尺2寸5分"}));
     QTableWidget* table = grid(window);
     EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
@@ -285,14 +289,15 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     table->clearSelection();
     table->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.20833333333334\t間\n1間1尺2.5寸\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.20833333333333\t間\n1間1尺2.5寸\n"));
 
-    // The rows follow the value: a value of one part has no compound, nor has a text that is no value.
+    // The rows follow the value: a value of one part has no compound, nor has a text that is no value. The
+    // answers are exact: 3 尺 is 0.5 間, where binary arithmetic on 0.166666666666667 gave 0.500000000000001.
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("3"));
-    EXPECT_EQ(rows(window), (QStringList{"尺=3", "寸=30", "分=300", "間=0.500000000000001"}));
+    EXPECT_EQ(rows(window), (QStringList{"尺=3", "寸=30", "分=300", "間=0.5"}));
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("1.1万"));
     EXPECT_EQ(rows(window),
-              (QStringList{"尺=11000", "寸=110000", "分=1100000", "間=1833.33333333334", "間・尺・寸=1833間2尺"}));
+              (QStringList{"尺=11000", "寸=110000", "分=1100000", "間=1833.33333333333", "間・尺・寸=1833間2尺"}));
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("x"));
     EXPECT_EQ(table->rowCount(), 4);
 }
