@@ -36,19 +36,38 @@ const GroupTable& table()
     return built;
 }
 
-void BM_SearchUnits(benchmark::State& state, const char16_t* query)
+// A table of the same size with the names users say for every unit: each is one of the bundled names with readings or
+// aliases, in groups of no measure word, which take every reading and alias the table holds.
+const GroupTable& saidTable()
+{
+    static const GroupTable built = bench::largestTable([](int i) {
+        static const char16_t* const names[] = {
+            u"m",  u"km",  u"cm",   u"mm", u"in",        u"ft", u"yd", u"mile", u"分",      u"町",
+            u"畳", u"坪",  u"m2",   u"m3", u"L",         u"mL", u"kg", u"g",    u"t",       u"lb",
+            u"oz", u"尺",  u"寸",   u"間", u"段(反)",    u"斗", u"升", u"合",   u"勺",      u"石",
+            u"Pa", u"hPa", u"atm",  u"J",  u"cal",       u"W",  u"PS", u"Hz",   u"B",       u"rad",
+            u"度", u"秒",  u"時間", u"日", u"年(365日)", u"ha", u"a",  u"acre", u"gal(US)", u"N・m"};
+        return QString::fromUtf16(names[(i - 1) % std::size(names)]);
+    });
+    return built;
+}
+
+void BM_SearchUnits(benchmark::State& state, const GroupTable& (*searched)(), const char16_t* query)
 {
     const QString text = QString::fromUtf16(query);
     std::size_t found = 0;
     for (auto _ : state) {
-        found = searchUnits(table(), text).size();
+        found = searchUnits(searched(), text).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = double(found);
 }
-BENCHMARK_CAPTURE(BM_SearchUnits, one_per_group, u"めーとる50")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchUnits, half_of_all, u"km")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchUnits, none, u"xyz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, one_per_group, table, u"めーとる50")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, half_of_all, table, u"km")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, none, table, u"xyz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_by_alias, saidTable, u"めーとる")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_one_kana, saidTable, u"と")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_none, saidTable, u"xyz")->Unit(benchmark::kMillisecond);
 
 // Expressions of exactly MaxExpressionCharacters characters, made of piece over and over, the rest a long
 // last number: every operator, parentheses, marks and decimals, or the sum of fractions whose denominators

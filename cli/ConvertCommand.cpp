@@ -3,8 +3,6 @@
 #include "Commands.h"
 
 #include "cli/ConverterTexts.h"
-#include "core/model/ValueExpression.h"
-#include "core/model/ValueText.h"
 
 #include <QDir>
 
@@ -17,19 +15,16 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// A value such as -2.5, -1e3, -3万, -1e309 or -1/3 is an argument, never an option, which general option
-// parsers get wrong; options are read by hand. An argument that is a value by the value rule, after the
-// folding VALUE gets, is one; so is one where a minus is followed by a digit or a full stop, whether or not
-// the rest is a value, so that a value that does not convert gets the value's message, not the usage; and an
-// expression after a single minus (-(1+2)). Whatever starts with -- or with a minus and a letter is an
-// option: --3 and -x+1 are no values.
-bool startsAValue(const QString& arg)
+// A value such as -2.5, -1e3, -3万 or -1e309 is an argument, never an option, which general option parsers
+// get wrong; options are read by hand. An option is "--" and a name, or a single "-" and an ASCII letter;
+// every other argument that starts with one "-" is a value, whether or not it converts (-万, -.x, -1e309, -1/3), so
+// that it gets the value's message, not the usage.
+bool isOptionLike(const QString& arg)
 {
-    const QString folded = foldFullWidthNumber(arg);
-    if (folded.startsWith(u"--"_s) || (folded.size() > 1 && folded[1].isLetter() && folded[1].unicode() < 0x80))
-        return false;
-    return isValueText(folded) || isValueExpression(folded) ||
-           (folded.size() > 1 && folded[0] == u'-' && ((folded[1] >= u'0' && folded[1] <= u'9') || folded[1] == u'.'));
+    if (arg.startsWith("--"_L1))
+        return true;
+    const auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    return arg.size() > 1 && arg[0] == u'-' && isAsciiLetter(arg[1]);
 }
 
 // The parsed command line and the commands it named (each once, in the table's order).
@@ -39,6 +34,7 @@ struct Parsed
     std::vector<const Command*> named;
     std::vector<const Option*> given; // the options given, each once
     bool valueRefused = false;        // an option's value is not one it takes
+    QString unknownOption;            // the first argument of an option's form that names none
 };
 
 const Option* optionNamed(const QString& arg)
@@ -64,7 +60,7 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
     const qsizetype count = qsizetype(args.size());
     for (qsizetype i = 0; i < count; ++i) {
         const QString& arg = args[std::size_t(i)].text;
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg.startsWith(u'-') && !startsAValue(arg);
+        const bool isOption = !optionsEnded && isOptionLike(arg);
         if (!isOption) {
             parsed.invocation.positional << arg;
         } else if (arg == "--"_L1) {
@@ -86,7 +82,8 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
             if (std::find(parsed.named.begin(), parsed.named.end(), command) == parsed.named.end())
                 parsed.named.push_back(command);
         } else {
-            return std::nullopt;
+            parsed.unknownOption = arg;
+            return parsed;
         }
     }
     return parsed;
@@ -273,6 +270,12 @@ CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, con
     CommandOutput output;
     output.target = target;
     const std::optional<Parsed> parsed = parseArguments(args);
+    if (parsed && !parsed->unknownOption.isEmpty()) {
+        output.error(texts::unknownOption(parsed->unknownOption));
+        output.err += usageText();
+        output.exitCode = ExitUsage;
+        return output;
+    }
     const Command* command = parsed ? chosenCommand(*parsed) : nullptr;
     if (!command || (command->needs != Needs::Nothing && parsed->valueRefused)) {
         output.err = usageText();

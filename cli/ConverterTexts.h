@@ -29,6 +29,12 @@ inline QString noGroupHoldsBothUnits(const QString& from, const QString& to)
     return Catalogue::tr("単位 %1 と %2 を両方含む単位グループがありません").arg(from, to);
 }
 
+// An argument of an option's form (--bogus, -x) that names none of the converter's options; the usage follows.
+inline QString unknownOption(const QString& argument)
+{
+    return Catalogue::tr("不明なオプションです: %1").arg(argument);
+}
+
 inline QString noUnitMatches(const QString& text)
 {
     return Catalogue::tr("一致する単位がありません: %1").arg(text);

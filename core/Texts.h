@@ -81,16 +81,16 @@ inline QString valueNotNumericAt(qsizetype position, const QString& lineEnd)
     return valueNotNumeric() + lineEnd + Catalogue::tr("（%1 文字目）").arg(position);
 }
 
-// A number in the value beyond the largest double.
-inline QString valueTooLarge()
-{
-    return Catalogue::tr("変換前の数値が大きすぎます。");
-}
-
 // The value to convert, or a number in it, is not 0 but lies below the smallest positive double.
 inline QString valueTooSmall()
 {
     return Catalogue::tr("変換前の数値が小さすぎます。");
+}
+
+// The value to convert, or a number in it, is beyond the range of a double (1e309, 1e305万).
+inline QString valueTooLarge()
+{
+    return Catalogue::tr("変換前の数値が大きすぎます。");
 }
 
 // An expression in the value divides by 0.

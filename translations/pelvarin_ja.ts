@@ -987,6 +987,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>不明なオプションです: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換前の数値が大きすぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>変換前の数値が小さすぎます。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1010,10 +1018,6 @@ VALUE は式でもよく、+ - * / (＋ － × ÷ ＊ ／) と括弧 ( ) （ ）
     </message>
     <message>
         <source>（%1 文字目）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>変換前の数値が大きすぎます。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

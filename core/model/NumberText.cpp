@@ -29,6 +29,20 @@ QString trimmedBlanks(const QString& text)
     return trimBlanks(text).toString();
 }
 
+QString foldFullWidthForms(QStringView text)
+{
+    constexpr char16_t FullWidthFirst = 0xFF01; // ！
+    constexpr char16_t FullWidthLast = 0xFF5E;  // ～
+    constexpr char16_t FullWidthToAscii = 0xFF01 - 0x21;
+    QString folded = text.toString();
+    for (QChar& c : folded) {
+        const char16_t code = c.unicode();
+        if (code >= FullWidthFirst && code <= FullWidthLast)
+            c = QChar(char16_t(code - FullWidthToAscii));
+    }
+    return folded;
+}
+
 qsizetype characterCount(QStringView text)
 {
     qsizetype count = 0;

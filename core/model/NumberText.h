@@ -13,6 +13,11 @@ namespace pelvarin {
 QStringView trimBlanks(QStringView text);
 QString trimmedBlanks(const QString& text);
 
+// The full-width forms of the ASCII characters (U+FF01 to U+FF5E: ｍ, ２, ／, （) as those characters; every
+// other character stays. A name the input method gave (ｋｍ, 年（３６５日）) so compares with the name a
+// file holds.
+QString foldFullWidthForms(QStringView text);
+
 // Number of Unicode characters (code points): a kanji, a kana or a surrogate pair counts 1.
 qsizetype characterCount(QStringView text);
 
@@ -47,7 +52,8 @@ std::optional<DecimalNumber> readDecimalNumber(QStringView text);
 // Where a decimal number's magnitude lies against a double's range, whose ends are taken as their number
 // texts, 4.94065645841247E-324 and 1.79769313486232E+308 (as numeric text itself reads the largest). Decided
 // from the exponent, and from the digits only at the exponent of an end; so a hostile 1e-999999999 is placed
-// at once, before any digit of it becomes a number.
+// at once, before any digit of it becomes a number. The one place that knows where a number leaves a double's
+// range: numeric text's own reading, the value rule's too-small and too-large refusals and an answer's range.
 enum class DoubleRange {
     Zero,
     BelowSmallest, // not 0, but below the smallest positive double

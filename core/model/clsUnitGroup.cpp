@@ -78,6 +78,11 @@ int clsUnitGroup::unitNamed(const QString& name) const
         if (Get_UnitName(i) == name)
             return i;
     }
+    const QString folded = foldFullWidthForms(name);
+    for (int i = 1; i <= UnitNumber; ++i) {
+        if (foldFullWidthForms(Get_UnitName(i)) == folded)
+            return i;
+    }
     return 0;
 }
 

@@ -80,7 +80,8 @@ public:
     void Input_UnitConvVal(int Index1, int Index2, const QString& Value);
 
     QString Get_UnitName(int Index) const;
-    // The number of the first unit called name (names may repeat: the first is the one meant), or 0.
+    // The number of the first unit called name (names may repeat: the first is the one meant); failing
+    // that, of the first whose name is name once full-width forms are folded (foldFullWidthForms); or 0.
     int unitNamed(const QString& name) const;
     double Get_UnitConvVal(int Index1, int Index2) const;
     // The exact number factor (Index1, Index2) stands for, by the reading rule of FactorReading.h: what a

@@ -42,7 +42,7 @@ ConvertResult readConversionValue(const QString& v, ExactNumber& value)
     case ExpressionValue::NotNumeric:
         return {ConvertResult::NotNumeric, {}, expression.position};
     case ExpressionValue::NumberTooLarge:
-        return {ConvertResult::NumberTooLarge, {}, expression.position};
+        return {ConvertResult::TooLarge, {}, expression.position};
     case ExpressionValue::NumberTooSmall:
         return {ConvertResult::TooSmall, {}, expression.position};
     case ExpressionValue::DivisionByZero:
@@ -58,10 +58,11 @@ ConvertResult readConversionValue(const QString& v, ExactNumber& value)
         value = std::move(read.value);
         return {ConvertResult::Ok, {}};
     case ExactValue::NotValue:
-    case ExactValue::TooLarge: // a plain value beyond range is refused as no value, as it always was
         break;
     case ExactValue::TooSmall:
         return {ConvertResult::TooSmall, {}};
+    case ExactValue::TooLarge:
+        return {ConvertResult::TooLarge, {}};
     }
     return {ConvertResult::NotNumeric, {}};
 }
@@ -75,7 +76,7 @@ QString ConvertRefusalText(const ConvertResult& result, const QString& lineEnd)
         return result.position > 0 ? texts::valueNotNumericAt(result.position, lineEnd) : texts::valueNotNumeric();
     case ConvertResult::TooSmall:
         return texts::valueTooSmall();
-    case ConvertResult::NumberTooLarge:
+    case ConvertResult::TooLarge:
         return texts::valueTooLarge();
     case ConvertResult::DivisionByZero:
         return texts::divisionByZero();

@@ -16,7 +16,7 @@ struct ConvertResult
         Ok,             // text holds the result line
         NotNumeric,     // v is neither a value (ValueText.h) nor an expression (ValueExpression.h)
         TooSmall,       // v, or a number of the expression, is not 0 but below the smallest positive double
-        NumberTooLarge, // a number of the expression is beyond the largest double
+        TooLarge,       // v, or a number of the expression, is beyond the largest double
         DivisionByZero, // the expression divides by 0
         TooLong,        // the expression is beyond its limits
         OutOfRange,     // the product, or a result along the way of the expression, is beyond range

@@ -25,8 +25,13 @@ struct CommandCase
     QStringList args;
     int exitCode;
     QString out;
-    QString err; // "USAGE" stands for the usage text
+    QString err; // "USAGE" at its end stands for the usage text
 };
+
+QString withUsage(const QString& expected)
+{
+    return expected.endsWith(QLatin1String("USAGE")) ? expected.chopped(5) + usageText() : expected;
+}
 
 void PrintTo(const CommandCase& c, std::ostream* os)
 {
@@ -49,8 +54,8 @@ TEST_P(ConvertCommandTest, Output)
     const CommandCase& c = GetParam();
     const CommandOutput output = runConvertCommand(c.args, dataFile());
     EXPECT_EQ(output.exitCode, c.exitCode);
-    EXPECT_EQ(output.out, c.out == QLatin1String("USAGE") ? usageText() : c.out);
-    EXPECT_EQ(output.err, c.err == QLatin1String("USAGE") ? usageText() : c.err);
+    EXPECT_EQ(output.out, withUsage(c.out));
+    EXPECT_EQ(output.err, withUsage(c.err));
     // The converter only reads the data file.
     EXPECT_EQ(readBytes(dataFile()), converterDataFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Pelvarin.dat")}));
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-1e309", "m", "km"},
                     2,
                     {},
-                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                    QStringLiteral("変換前の数値が大きすぎます。\n")},
         CommandCase{"a minus and letters after a digit",
                     {"-5x", "m", "km"},
                     2,
@@ -157,9 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandCase{"nothing", {}, 2, {}, Usage}, CommandCase{"two arguments", {"1", "m"}, 2, {}, Usage},
         CommandCase{"four arguments", {"1", "m", "cm", "km"}, 2, {}, Usage},
-        CommandCase{"unknown option", {"--bogus", "1", "m", "cm"}, 2, {}, Usage},
-        CommandCase{"unknown short option", {"-x", "1", "m", "cm"}, 2, {}, Usage},
-        CommandCase{"-inf is no value", {"-inf", "m", "cm"}, 2, {}, Usage},
+        // An option's form names the argument before the usage.
+        CommandCase{"unknown option",
+                    {"--bogus", "1", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("不明なオプションです: --bogus\nUSAGE")},
+        CommandCase{
+            "unknown short option", {"-x", "1", "m", "cm"}, 2, {}, QStringLiteral("不明なオプションです: -x\nUSAGE")},
+        CommandCase{
+            "-inf is no value", {"-inf", "m", "cm"}, 2, {}, QStringLiteral("不明なオプションです: -inf\nUSAGE")},
+        CommandCase{"unknown option after --help",
+                    {"--help", "--bogus"},
+                    2,
+                    {},
+                    QStringLiteral("不明なオプションです: --bogus\nUSAGE")},
+        // A single minus and anything but an ASCII letter is a value.
+        CommandCase{"a minus and a full-width letter",
+                    {"-ｍ", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
         CommandCase{"--data without a file", {"1", "m", "cm", "--data"}, 2, {}, Usage},
         CommandCase{"--group without a name", {"1", "m", "cm", "--group"}, 2, {}, Usage},
         CommandCase{"--list with two groups", {"--list", "a", "b"}, 2, {}, Usage},
@@ -229,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--all", "-1e309", "m"},
                                   2,
                                   {},
-                                  QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                                  QStringLiteral("変換前の数値が大きすぎます。\n")},
                       CommandCase{"one product beyond a double prints no line at all",
                                   {"--all", "1e306", "kPa"},
                                   2,
@@ -455,7 +478,7 @@ TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)
 {
     const CommandOutput output = runConvertCommand({"--bogus"}, path(QStringLiteral("none.dat")));
     EXPECT_EQ(output.exitCode, ExitUsage);
-    EXPECT_EQ(output.err, usageText());
+    EXPECT_EQ(output.err, QStringLiteral("不明なオプションです: --bogus\n") + usageText());
 }
 
 } // namespace
@@ -564,7 +587,7 @@ TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
         if (c.value.isEmpty()) {
             EXPECT_EQ(output.exitCode, ExitUsage) << c.typed.toStdString();
             EXPECT_EQ(output.out, QString()) << c.typed.toStdString();
-            EXPECT_EQ(output.err, QStringLiteral("変換前の数値には数値を入れてください。\n")) << c.typed.toStdString();
+            EXPECT_EQ(output.err, c.refusal + u'\n') << c.typed.toStdString();
         } else {
             EXPECT_EQ(output.exitCode, ExitOk) << c.typed.toStdString();
             EXPECT_EQ(output.out, u' ' + c.shown + QStringLiteral(" [m] = ") + c.value + QStringLiteral(" [m]\n"));
@@ -591,8 +614,9 @@ TEST_F(SharedCasesTest, ValueIsWorkedOutAsAnExpression)
         }
     }
     // An argument that starts with -- is always an option, and one of a minus and a letter too.
-    EXPECT_EQ(run({QStringLiteral("--3"), QStringLiteral("m"), QStringLiteral("m")}).err, usageText());
-    EXPECT_EQ(run({QStringLiteral("-x+1"), QStringLiteral("m"), QStringLiteral("m")}).err, usageText());
+    for (const QString arg : {QStringLiteral("--3"), QStringLiteral("-x+1")})
+        EXPECT_EQ(run({arg, QStringLiteral("m"), QStringLiteral("m")}).err,
+                  QStringLiteral("不明なオプションです: ") + arg + u'\n' + usageText());
 }
 
 TEST_F(SharedCasesTest, AThirdOfAKenIsTwoShaku)
@@ -627,13 +651,58 @@ TEST_F(SharedCasesTest, YomiReadsLargeAnswersInMan)
     EXPECT_EQ(run({QStringLiteral("--yomi"), QStringLiteral("--search"), QStringLiteral("m")}).err, usageText());
 }
 
-TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadings)
+TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadingsAndAliases)
 {
-    writeBytes(dataFile(), test::crlfLines(test::readingDataLines()));
-    for (const test::SearchCase& c : test::readingCases()) {
-        const CommandOutput output = run({QStringLiteral("--search"), c.query});
-        EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
-        EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+    const std::pair<QStringList, std::vector<test::SearchCase>> tables[] = {
+        {test::readingDataLines(), test::readingCases()}, {test::saidNameDataLines(), test::saidNameCases()}};
+    for (const auto& [lines, cases] : tables) {
+        writeBytes(dataFile(), test::crlfLines(lines));
+        for (const test::SearchCase& c : cases) {
+            const CommandOutput output = run({QStringLiteral("--search"), c.query});
+            EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
+            EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+        }
+    }
+}
+
+// FROM and TO by an alias or in the width the input method gives: the group named or the first holding both,
+// where the name stands for one unit of it.
+TEST_F(SharedCasesTest, UnitsAreNamedByTheirAliasesAndInFullWidth)
+{
+    QStringList lines = test::saidNameDataLines();
+    lines[0] = QStringLiteral(" 10 ");
+    lines << QString() << QStringLiteral("面積,3,段(反),反,km") << QStringLiteral("1,1,1") << QStringLiteral("1,1,1")
+          << QStringLiteral("1,1,1");
+    writeBytes(dataFile(), test::crlfLines(lines));
+    const struct
+    {
+        QStringList args;
+        QString out;
+        QString err;
+    } cases[] = {
+        {{"1", "ｍ", "ｋｍ"}, QStringLiteral(" 1 [m] = 0.001 [km]\n"), {}},
+        {{"１", "ｋｇ", "ｇ"}, QStringLiteral(" 1 [kg] = 1000 [g]\n"), {}},
+        {{"1", "キロ", "m"}, QStringLiteral(" 1 [km] = 1000 [m]\n"), {}}, // the first group holding both
+        {{"1", "キロ", "g"}, QStringLiteral(" 1 [kg] = 1000 [g]\n"), {}},
+        {{"1", "メートル", "インチ"}, QStringLiteral(" 1 [m] = 39.3700787401575 [in]\n"), {}},
+        {{"1", "反", "坪"}, QStringLiteral(" 1 [段(反)] = 300 [坪]\n"), {}},
+        {{"1", "町歩", "m2"}, QStringLiteral(" 1 [町] = 9917.35537190083 [m2]\n"), {}},
+        {{"1", "平米", "坪"}, QStringLiteral(" 1 [m2] = 0.3025 [坪]\n"), {}},
+        {{"--group", "面積（尺貫法）", "1", "段", "坪"}, QStringLiteral(" 1 [段(反)] = 300 [坪]\n"), {}},
+        {{"--group", "広さ", "1", "町歩", "畳"}, QStringLiteral(" 1 [町] = 1 [畳]\n"), {}}, // every measure's aliases
+        // A unit's own name wins over another's alias.
+        {{"--group", "面積", "1", "反", "km"}, QStringLiteral(" 1 [反] = 1 [km]\n"), {}},
+        // 町 is 町歩 as an area only; readings are no names.
+        {{"--group", "長さ(尺貫法)", "1", "町歩", "尺"},
+         {},
+         QStringLiteral("単位グループ 長さ(尺貫法) に単位 町歩 がありません\n")},
+        {{"1", "めーとる", "km"}, {}, QStringLiteral("単位 めーとる と km を両方含む単位グループがありません\n")},
+    };
+    for (const auto& c : cases) {
+        const CommandOutput output = run(c.args);
+        EXPECT_EQ(output.out, c.out) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(output.err, c.err) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(output.exitCode, c.err.isEmpty() ? ExitOk : ExitUsage) << c.args.join(u' ').toStdString();
     }
 }
 

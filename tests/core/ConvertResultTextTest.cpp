@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertCase{1, 1, 2, QString(), S::NotNumeric, QString()},
                       ConvertCase{1, 1, 2, QStringLiteral("   "), S::NotNumeric, QString()},
                       ConvertCase{1, 1, 2, QStringLiteral("1,5"), S::NotNumeric, QString()},
-                      ConvertCase{1, 1, 2, QStringLiteral("1e400"), S::NotNumeric, QString()},
+                      ConvertCase{1, 1, 2, QStringLiteral("1e400"), S::TooLarge, QString()},
                       ConvertCase{1, 1, 2, QStringLiteral("\t2"), S::NotNumeric, QString()},
                       // Positions that a stale list may still show
                       ConvertCase{0, 1, 2, QStringLiteral("2"), S::BadIndex, QString()},
@@ -158,6 +158,7 @@ TEST(ConvertResultText, MessagesForTheCaller)
 {
     EXPECT_EQ(texts::valueNotNumeric(), QStringLiteral("変換前の数値には数値を入れてください。"));
     EXPECT_EQ(texts::valueTooSmall(), QStringLiteral("変換前の数値が小さすぎます。"));
+    EXPECT_EQ(texts::valueTooLarge(), QStringLiteral("変換前の数値が大きすぎます。"));
     EXPECT_EQ(texts::resultOutOfRange(), QStringLiteral("変換結果が数値の範囲を超えました。"));
 }
 

@@ -87,7 +87,7 @@ TEST(ExactNumberTest, DecimalRangeIsDecidedFromTheExponent)
     EXPECT_FALSE(readDecimalNumber(u"1.2.3").has_value());
 }
 
-TEST(ExactNumberTest, ValueTextReadsExactlyAndRefusesTooSmallValues)
+TEST(ExactNumberTest, ValueTextReadsExactlyAndRefusesValuesOutOfRange)
 {
     const struct
     {
@@ -105,6 +105,8 @@ TEST(ExactNumberTest, ValueTextReadsExactlyAndRefusesTooSmallValues)
         {QStringLiteral("-1e-330万"), ExactValue::TooSmall, {}},
         {QStringLiteral("1e-999999999"), ExactValue::TooSmall, {}},
         {QStringLiteral("1e400"), ExactValue::TooLarge, {}},
+        {QStringLiteral("1e999999999万"), ExactValue::TooLarge, {}},
+        {QStringLiteral("　1,000.5万 "), ExactValue::Value, ExactNumber(10005000)},
         {QStringLiteral("1.5 万"), ExactValue::NotValue, {}},
         {QStringLiteral("abc"), ExactValue::NotValue, {}},
     };

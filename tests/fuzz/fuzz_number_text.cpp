@@ -4,7 +4,8 @@
 // what reads as a number must match the grammar and agree with the C library's correctly rounded
 // strtod, and what matches the grammar must read unless its magnitude is beyond the largest double. The exact
 // reading agrees: a number text read as an exact decimal rounds back to itself, and the range decided from the
-// exponent is the range the double reading finds; the value rule never takes longer than the digits allow.
+// exponent is the range the double reading finds and the value rule refuses by; the value rule never takes
+// longer than the digits allow.
 #include "FuzzCheck.h"
 
 #include "core/model/ExactNumber.h"
@@ -98,6 +99,7 @@ void checkText(const QString& text)
     fuzz::check((doubleRangeOf(*decimal) == DoubleRange::AboveLargest) == !value.has_value(),
                 "exponent range differs from the double reading", text);
     const ExactValue exact = readExactValueText(text);
+    fuzz::check((exact.status == ExactValue::TooLarge) == !value.has_value(), "value rule's too-large differs", text);
     // Rounded once, the exact value is within half a unit of its 15th digit, as the double's number text is
     // (that one rounds twice, so the two may differ in the last digit); a subnormal double holds fewer digits.
     if (exact.status == ExactValue::Value && value && std::fabs(*value) >= std::numeric_limits<double>::min()) {

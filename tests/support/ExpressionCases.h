@@ -85,6 +85,10 @@ inline std::vector<ExpressionCase> expressionCases()
         value(QStringLiteral("1.5万+5000"), QStringLiteral("1.5万+5000"), QStringLiteral("20000")),
         value(QStringLiteral("2×3万"), QStringLiteral("2×3万"), QStringLiteral("60000")),
         value(QStringLiteral("1e-3*2E+3"), QStringLiteral("1e-3*2E+3"), QStringLiteral("2")),
+        // Digit grouping inside an expression, by the value rule.
+        value(QStringLiteral("1,000+1"), QStringLiteral("1,000+1"), QStringLiteral("1001")),
+        value(QStringLiteral("３９，８００万÷２"), QStringLiteral("39，800万÷2"), QStringLiteral("199000000")),
+        refused(QStringLiteral("2+1,00"), at(3)),
         // What cannot be read, at the first character that cannot, or one past the end.
         refused(QStringLiteral("1+"), at(3)),
         refused(QStringLiteral("(1+2"), at(5)),

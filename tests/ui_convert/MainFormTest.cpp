@@ -108,7 +108,7 @@ TEST_F(MainFormTest, ValueThatIsNotANumberIsRefusedAndTheResultKept)
     const QString before = result();
     // Full-width digits are folded as they are typed (ViewMenuTest); a full-width letter is not.
     const QString values[] = {QStringLiteral("abc"),  QString(),
-                              QStringLiteral("   "),  QStringLiteral("1,000"),
+                              QStringLiteral("   "),  QStringLiteral("1,00"),
                               QStringLiteral("２ｘ"), QStringLiteral("1e")};
     for (const QString& value : values) {
         prompter.clear();

@@ -73,7 +73,8 @@ protected:
 TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
 {
     const std::pair<QStringList, std::vector<SearchCase>> tables[] = {{searchDataLines(), searchCases()},
-                                                                      {readingDataLines(), readingCases()}};
+                                                                      {readingDataLines(), readingCases()},
+                                                                      {saidNameDataLines(), saidNameCases()}};
     for (const auto& [lines, cases] : tables) {
         mainForm.reset();
         useDataFile(lines);
@@ -83,8 +84,12 @@ TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
             searchBox(search)->clear();
             typeText(searchBox(search), c.query);
             QStringList expected;
-            for (const QString& found : c.found)
-                expected << found.section(u'\t', 1) + QStringLiteral(" — ") + found.section(u'\t', 0, 0);
+            // "unit — group", or "unit（alias） — group" for a unit found through an alias.
+            for (const QString& found : c.found) {
+                const QStringList fields = found.split(u'\t');
+                const QString unit = fields.size() > 2 ? fields[1] + u'（' + fields[2] + u'）' : fields[1];
+                expected << unit + QStringLiteral(" — ") + fields[0];
+            }
             EXPECT_EQ(entries(search), expected) << '"' << c.query.toStdString() << '"';
         }
     }
@@ -97,19 +102,20 @@ TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeClo
 
     // Within the current group only that list changes.
     QPointer<frmUnitSearch> search = openSearch();
+    // The equal name first, then one starting with the text, then those containing it.
     typeText(searchBox(search), QStringLiteral("m"));
-    EXPECT_EQ(entries(search), (QStringList{"m — 長さ", "cm — 長さ", "mm — 長さ", "km — 長さ"}));
+    EXPECT_EQ(entries(search), (QStringList{"m — 長さ", "mm — 長さ", "cm — 長さ", "km — 長さ"}));
     QTest::keyClick(searchBox(search), Qt::Key_Down);
     QTest::keyClick(searchBox(search), Qt::Key_Down);
     QTest::keyClick(searchBox(search), Qt::Key_Return);
-    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 2, 0}));
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 1, 0}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(search.isNull() || !search->isVisible());
 
     search = openSearch();
     typeText(searchBox(search), QStringLiteral("KM"));
     QTest::keyClick(searchBox(search), Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 2, 3}));
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 1, 3}));
 
     // In another group the main window starts over on that group: MainForm_init(g, u, 1) or (g, 1, u).
     search = openSearch();
@@ -119,10 +125,10 @@ TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeClo
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 2, 0}));
 
     search = openSearch();
-    typeText(searchBox(search), QStringLiteral("pa"));
+    typeText(searchBox(search), QStringLiteral("pa")); // Pa, then kPa
     QTest::keyClick(searchBox(search), Qt::Key_Down);
     QTest::keyClick(searchBox(search), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
-    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 0, 1}));
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 0, 0}));
 
     // A double click chooses the source unit.
     search = openSearch();
@@ -274,7 +280,7 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
                                          "間・尺・寸=1間1尺2.5寸", "尺・寸・分=7尺2寸5分"}));
     QTableWidget* table = grid(window);
     EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
-    EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ふん、ぶ）"));
+    EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ぶ）")); // as a length
     EXPECT_EQ(table->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
 
     // A compound row names no unit to choose; Ctrl+C copies its text.

@@ -107,6 +107,12 @@ inline QString unitWithReadings(const QString& unit, const QStringList& readings
     return Catalogue::tr("%1（%2）").arg(unit, readings.join(Catalogue::tr("、")));
 }
 
+// A unit found through one of its aliases, as the search window lists it, in the readings' form: 段(反)（反）.
+inline QString unitWithAlias(const QString& unit, const QString& alias)
+{
+    return unitWithReadings(unit, {alias});
+}
+
 inline QString checkWindowTitle()
 {
     return Catalogue::tr("データの整合性チェック");

@@ -120,7 +120,7 @@ void frmAllUnits::redraw()
         }
         const QString name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
         const QString unit = displayText(name);
-        const QStringList readings = unitReadings(name);
+        const QStringList readings = unitReadings(name, m_table.UnitGroup(chosen.group).GroupName);
         fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown,
                 valueTip);
     }

@@ -66,7 +66,9 @@ void frmUnitSearch::txtSearch_Change()
     lstFound->clear();
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
-        lstFound->addItem(displayText(group.Get_UnitName(match.unit) + QStringLiteral(" — ") + group.GroupName));
+        const QString unit = group.Get_UnitName(match.unit);
+        const QString shown = match.alias.isEmpty() ? unit : messages::unitWithAlias(unit, match.alias);
+        lstFound->addItem(displayText(shown + QStringLiteral(" — ") + group.GroupName));
     }
     if (!m_found.empty())
         lstFound->setCurrentRow(0);
