@@ -987,6 +987,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 のアイコン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>不明なオプションです: %1</source>
         <translation type="unfinished"></translation>
     </message>

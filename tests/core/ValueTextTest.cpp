@@ -23,8 +23,10 @@ TEST(ValueTextTest, SharedCases)
         const ConvertResult converted = ConvertNumberText(table, 1, 1, 1, folded);
         if (c.value.isEmpty()) {
             EXPECT_FALSE(value.has_value()) << c.typed.toStdString();
-            EXPECT_EQ(converted.status, c.refusal == TooLarge ? ConvertResult::TooLarge : ConvertResult::NotNumeric)
-                << c.typed.toStdString();
+            const ConvertResult::Status refusal = c.refusal == TooLarge   ? ConvertResult::TooLarge
+                                                  : c.refusal == TooSmall ? ConvertResult::TooSmall
+                                                                          : ConvertResult::NotNumeric;
+            EXPECT_EQ(converted.status, refusal) << c.typed.toStdString();
         } else {
             EXPECT_EQ(folded, c.shown);
             ASSERT_TRUE(value.has_value()) << c.typed.toStdString();

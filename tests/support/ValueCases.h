@@ -19,6 +19,7 @@ struct ValueCase
 
 inline const QString NotAValue = QStringLiteral("変換前の数値には数値を入れてください。");
 inline const QString TooLarge = QStringLiteral("変換前の数値が大きすぎます。");
+inline const QString TooSmall = QStringLiteral("変換前の数値が小さすぎます。");
 
 inline std::vector<ValueCase> valueCases()
 {
@@ -60,12 +61,15 @@ inline std::vector<ValueCase> valueCases()
         refused(QStringLiteral("1,000，000")), // the two commas mixed
         refused(QStringLiteral("1,0000")),
         refused(QStringLiteral("1,000 万")),
-        // Beyond a double, decided before the digits are expanded.
+        // Beyond a double either way, decided from the exponent before the digits are expanded.
         refused(QStringLiteral("1e309"), TooLarge),
         refused(QStringLiteral("-1e309"), TooLarge),
         refused(QStringLiteral("1e305万"), TooLarge),
         refused(QStringLiteral("1,000e306"), TooLarge),
         refused(QStringLiteral("1e9999999999999999999"), TooLarge),
+        refused(QStringLiteral("1e-400"), TooSmall),
+        refused(QStringLiteral("　-1,000e-334万"), TooSmall),
+        refused(QStringLiteral("1e-999999999"), TooSmall),
     };
 }
 

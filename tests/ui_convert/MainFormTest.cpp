@@ -465,5 +465,24 @@ TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
     EXPECT_TRUE(mainForm->isEnabled());
 }
 
+// F10 takes the keyboard to the menu bar, as in every Windows program; the Down that follows is the
+// menu's, not the group list's.
+TEST_F(MainFormTest, F10OpensTheMenuBar)
+{
+    openMainForm();
+    mainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    auto* groups = control<QComboBox>("cboUnitGroups");
+    groups->setFocus();
+    QTest::keyClick(groups, Qt::Key_F10);
+    auto* file = mainForm->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_Down);
+    EXPECT_EQ(groups->currentIndex(), 0);
+    QTest::keyClick(file, Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 } // namespace
 } // namespace pelvarin::test

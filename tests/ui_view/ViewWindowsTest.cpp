@@ -4,10 +4,12 @@
 #include "tests/support/SearchCases.h"
 #include "tests/support/TailCases.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
+#include "ui/common/WindowPlace.h"
 #include "ui/convert/frmMiniMainForm.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmUnitSearch.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -95,6 +97,27 @@ TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
     }
 }
 
+// Two groups of one name: their results would read alike, so each says its group's number, to the eye
+// and to a screen reader; a result that reads as no other stays as it is.
+TEST_F(ViewWindowsTest, ResultsThatWouldReadAlikeCarryTheirGroupsNumber)
+{
+    useDataFile({QStringLiteral(" 3 "), QString(), QStringLiteral("時間,2,時間,分"), QStringLiteral("1,60"),
+                 QStringLiteral("0.0166666666666667,1"), QString(), QStringLiteral("長さ,2,m,cm"),
+                 QStringLiteral("1,100"), QStringLiteral("0.01,1"), QString(), QStringLiteral("時間,2,分,秒"),
+                 QStringLiteral("1,60"), QStringLiteral("0.0166666666666667,1")});
+    open();
+    frmUnitSearch* search = openSearch();
+    typeText(searchBox(search), QStringLiteral("分"));
+    EXPECT_EQ(entries(search), (QStringList{"分 — 時間 (グループ 1)", "分 — 時間 (グループ 3)"}));
+    auto* list = search->findChild<QListWidget*>(QStringLiteral("lstFound"));
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(found, nullptr);
+    ASSERT_GE(found->childCount(), 1);
+    EXPECT_EQ(found->child(0)->text(QAccessible::Name), QStringLiteral("分 — 時間 (グループ 1)"));
+    searchBox(search)->setText(QStringLiteral("秒"));
+    EXPECT_EQ(entries(search), (QStringList{"秒 — 時間"}));
+}
+
 TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeCloses)
 {
     open();
@@ -156,7 +179,8 @@ TEST_F(ViewWindowsTest, AllUnitsFollowsTheMainWindowLive)
     open();
     mainForm->MainForm_init(1, 1, 1);
     frmAllUnits* window = openAllUnits();
-    EXPECT_EQ(message(window), QStringLiteral("変換前の数値には数値を入れてください。"));
+    // An empty box is no value yet: empty values, and no message until something is typed.
+    EXPECT_EQ(message(window), QString());
     EXPECT_EQ(rows(window), (QStringList{"m=", "cm=", "mm=", "km="}));
     EXPECT_GE(window->frameGeometry().left(), mainForm->frameGeometry().right()); // beside it
 
@@ -202,6 +226,9 @@ TEST_F(ViewWindowsTest, AllUnitsTakesAnExpressionAndReadsLargeValuesInMan)
     EXPECT_EQ(table->item(0, 1)->toolTip(), QStringLiteral("135000\n13万5000"));
     EXPECT_EQ(table->item(2, 1)->toolTip(), QStringLiteral("135000000\n1億3500万"));
     EXPECT_EQ(table->item(3, 1)->toolTip(), QStringLiteral("135"));
+    // A screen reader hears the reading too.
+    EXPECT_EQ(table->item(0, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("135000\n13万5000"));
+    EXPECT_EQ(table->item(3, 1)->data(Qt::AccessibleDescriptionRole).toString(), QString());
 
     value->setText(QStringLiteral("(1+2"));
     EXPECT_EQ(message(window), QStringLiteral("変換前の数値には数値を入れてください。\n（5 文字目）"));
@@ -234,6 +261,22 @@ TEST_F(ViewWindowsTest, AllUnitsDoubleClickChoosesTheTargetAndCtrlCCopiesTheSele
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Enter on a row does what a double click does; Shift+Enter makes the row's unit the source.
+    table->setCurrentCell(2, 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 2}));
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 1}));
+    table->setCurrentCell(2, 1);
+    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 2, 1}));
+    EXPECT_TRUE(window->isVisible());
+
+    // Escape closes it, as it does the search window.
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ViewWindowsTest, TheMenusShortcutsActFromTheSearchAndAllUnitsWindows)
@@ -266,6 +309,19 @@ TEST_F(ViewWindowsTest, TheMenusShortcutsActFromTheSearchAndAllUnitsWindows)
     grid(allUnits)->selectRow(1);
     QTest::keyClick(grid(allUnits), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2000\tPa\n"));
+
+    // Asked for again from the main window while it is open, each comes forward with the focus in it.
+    const std::pair<Qt::Key, QWidget*> reopen[] = {{Qt::Key_L, grid(allUnits)}, {Qt::Key_F, searchBox(search)}};
+    for (const auto& [key, focus] : reopen) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+        control<QLineEdit>("txtPrevUnitValue")->setFocus();
+        QTest::keyClick(control<QLineEdit>("txtPrevUnitValue"), key, Qt::ControlModifier);
+        // (A window beside the main window counts as active with it: ask the application.)
+        QTRY_COMPARE(QApplication::activeWindow(), focus->window());
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -282,6 +338,11 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
     EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ぶ）")); // as a length
     EXPECT_EQ(table->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
+    // The readings are the cell's description for a screen reader; a compound row has none.
+    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("分（ぶ）"));
+    EXPECT_EQ(cells->cellAt(4, 0)->text(QAccessible::Description), QString());
 
     // A compound row names no unit to choose; Ctrl+C copies its text.
     const QPoint cell = table->visualItemRect(table->item(5, 1)).center();
@@ -289,6 +350,10 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
     table->setFocus();
+    table->setCurrentCell(5, 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
     table->selectRow(5);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7尺2寸5分\n"));
@@ -308,6 +373,45 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     EXPECT_EQ(table->rowCount(), 4);
 }
 
+// Where the all-units window opens beside the main window's frame.
+TEST(AllUnitsPlaceTest, RightElseLeftElseBelowElseClearOfTheValueBoxAndMenus)
+{
+    const QRect screen(0, 0, 1280, 1000);
+    const QSize size(330, 450);
+    struct Case
+    {
+        const char* what;
+        QRect owner;
+        QRect room;
+        QPoint expected; // (-1, -1): anywhere on the screen clear of the value box and the menu bar
+    };
+    const Case cases[] = {
+        {"room on the right", {100, 100, 310, 300}, screen, {410, 100}},
+        {"slid up to stay on the screen", {100, 700, 310, 300}, screen, {410, 550}},
+        {"no room on the right", {900, 100, 310, 300}, screen, {570, 100}},
+        {"room below only", {200, 100, 700, 300}, QRect(0, 0, 1100, 1000), {200, 400}},
+        // Scale 2 on 1600 × 1200: an 800 × 600 screen where no side has room.
+        {"no room anywhere", {250, 150, 310, 300}, QRect(0, 0, 800, 600), {-1, -1}},
+        {"no room anywhere, at the corner", {0, 0, 310, 300}, QRect(0, 0, 600, 600), {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The value box and the menu bar's titles, where the main window's form puts them.
+        const QRect menuBar(c.owner.left() + 4, c.owner.top() + 24, 150, 20);
+        const QRect valueBox(c.owner.left() + 36, c.owner.top() + 110, 97, 20);
+        const QPoint at = placeBeside(c.owner, size, c.room, {valueBox, menuBar});
+        const QRect placed(at, size);
+        EXPECT_TRUE(c.room.contains(placed)) << placed.x() << "," << placed.y();
+        if (c.expected != QPoint(-1, -1)) {
+            EXPECT_EQ(at, c.expected);
+            EXPECT_FALSE(placed.intersects(c.owner));
+        } else {
+            EXPECT_FALSE(placed.intersects(valueBox)) << placed.x() << "," << placed.y();
+            EXPECT_FALSE(placed.intersects(menuBar)) << placed.x() << "," << placed.y();
+        }
+    }
+}
+
 TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
 {
     open();
@@ -315,6 +419,9 @@ TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
     const QPoint place = mainForm->pos();
     frmAllUnits* allUnits = openAllUnits();
     frmUnitSearch* search = openSearch();
+    search->move(search->pos() + QPoint(17, 37));
+    const QPoint searchPlace = search->pos();
+    const QPoint allUnitsPlace = allUnits->pos();
     trigger("mnuFileMini");
     frmMiniMainForm* mini = mainForm->miniWindow();
     ASSERT_NE(mini, nullptr);
@@ -326,6 +433,8 @@ TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
     EXPECT_TRUE(allUnits->isVisible());
     EXPECT_TRUE(search->isVisible());
     EXPECT_EQ(mainForm->pos(), place); // where it stood, not where a new window would go
+    EXPECT_EQ(search->pos(), searchPlace);
+    EXPECT_EQ(allUnits->pos(), allUnitsPlace);
     EXPECT_EQ(rows(allUnits).first(), QStringLiteral("m=3"));
 
     // Closing the main window closes them.

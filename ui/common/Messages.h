@@ -414,6 +414,12 @@ inline QString aboutCaption(const QString& title)
     return Catalogue::tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(title);
 }
 
+// The about box's picture, for a screen reader.
+inline QString programIconName(const QString& title)
+{
+    return Catalogue::tr("%1 のアイコン").arg(title);
+}
+
 inline QString versionCaption(int major, int minor, int revision)
 {
     return Catalogue::tr("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")

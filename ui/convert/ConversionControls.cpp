@@ -3,12 +3,15 @@
 #include "core/Texts.h"
 #include "core/model/GroupTable.h"
 #include "core/model/MyriadReading.h"
+#include "core/model/ValueText.h"
 #include "core/text/TextCodec.h"
 #include "core/uses/ConvertResultText.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -77,6 +80,24 @@ void ConversionControls::setLastNumberText(const QString& text)
     // The user's own text in the box keeps its own tooltip.
     if (m_result.text() == m_writtenLine)
         showResultToolTip();
+}
+
+void ConversionControls::swapUnits()
+{
+    const int prevUnit = m_prevUnit.currentIndex();
+    m_prevUnit.setCurrentIndex(m_afterUnit.currentIndex());
+    m_afterUnit.setCurrentIndex(prevUnit);
+    // A result on show is converted again for the swapped units; a value that no longer converts
+    // leaves it as it is rather than raising a message nobody asked for.
+    if (!m_result.text().isEmpty() && isValueText(m_value.text()))
+        cmdConvert_Click();
+}
+
+void ConversionControls::copyNumber() const
+{
+    const QString number = lastNumberText();
+    if (!number.isEmpty())
+        QApplication::clipboard()->setText(number);
 }
 
 QString ConversionControls::lastNumberText() const

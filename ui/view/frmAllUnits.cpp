@@ -52,6 +52,7 @@ frmAllUnits::frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWid
     grdValues->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdValues->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdValues->setWordWrap(false);
+    setFocusProxy(grdValues);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMessage);
@@ -59,10 +60,7 @@ frmAllUnits::frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWid
     applyJapaneseFonts(this);
     resize(320, 420);
 
-    connect(grdValues, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < m_unitRows)
-            m_mainForm.chooseAfterUnit(numberOfEntry(row));
-    });
+    connect(grdValues, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseUnit(row, false); });
     grdValues->installEventFilter(this);
     redraw();
 }
@@ -99,7 +97,10 @@ void frmAllUnits::redraw()
                 grdValues->setItem(row, column, item);
             }
             item->setText(text);
-            item->setToolTip(column == UnitColumn ? unitTip : valueTip);
+            const QString& tip = column == UnitColumn ? unitTip : valueTip;
+            item->setToolTip(tip);
+            // The readings the tooltip shows, for a screen reader too.
+            item->setData(Qt::AccessibleDescriptionRole, tip != text ? tip : QString());
         }
         grdValues->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
@@ -113,8 +114,9 @@ void frmAllUnits::redraw()
             shown = displayText(result.text);
             const QString reading = myriadReading(result.text);
             valueTip = reading.isEmpty() ? shown : shown + u'\n' + reading;
-        } else {
-            // With no source unit chosen (BadIndex) there is nothing to convert from, and nothing to say.
+        } else if (result.status != ConvertResult::NotNumeric || !value.trimmed().isEmpty()) {
+            // An empty box is no value yet: the values stay empty until something is typed. With no source unit
+            // chosen (BadIndex) there is nothing to convert from, and nothing to say.
             message = ConvertRefusalText(result, QStringLiteral("\n"));
             outOfRange = outOfRange || result.status == ConvertResult::OutOfRange;
         }
@@ -155,16 +157,39 @@ QString frmAllUnits::selectedRowsText() const
     return text;
 }
 
+void frmAllUnits::chooseUnit(int row, bool asSource)
+{
+    if (row < 0 || row >= m_unitRows) // a compound row is no unit
+        return;
+    if (asSource)
+        m_mainForm.choosePrevUnit(numberOfEntry(row));
+    else
+        m_mainForm.chooseAfterUnit(numberOfEntry(row));
+}
+
 bool frmAllUnits::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grdValues && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (watched != grdValues || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
         const QString text = selectedRowsText();
         if (!text.isEmpty())
             QApplication::clipboard()->setText(text);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A row is an answer here: Enter does what a double click does, Shift+Enter takes the other side.
+        chooseUnit(grdValues->currentRow(), key->modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 } // namespace pelvarin
