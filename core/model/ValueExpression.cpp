@@ -4,6 +4,7 @@
 #include "core/model/ValueText.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvarin {
@@ -39,31 +40,19 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\u3000';
 }
 
+// The operators and parentheses, in ASCII and in the forms an input method gives.
+constexpr std::pair<char16_t, TokenKind> OperatorCharacters[] = {
+    {u'+', TokenKind::Plus},   {u'＋', TokenKind::Plus},   {u'-', TokenKind::Minus},  {u'－', TokenKind::Minus},
+    {u'−', TokenKind::Minus},  {u'*', TokenKind::Times},   {u'＊', TokenKind::Times}, {u'×', TokenKind::Times},
+    {u'/', TokenKind::Divide}, {u'／', TokenKind::Divide}, {u'÷', TokenKind::Divide}, {u'(', TokenKind::Open},
+    {u'（', TokenKind::Open},  {u')', TokenKind::Close},   {u'）', TokenKind::Close},
+};
+
 std::optional<TokenKind> operatorKind(QChar c)
 {
-    switch (c.unicode()) {
-    case u'+':
-    case u'＋':
-        return TokenKind::Plus;
-    case u'-':
-    case u'－':
-    case u'−':
-        return TokenKind::Minus;
-    case u'*':
-    case u'＊':
-    case u'×':
-        return TokenKind::Times;
-    case u'/':
-    case u'／':
-    case u'÷':
-        return TokenKind::Divide;
-    case u'(':
-    case u'（':
-        return TokenKind::Open;
-    case u')':
-    case u'）':
-        return TokenKind::Close;
-    }
+    for (const auto& [character, kind] : OperatorCharacters)
+        if (c == character)
+            return kind;
     return std::nullopt;
 }
 
