@@ -263,9 +263,11 @@ SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress&
     DataFileOrigin& origin = table.origin();
     const DataFileTail tail = tailOfFile(path, origin);
     const std::vector<int> all = allGroupsOf(table);
-    // The choice reads the tail from the file before anything is written; the write then takes it from the
-    // writer, which knows where the old bytes still are.
-    const TextEncoding encoding = dataTextEncoding(headerPieces(table, all), origin.encoding, tailInFile(path, tail));
+    // The groups alone decide the encoding, as they alone decide it for the reader. Where it changes, the
+    // tail's form is chosen from the file before anything is written; the write then takes the tail from
+    // the writer, which knows where the old bytes still are.
+    const TextEncoding encoding = dataTextEncoding(headerPieces(table, all), origin.encoding);
+    const KeptForm tailForm = keptFormIn(tailInFile(path, tail), encoding);
     qint64 groupBytes = 0;
     const CarryingSource source = [&](const ByteSink& sink, const OldBytes& old) {
         groupBytes = 0;
@@ -278,7 +280,7 @@ SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress&
         KeptBytes kept{tail.encoding, {}};
         if (tail.present)
             kept.pieces = [&old, &tail](const ByteSink& each) { return old(tail.offset, each); };
-        return encodeKeptBytes(kept, encoding, sink);
+        return encodeKeptBytes(kept, tailForm, encoding, sink);
     };
     const SaveResult saved = writeWholeFile(path, source, progress);
     if (saved.ok) {
