@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace pelvarin::fs {
 
@@ -36,12 +37,15 @@ void fill(const struct stat& st, FileStatus& status)
     status.group = std::uint32_t(st.st_gid);
 }
 
-bool mayWrite(const Path& path, const struct stat& st)
+// Why this user may not write the file (EACCES, EROFS, ...), or nothing when it may.
+std::error_code writeRefusalOf(const Path& path, const struct stat& st)
 {
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return false;
+        return lastError();
     // Root passes every access test; a file whose owner took away the write bit is still left alone.
-    return ::geteuid() != 0 || (st.st_mode & S_IWUSR) != 0;
+    if (::geteuid() == 0 && (st.st_mode & S_IWUSR) == 0)
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
 }
 
 } // namespace
@@ -58,7 +62,10 @@ std::error_code statusOf(const Path& path, FileStatus& status)
         return lastError();
     }
     fill(st, status);
-    status.writable = status.regular && mayWrite(path, st);
+    if (status.regular) {
+        status.writeRefusal = writeRefusalOf(path, st);
+        status.writable = !status.writeRefusal;
+    }
     return {};
 }
 
@@ -91,6 +98,17 @@ std::error_code syncDirectoryOf(const Path& file)
         error = lastError();
     ::close(fd);
     return error;
+}
+
+std::error_code creationRefusalIn(const Path& folder)
+{
+    const Path probe = folder / (".pelvarin-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST ? std::error_code() : lastError();
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 std::chrono::milliseconds replaceRetryTime()

@@ -283,10 +283,36 @@ TEST_F(StartupTest, ADataFileThisUserMayNotReadGivesTheSystemsReason)
 {
     if (ranAsUnprivilegedUser())
         return;
+    // Only a file that is really not there is offered to be made: behind a folder this user may not enter,
+    // a link to itself or a name too long, the file may well be there, and the read error says why.
     writeBytes(dataPath, crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,1000", "0.001,1"}));
     ASSERT_TRUE(QFile::setPermissions(dataPath, QFileDevice::WriteOwner));
-    EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
-    EXPECT_EQ(prompter.messages(), QStringList{readError(dataPath, QStringLiteral("アクセスが拒否されました"))});
+    const QString folder = QFileInfo(dataPath).absolutePath();
+    const QString closed = folder + QStringLiteral("/closed");
+    ASSERT_TRUE(QDir().mkpath(closed));
+    ASSERT_TRUE(QFile::setPermissions(closed, {}));
+    const QString loop = folder + QStringLiteral("/loop.dat");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString longLink = folder + QStringLiteral("/long.dat");
+    ASSERT_TRUE(QFile::link(QString(300, u'a') + QStringLiteral("/Pelvarin.dat"), longLink));
+    const struct
+    {
+        QString path;
+        const char* reason;
+    } rows[] = {
+        {dataPath, "アクセスが拒否されました"},
+        {closed + QStringLiteral("/Pelvarin.dat"), "アクセスが拒否されました"},
+        {loop, "シンボリックリンクの階層が多すぎます"},
+        {longLink, "ファイル名が長すぎます"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        ScriptedPrompter rowPrompter;
+        EXPECT_FALSE(loadDataForStartup(table, rowPrompter, row.path));
+        // An unscripted question (the offer to make the file) fails the test.
+        EXPECT_EQ(rowPrompter.messages(), QStringList{readError(row.path, QString::fromUtf8(row.reason))});
+    }
+    QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 #endif
 
