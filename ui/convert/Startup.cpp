@@ -60,25 +60,40 @@ bool lockDataFile(DataFileLock& lock, Prompter& prompter)
     return false;
 }
 
-bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
+bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath,
+                        const std::function<bool()>& endRequested)
 {
+    const auto ending = [&endRequested] { return endRequested && endRequested(); };
+    // Once a request to end the program came, the step under way returns and the start ends there: no
+    // further box opens, and nothing is made or read.
+    const auto endNow = [&table] {
+        table.clear();
+        return false;
+    };
     const auto load = [&] {
         BusyCursor busy;
-        const Notify notify = [&prompter, &busy](const QString& text) {
+        const Notify notify = [&](const QString& text) {
+            if (ending())
+                return;
             busy.restart();
             prompter.notify(text);
         };
         return UnitDataLoad(table, dataFilePath, notify, busy.progress());
     };
     LoadResult loaded = load();
+    if (ending())
+        return endNow();
     if (loaded.status == LoadResult::Missing) {
-        if (!prompter.ask(messages::missingDataFileQuestion(dataFilePath)))
+        if (!prompter.ask(messages::missingDataFileQuestion(dataFilePath)) || ending())
             return false;
         if (!createFromBundledData(dataFilePath)) {
-            prompter.notify(messages::dataFileNotWritten(dataFilePath));
+            if (!ending())
+                prompter.notify(messages::dataFileNotWritten(dataFilePath));
             return false;
         }
         loaded = load();
+        if (ending())
+            return endNow();
     }
     if (loaded.ok())
         return true;
