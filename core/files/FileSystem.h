@@ -112,9 +112,15 @@ public:
     // stands, which a lock needs no more than. A path that is not a regular file (a directory, a FIFO, a device,
     // a symbolic link) is never opened: Unavailable.
     Result lockFile(const Path& path);
+    // Shared locks on one thing go together; an exclusive one goes with no other.
+    enum class Share { Exclusive, Shared };
     // Locks the folder itself, opened to read, which no write permission is needed for: a folder this user may
     // not write cannot refuse it. POSIX; on Windows a folder takes no such lock, and this is Unavailable.
-    Result lockFolder(const Path& folder);
+    Result lockFolder(const Path& folder, Share share);
+    // Locks an existing regular file itself (links followed), opened to read, exclusively; it is neither
+    // created nor removed. POSIX; on Windows a lock on a file's bytes would stop its own writes, and this is
+    // Unavailable.
+    Result lockExistingFile(const Path& path);
     // Gives the lock back. The lock file (lockFile) is removed unless another copy has it open by then.
     void release();
     bool held() const { return m_handle != -1; }

@@ -230,9 +230,9 @@ void RawFile::close()
 namespace {
 
 // flock() itself: Held, or Busy when another open file holds it; the descriptor is closed unless Held.
-SystemLock::Result flockOrClose(int fd)
+SystemLock::Result flockOrClose(int fd, SystemLock::Share share = SystemLock::Share::Exclusive)
 {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    if (::flock(fd, (share == SystemLock::Share::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
         return SystemLock::Result::Held;
     const int error = errno;
     ::close(fd);
@@ -284,12 +284,30 @@ SystemLock::Result SystemLock::lockFile(const Path& path)
     return Result::Unavailable;
 }
 
-SystemLock::Result SystemLock::lockFolder(const Path& folder)
+SystemLock::Result SystemLock::lockFolder(const Path& folder, Share share)
 {
     release();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return Result::Unavailable;
+    const Result result = flockOrClose(fd, share);
+    if (result == Result::Held)
+        m_handle = fd;
+    return result;
+}
+
+SystemLock::Result SystemLock::lockExistingFile(const Path& path)
+{
+    release();
+    // Non-blocking, so that a FIFO in the file's place cannot hold the open; only a regular file is locked.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Result::Unavailable;
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return Result::Unavailable;
+    }
     const Result result = flockOrClose(fd);
     if (result == Result::Held)
         m_handle = fd;

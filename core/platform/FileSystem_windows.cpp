@@ -249,7 +249,12 @@ SystemLock::Result SystemLock::lockFile(const Path& path)
     return Result::Held;
 }
 
-SystemLock::Result SystemLock::lockFolder(const Path&)
+SystemLock::Result SystemLock::lockFolder(const Path&, Share)
+{
+    return Result::Unavailable;
+}
+
+SystemLock::Result SystemLock::lockExistingFile(const Path&)
 {
     return Result::Unavailable;
 }
