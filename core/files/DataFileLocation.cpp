@@ -143,7 +143,7 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
     std::error_code error;
     std::filesystem::create_directories(nativePath(folder), error);
     if (error)
-        return {false, location.path, texts::reasonFolderNotCreated(folder)};
+        return {false, location.path, texts::reasonFolderNotCreated(QDir::toNativeSeparators(folder))};
     QByteArray bytes;
     QFile installed(location.installedCopy);
     if (!location.installedCopy.isEmpty() && installed.open(QIODevice::ReadOnly))

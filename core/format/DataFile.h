@@ -88,4 +88,9 @@ QByteArray dataFileBytes(const GroupTable& table);
 // table.origin() holds what was written.
 SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress& progress = {});
 
+// True when the file at path is still the one the table's origin saw and a save would write exactly the
+// bytes it holds (the table holds no edit since it was read or last saved): a save that failed then loses
+// nothing. Reads the file's tail once and hashes the bytes a save would write, writing nothing.
+bool dataFileHoldsTable(const GroupTable& table, const QString& path);
+
 } // namespace pelvarin

@@ -132,8 +132,10 @@ TEST_F(StartupTest, MissingFileThatCannotBeCreatedIsReported)
     prompter.answerYes();
     EXPECT_FALSE(loadDataForStartup(table, prompter, unreachable));
     EXPECT_EQ(prompter.messages(),
-              (QStringList{missingQuestion(unreachable), QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                                             QDir::toNativeSeparators(unreachable)}));
+              (QStringList{missingQuestion(unreachable),
+                           QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                               QDir::toNativeSeparators(unreachable) +
+                               QStringLiteral("\r\n(そのようなファイルやディレクトリはありません)")}));
     EXPECT_FALSE(QFileInfo::exists(unreachable));
 }
 
@@ -161,8 +163,11 @@ TEST_F(StartupTest, APerUserFileThatCannotBeMadeEndsTheProgramNamingIt)
     location.rule = DataFileRule::PerUser;
     location.path = path(QStringLiteral("home/.local/share/Pelvarin/Pelvarin.dat"));
     EXPECT_EQ(prepareDataFile(location, prompter), std::nullopt);
-    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                               QDir::toNativeSeparators(location.path)});
+    const QString folder = QDir::toNativeSeparators(path(QStringLiteral("home/.local/share/Pelvarin")));
+    EXPECT_EQ(prompter.messages(),
+              QStringList{QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                          QDir::toNativeSeparators(location.path) +
+                          QStringLiteral("\r\n(フォルダを作成できませんでした: ") + folder + u')'});
 }
 
 TEST_F(StartupTest, AProgramFolderNoPathCanNameEndsTheProgramBeforeAnyFile)

@@ -23,10 +23,12 @@ namespace {
 
 // Writes the bundled data to path. The program's own copy is the only sensible content for a data file
 // that is not there: without a table nothing can be converted.
-bool createFromBundledData(const QString& path)
+SaveResult createFromBundledData(const QString& path)
 {
     const QByteArray bundled = bundledDataFile();
-    return !bundled.isEmpty() && writeWholeFile(path, bundled).ok;
+    if (bundled.isEmpty())
+        return {false, path, texts::reasonNoBundledData()};
+    return writeWholeFile(path, bundled);
 }
 
 } // namespace
@@ -37,9 +39,12 @@ std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompte
         prompter.notify(location.refusal(texts::CrLf));
         return std::nullopt;
     }
-    if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
-        prompter.notify(messages::dataFileNotWritten(location.path));
-        return std::nullopt;
+    if (location.rule == DataFileRule::PerUser) {
+        const SaveResult made = createPerUserDataFile(location);
+        if (!made.ok) {
+            prompter.notify(messages::dataFileNotWritten(location.path, made.reason));
+            return std::nullopt;
+        }
     }
     return location.path;
 }
@@ -86,9 +91,10 @@ bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& da
     if (loaded.status == LoadResult::Missing) {
         if (!prompter.ask(messages::missingDataFileQuestion(dataFilePath)) || ending())
             return false;
-        if (!createFromBundledData(dataFilePath)) {
+        const SaveResult made = createFromBundledData(dataFilePath);
+        if (!made.ok) {
             if (!ending())
-                prompter.notify(messages::dataFileNotWritten(dataFilePath));
+                prompter.notify(messages::dataFileNotWritten(dataFilePath, made.reason));
             return false;
         }
         loaded = load();
