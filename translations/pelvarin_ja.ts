@@ -623,10 +623,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>データファイルに書き込めませんでした。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>書き込みが完了しました</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,10 +721,6 @@
     </message>
     <message>
         <source>ファイルへのエクスポート</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ファイルに書き込めませんでした。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -989,6 +981,22 @@ VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3�
     </message>
     <message>
         <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シンボリックリンクの階層が多すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルに書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
