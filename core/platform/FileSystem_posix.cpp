@@ -239,6 +239,17 @@ SystemLock::Result flockOrClose(int fd, SystemLock::Share share = SystemLock::Sh
     return error == EWOULDBLOCK ? SystemLock::Result::Busy : SystemLock::Result::Unavailable;
 }
 
+// fd when it is open on a regular file; otherwise closes it and gives -1 (a FIFO, a device, a directory).
+int regularOrClosed(int fd)
+{
+    struct stat opened;
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -264,10 +275,11 @@ SystemLock::Result SystemLock::lockFile(const Path& path)
         int fd = ::open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
             fd = ::open(path.c_str(), O_RDONLY | Flags);
+        fd = regularOrClosed(fd);
         if (fd < 0)
             return Result::Unavailable;
         struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (::fstat(fd, &opened) != 0) {
             ::close(fd);
             return Result::Unavailable;
         }
@@ -300,14 +312,9 @@ SystemLock::Result SystemLock::lockExistingFile(const Path& path)
 {
     release();
     // Non-blocking, so that a FIFO in the file's place cannot hold the open; only a regular file is locked.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = regularOrClosed(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd < 0)
         return Result::Unavailable;
-    struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return Result::Unavailable;
-    }
     const Result result = flockOrClose(fd);
     if (result == Result::Held)
         m_handle = fd;

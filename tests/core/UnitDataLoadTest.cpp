@@ -246,34 +246,18 @@ TEST_F(UnitDataLoadFileTest, UnreadableFileGivesTheReason)
     const QString file = path(QStringLiteral("Pelvarin.dat"));
     writeBytes(file, WorkedExample);
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
-    const QString closed = path(QStringLiteral("closed"));
-    ASSERT_TRUE(QDir().mkpath(closed));
-    writeBytes(closed + QStringLiteral("/Pelvarin.dat"), WorkedExample);
-    ASSERT_TRUE(QFile::setPermissions(closed, {}));
-    const QString loop = path(QStringLiteral("loop.dat"));
-    ASSERT_TRUE(QFile::link(loop, loop));
-    const QString longLink = path(QStringLiteral("long.dat"));
-    ASSERT_TRUE(QFile::link(QString(300, u'a') + QStringLiteral("/Pelvarin.dat"), longLink));
-    const QString notAFolder = file + QStringLiteral("/Pelvarin.dat");
-    const struct
-    {
-        QString path;
-        const char* reason;
-    } rows[] = {
-        {file, "アクセスが拒否されました"},
-        {closed + QStringLiteral("/Pelvarin.dat"), "アクセスが拒否されました"},
-        {loop, "シンボリックリンクの階層が多すぎます"},
-        {longLink, "ファイル名が長すぎます"},
-        {notAFolder, "そのようなファイルやディレクトリはありません"},
-    };
+    const test::UnreachablePaths unreachable(dir.path());
+    std::vector<test::UnreachablePaths::Path> rows = unreachable.paths();
+    rows.push_back({file, QStringLiteral("アクセスが拒否されました")});
+    rows.push_back(
+        {file + QStringLiteral("/Pelvarin.dat"), QStringLiteral("そのようなファイルやディレクトリはありません")});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path.toStdString());
         GroupTable table;
         const LoadResult result = UnitDataLoad(table, row.path, Notify());
         EXPECT_EQ(result.status, LoadResult::Unreadable);
-        EXPECT_EQ(result.reason, QString::fromUtf8(row.reason));
+        EXPECT_EQ(result.reason, row.reason);
     }
-    QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 #endif
 

@@ -50,17 +50,12 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     }
 
-    // Starts the program (as the unprivileged user when asked) and waits until its main window is on
-    // the offscreen screen; the painting log on stderr tells.
-    std::unique_ptr<RunningChild> start(bool unprivileged) { return launch(unprivileged, MainWindowShown); }
-
-    // Starts the program and waits until the painting log shows what it names (the main window, a message
-    // box); the log up to then is in log.
-    std::unique_ptr<RunningChild> launch(bool unprivileged, const std::string& shown, std::string* shownLog = nullptr)
+    // Starts the program (as the unprivileged user when asked), its stderr with the painting log on the pipe.
+    std::unique_ptr<RunningChild> spawn(bool unprivileged)
     {
         const std::string program = QFile::encodeName(executable).toStdString();
         const std::string folder = QFile::encodeName(dir.path()).toStdString();
-        auto child = std::make_unique<RunningChild>([&](int fd) {
+        return std::make_unique<RunningChild>([&](int fd) {
             ::dup2(fd, STDERR_FILENO);
             if (unprivileged && !becomeUnprivileged())
                 return;
@@ -71,6 +66,17 @@ protected:
             char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
             ::execv(program.c_str(), argv);
         });
+    }
+
+    // Starts the program (as the unprivileged user when asked) and waits until its main window is on
+    // the offscreen screen; the painting log on stderr tells.
+    std::unique_ptr<RunningChild> start(bool unprivileged) { return launch(unprivileged, MainWindowShown); }
+
+    // Starts the program and waits until the painting log shows what it names (the main window, a message
+    // box); the log up to then is in log.
+    std::unique_ptr<RunningChild> launch(bool unprivileged, const std::string& shown, std::string* shownLog = nullptr)
+    {
+        auto child = spawn(unprivileged);
         std::string log;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (log.find(shown) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
@@ -232,17 +238,8 @@ TEST_F(ProgramSignalTest, ARequestDuringTheLoadEndsTheStartWithoutAWindow)
             lines.last() = QStringLiteral("x");
         const QByteArray bytes = crlfLines(lines);
         writeBytes(dataFile, bytes);
-        const std::string program = QFile::encodeName(executable).toStdString();
-        const std::string folder = QFile::encodeName(dir.path()).toStdString();
-        RunningChild child([&](int fd) {
-            ::dup2(fd, STDERR_FILENO);
-            if (::chdir(folder.c_str()) != 0)
-                return;
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
-            char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-            ::execv(program.c_str(), argv);
-        });
+        const auto program = spawn(false);
+        RunningChild& child = *program;
         // The program is up and reading once its process has the data file open.
         const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(child.pid());
         const auto reading = [&] {

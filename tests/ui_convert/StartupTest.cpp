@@ -292,32 +292,16 @@ TEST_F(StartupTest, ADataFileThisUserMayNotReadGivesTheSystemsReason)
     // a link to itself or a name too long, the file may well be there, and the read error says why.
     writeBytes(dataPath, crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,1000", "0.001,1"}));
     ASSERT_TRUE(QFile::setPermissions(dataPath, QFileDevice::WriteOwner));
-    const QString folder = QFileInfo(dataPath).absolutePath();
-    const QString closed = folder + QStringLiteral("/closed");
-    ASSERT_TRUE(QDir().mkpath(closed));
-    ASSERT_TRUE(QFile::setPermissions(closed, {}));
-    const QString loop = folder + QStringLiteral("/loop.dat");
-    ASSERT_TRUE(QFile::link(loop, loop));
-    const QString longLink = folder + QStringLiteral("/long.dat");
-    ASSERT_TRUE(QFile::link(QString(300, u'a') + QStringLiteral("/Pelvarin.dat"), longLink));
-    const struct
-    {
-        QString path;
-        const char* reason;
-    } rows[] = {
-        {dataPath, "アクセスが拒否されました"},
-        {closed + QStringLiteral("/Pelvarin.dat"), "アクセスが拒否されました"},
-        {loop, "シンボリックリンクの階層が多すぎます"},
-        {longLink, "ファイル名が長すぎます"},
-    };
+    const UnreachablePaths unreachable(QFileInfo(dataPath).absolutePath());
+    std::vector<UnreachablePaths::Path> rows = unreachable.paths();
+    rows.push_back({dataPath, QStringLiteral("アクセスが拒否されました")});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path.toStdString());
         ScriptedPrompter rowPrompter;
         EXPECT_FALSE(loadDataForStartup(table, rowPrompter, row.path));
         // An unscripted question (the offer to make the file) fails the test.
-        EXPECT_EQ(rowPrompter.messages(), QStringList{readError(row.path, QString::fromUtf8(row.reason))});
+        EXPECT_EQ(rowPrompter.messages(), QStringList{readError(row.path, row.reason)});
     }
-    QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 #endif
 
