@@ -4,11 +4,80 @@
 #include "core/model/clsUnitGroup.h"
 #include "core/text/LineReader.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 namespace pelvarin {
+
+namespace {
+
+// What a byte is to a factor line.
+enum ByteClass : unsigned char { Other, Zero, NonZero, Point, Comma, LineEnd };
+
+constexpr std::array<unsigned char, 256> byteClasses()
+{
+    std::array<unsigned char, 256> classes{};
+    classes['0'] = Zero;
+    for (char c = '1'; c <= '9'; ++c)
+        classes[static_cast<unsigned char>(c)] = NonZero;
+    classes['.'] = Point;
+    classes[','] = Comma;
+    classes['\r'] = LineEnd;
+    classes['\n'] = LineEnd;
+    return classes;
+}
+constexpr std::array<unsigned char, 256> ByteClasses = byteClasses();
+
+// Reads a factor line from data[from] on, in one pass: where its line end lies (-1 when the bytes end
+// first), and in good whether its first units fields are numbers other than 0, as the group reader needs
+// them. Most factors are a few digits with at most one point between them, which is such a number exactly
+// when a digit is not 0 (15 characters cannot leave a double's range); any other field goes through the one
+// rule of numeric text. A line that lacks a field fails: the missing field counts as empty.
+qsizetype scanFactorLine(const char* data, qsizetype from, qsizetype size, int units, bool& good)
+{
+    constexpr qsizetype PlainAtMost = 15;
+    good = true;
+    qsizetype at = from;
+    for (int j = 0; j < units; ++j) {
+        const qsizetype start = at;
+        bool plain = true;
+        bool nonZero = false;
+        int points = 0;
+        unsigned char kind = Other;
+        for (; at < size; ++at) {
+            kind = ByteClasses[static_cast<unsigned char>(data[at])];
+            if (kind == Comma || kind == LineEnd)
+                break;
+            nonZero = nonZero || kind == NonZero;
+            points += kind == Point;
+            plain = plain && kind != Other;
+        }
+        if (at >= size)
+            return -1;
+        const qsizetype length = at - start;
+        bool number = false;
+        if (plain && points <= 1 && length > 0 && length <= PlainAtMost && data[start] != '.' && data[at - 1] != '.') {
+            number = nonZero;
+        } else if (length <= MaxFieldBytes) { // a longer field is not kept: no number
+            const std::optional<double> value = readNumericText(QLatin1StringView(data + start, length));
+            number = value && *value != 0;
+        }
+        good = good && number;
+        if (kind == LineEnd) {
+            good = good && j + 1 == units;
+            return at;
+        }
+        ++at; // past the comma
+    }
+    // The fields after the first units are read past.
+    while (at < size && ByteClasses[static_cast<unsigned char>(data[at])] != LineEnd)
+        ++at;
+    return at < size ? at : -1;
+}
+
+} // namespace
 
 CountedPartScan::CountedPartScan(CountRule rule)
     : m_rule(rule)
@@ -71,14 +140,20 @@ void CountedPartScan::endLine()
     m_lineFails = false;
     m_field.resize(0);
     m_fieldTooLong = false;
-    if (fails) {
+    // A bad group ends the data file's reading there; the import reads the next group from the next line
+    // on. A count line that is no count ends both.
+    if (fails && (m_rule == CountRule::Nearest || m_where == Where::CountLine)) {
         m_where = Where::Ended;
         return;
+    }
+    if (fails) {
+        m_where = Where::Factors;
+        m_factorLine = m_units; // the group ends here
     }
     switch (m_where) {
     case Where::CountLine:
     case Where::Factors:
-        if (m_where == Where::Factors && ++m_factorLine < m_units)
+        if (m_where == Where::Factors && !fails && ++m_factorLine < m_units)
             return;
         if (m_groupsLeft == 0) {
             m_where = Where::Ended;
@@ -110,6 +185,19 @@ qsizetype CountedPartScan::add(QByteArrayView chunk)
             m_afterCr = false;
             if (c == '\n') {
                 ++i;
+                continue;
+            }
+        }
+        if (m_where == Where::Factors && m_fieldIndex == 0 && m_field.isEmpty() && !m_fieldTooLong) {
+            // A factor line that lies whole in this chunk, the bulk of a file, is looked at in place.
+            bool good = true;
+            const qsizetype end = scanFactorLine(data, i, size, m_units, good);
+            if (end >= 0) {
+                m_lineFails = !good;
+                m_fieldIndex = m_units;
+                endLine();
+                m_afterCr = data[end] == '\r';
+                i = end + 1;
                 continue;
             }
         }

@@ -12,10 +12,11 @@ namespace pelvarin {
 // characters of a number are ASCII, never part of a multibyte character in code page 932 or UTF-8, and a
 // byte outside ASCII makes a field no number whichever way it decodes.
 //
-// Where the reader would stop early (a count line or a header's count that is no count, a factor that is
-// no number or 0), the part ends with that line: the bytes up to the failing line decide. A name that fails
-// its rules cannot be told from the bytes, so the scan reads on through that group's factor lines; where
-// the file ends first, every byte is in the part.
+// Where the data file's reader would stop early (a count line or a header's count that is no count, a factor
+// that is no number or 0), the part ends with that line: the bytes up to the failing line decide. The import
+// reads on after a bad group, from the line after the failing one, and so does the scan for its count rule.
+// A name that fails its rules cannot be told from the bytes, so the scan reads on through that group's factor
+// lines; where the file ends first, every byte is in the part.
 class CountedPartScan
 {
 public:
