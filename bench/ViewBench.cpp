@@ -2,6 +2,7 @@
 // of 50 units): the unit search over every name, and the all-units table's redraw for a group of 50
 // units. Each must stay well inside one frame (16 ms) to feel immediate. The consistency check of the
 // whole table is measured too (it runs once per menu choice, not per key).
+#include "core/model/NumberText.h"
 #include "core/uses/ConsistencyCheck.h"
 #include "core/uses/UnitSearch.h"
 #include "ui/view/ConversionFace.h"
@@ -33,19 +34,38 @@ const GroupTable& table()
     return built;
 }
 
-void BM_SearchUnits(benchmark::State& state, const char16_t* query)
+// A table of the same size with the names users say for every unit: each is one of the bundled names with readings or
+// aliases, in groups of no measure word, which take every reading and alias the table holds.
+const GroupTable& saidTable()
+{
+    static const GroupTable built = bench::largestTable([](int i) {
+        static const char16_t* const names[] = {
+            u"m",  u"km",  u"cm",   u"mm", u"in",        u"ft", u"yd", u"mile", u"分",      u"町",
+            u"畳", u"坪",  u"m2",   u"m3", u"L",         u"mL", u"kg", u"g",    u"t",       u"lb",
+            u"oz", u"尺",  u"寸",   u"間", u"段(反)",    u"斗", u"升", u"合",   u"勺",      u"石",
+            u"Pa", u"hPa", u"atm",  u"J",  u"cal",       u"W",  u"PS", u"Hz",   u"B",       u"rad",
+            u"度", u"秒",  u"時間", u"日", u"年(365日)", u"ha", u"a",  u"acre", u"gal(US)", u"N・m"};
+        return QString::fromUtf16(names[(i - 1) % std::size(names)]);
+    });
+    return built;
+}
+
+void BM_SearchUnits(benchmark::State& state, const GroupTable& (*searched)(), const char16_t* query)
 {
     const QString text = QString::fromUtf16(query);
     std::size_t found = 0;
     for (auto _ : state) {
-        found = searchUnits(table(), text).size();
+        found = searchUnits(searched(), text).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = double(found);
 }
-BENCHMARK_CAPTURE(BM_SearchUnits, one_per_group, u"めーとる50")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchUnits, half_of_all, u"km")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchUnits, none, u"xyz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, one_per_group, table, u"めーとる50")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, half_of_all, table, u"km")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, none, table, u"xyz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_by_alias, saidTable, u"めーとる")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_one_kana, saidTable, u"と")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchUnits, said_none, saidTable, u"xyz")->Unit(benchmark::kMillisecond);
 
 // The main window as the all-units window sees it: group 1, unit 1, a value.
 class StillMainForm : public ConversionFace
@@ -70,6 +90,38 @@ void BM_AllUnitsRedraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AllUnitsRedraw)->Unit(benchmark::kMillisecond);
+
+// The first redraw after the group changed, when every factor's reading is computed anew. The factors are
+// those a file holds: the 15-digit roundings of short fractions (sizes n/d x 10^k, n and d below 1000), the
+// case where the reading rule finds a fraction for nearly every factor and tries every product of two.
+void BM_AllUnitsRedrawAfterChange(benchmark::State& state)
+{
+    std::mt19937_64 random(2);
+    std::uniform_int_distribution<int> part(1, 999);
+    std::uniform_int_distribution<int> power(-6, 6);
+    std::vector<double> size;
+    QStringList names;
+    for (int i = 1; i <= clsUnitGroup::MaxUnits; ++i) {
+        names << QStringLiteral("u%1").arg(i);
+        size.push_back(double(part(random)) / part(random) * std::pow(10.0, power(random)));
+    }
+    GroupTable fractions;
+    fractions.append(clsUnitGroup::fromNamesAndFactors(QStringLiteral("比"), names, [&size](int i, int j) {
+        return i == j ? 1.0 : *readNumericText(numberText(size[std::size_t(i - 1)] / size[std::size_t(j - 1)]));
+    }));
+    StillMainForm mainForm;
+    frmAllUnits window(fractions, mainForm);
+    window.show();
+    QApplication::processEvents();
+    clsUnitGroup& group = fractions.UnitGroup(1);
+    const double first = group.Get_UnitConvVal(1, 2);
+    for (auto _ : state) {
+        group.Input_UnitConvVal(1, 2, first); // a change to the group: its readings are computed anew
+        window.redraw();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_AllUnitsRedrawAfterChange)->Unit(benchmark::kMillisecond);
 
 void BM_ConsistencyCheck(benchmark::State& state)
 {

@@ -8,7 +8,7 @@
 #include "commands/Search.h"
 #include "commands/Where.h"
 
-#include "core/Texts.h"
+#include "cli/ConverterTexts.h"
 #include "core/Version.h"
 #include "core/uses/ConsistencyCheck.h"
 
@@ -48,8 +48,8 @@ constexpr QLatin1StringView ConversionArguments[] = {"VALUE"_L1, "FROM"_L1, "TO"
 constexpr QLatin1StringView AllUnitsArguments[] = {"VALUE"_L1, "UNIT"_L1};
 constexpr QLatin1StringView ListArguments[] = {"GROUP"_L1};
 
-constexpr OptionId ByGroup[] = {OptionId::Group};
-constexpr OptionId ByTolerance[] = {OptionId::Tolerance};
+constexpr QLatin1StringView ByGroup[] = {"--group"_L1};
+constexpr QLatin1StringView ByTolerance[] = {"--tolerance"_L1};
 
 constexpr HelpLine ConversionHelp[] = {{false, texts::helpConversion}};
 constexpr HelpLine AllUnitsHelp[] = {{false, texts::helpAllUnits}};
@@ -71,10 +71,36 @@ const Command Commands[] = {
     {"--version"_L1, {}, {}, 0, {}, Needs::Nothing, runVersion, VersionHelp, {}},
 };
 
+// The ways an option's value is taken: a text as given, into member.
+template<std::optional<QString> Invocation::*member>
+bool takeText(const paths::OutsideName& value, Invocation& invocation)
+{
+    invocation.*member = value.text;
+    return true;
+}
+
+// A path, which must name its file exactly: the first that does not is kept, and the run refuses it rather
+// than read the other file that a path made from it would name.
+template<std::optional<QString> Invocation::*member>
+bool takePath(const paths::OutsideName& value, Invocation& invocation)
+{
+    if (!value.exact && !invocation.inexactPath)
+        invocation.inexactPath = value.text;
+    return takeText<member>(value, invocation);
+}
+
+bool takeTolerance(const paths::OutsideName& value, Invocation& invocation)
+{
+    const std::optional<double> tolerance = readTolerance(value.text);
+    if (tolerance)
+        invocation.tolerance = *tolerance;
+    return tolerance.has_value();
+}
+
 const Option Options[] = {
-    {OptionId::Data, "--data"_L1, "FILE"_L1, true, texts::helpData},
-    {OptionId::Group, "--group"_L1, "GROUP"_L1, false, texts::helpGroup},
-    {OptionId::Tolerance, "--tolerance"_L1, "X"_L1, false, toleranceHelp},
+    {"--data"_L1, "FILE"_L1, takePath<&Invocation::data>, true, texts::helpData},
+    {"--group"_L1, "GROUP"_L1, takeText<&Invocation::group>, false, texts::helpGroup},
+    {"--tolerance"_L1, "X"_L1, takeTolerance, false, toleranceHelp},
 };
 
 } // namespace
@@ -89,30 +115,11 @@ std::span<const Option> options()
     return Options;
 }
 
-bool takesOption(const Command& command, OptionId id)
+bool takesOption(const Command& command, const Option& option)
 {
-    // Every command that looks at the data file may be given another one.
-    if (id == OptionId::Data)
+    if (option.everyReader)
         return command.needs != Needs::Nothing;
-    return std::find(command.options.begin(), command.options.end(), id) != command.options.end();
-}
-
-const std::optional<QString>& Invocation::option(OptionId id) const
-{
-    switch (id) {
-    case OptionId::Data:
-        return data;
-    case OptionId::Group:
-        return group;
-    case OptionId::Tolerance:
-        break;
-    }
-    return tolerance;
-}
-
-std::optional<QString>& Invocation::option(OptionId id)
-{
-    return const_cast<std::optional<QString>&>(std::as_const(*this).option(id));
+    return std::find(command.options.begin(), command.options.end(), option.name) != command.options.end();
 }
 
 } // namespace pelvarin::cli

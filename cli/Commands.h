@@ -3,9 +3,11 @@
 #include "CommandOutput.h"
 
 #include "core/files/DataFileLocation.h"
+#include "core/files/Paths.h"
 #include "core/format/CommonFunction.h"
 #include "core/format/TextFile.h"
 #include "core/model/GroupTable.h"
+#include "core/uses/ConsistencyCheck.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,18 +21,6 @@
 // new command is one row and its run function.
 namespace pelvarin::cli {
 
-// The options that carry a value. --data FILE is taken by every command that reads the data file.
-enum class OptionId { Data, Group, Tolerance };
-
-struct Option
-{
-    OptionId id;
-    QLatin1StringView name;  // "--group"
-    QLatin1StringView value; // the value's name in the usage: "GROUP"
-    bool isPath;             // the value names a file, and must name it exactly
-    QString (*help)();
-};
-
 // The command line, parsed: which mode it named, its other arguments and the options' values.
 struct Invocation
 {
@@ -38,12 +28,25 @@ struct Invocation
     QString modeValue;      // the value of a mode that takes one (--search TEXT)
     std::optional<QString> data;
     std::optional<QString> group;
-    std::optional<QString> tolerance;
+    double tolerance = DefaultCheckTolerance;
     // The first path among the options' values that names no file exactly, as it is shown.
     std::optional<QString> inexactPath;
+};
 
-    const std::optional<QString>& option(OptionId id) const;
-    std::optional<QString>& option(OptionId id);
+// One option with a value, as one row: its name, its value's name in the usage, how the value is read and
+// checked and where in the Invocation it goes (take), which commands take it, and its help. The parser, the
+// check that the chosen command takes every option given, and the usage are made from the rows, so a new
+// option is one row, the member its value goes to, and its name in the rows of the commands that take it.
+struct Option
+{
+    QLatin1StringView name;  // "--group"
+    QLatin1StringView value; // the value's name in the usage: "GROUP"
+    // Puts value where it belongs in invocation; false when the value is not one the option takes, which the
+    // usage answers (unless the command needs nothing, as --help).
+    bool (*take)(const paths::OutsideName& value, Invocation& invocation);
+    // Taken by every command that looks at the data file (--data FILE), not only by those that name it.
+    bool everyReader;
+    QString (*help)();
 };
 
 // The data file, read once for the commands that need the table. The file stays open, so that a command can
@@ -61,7 +64,6 @@ struct CommandContext
     const Invocation& invocation;
     const DataFileLocation& location; // the data file this run uses, and the rule that chose it
     LoadedData* data;                 // the loaded table; null for a command that needs none
-    double tolerance;                 // --tolerance X, or the default
 };
 
 // What must be in place before a command runs.
@@ -85,7 +87,7 @@ struct Command
     QLatin1StringView modeValue;                  // the value the mode takes right after it ("TEXT"); empty for none
     std::span<const QLatin1StringView> arguments; // the names of the arguments after the mode, in order
     int optionalArguments;                        // how many of the last arguments may be left out
-    std::span<const OptionId> options;            // the options it takes besides --data
+    std::span<const QLatin1StringView> options;   // the names of the options it takes besides every reader's
     Needs needs;
     void (*run)(const CommandContext& context, CommandOutput& output);
     std::span<const HelpLine> help;
@@ -97,6 +99,6 @@ std::span<const Command> commands();
 // Every option with a value, in the order the usage lists them.
 std::span<const Option> options();
 
-bool takesOption(const Command& command, OptionId id);
+bool takesOption(const Command& command, const Option& option);
 
 } // namespace pelvarin::cli

@@ -2,11 +2,7 @@
 
 #include "Commands.h"
 
-#include "commands/Check.h"
-
-#include "core/Texts.h"
-#include "core/model/ValueText.h"
-#include "core/uses/ConsistencyCheck.h"
+#include "cli/ConverterTexts.h"
 
 #include <QDir>
 
@@ -20,14 +16,15 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 // A value such as -2.5, -1e3, -3万 or -1e309 is an argument, never an option, which general option parsers
-// get wrong; options are read by hand. An argument that is a value by the value rule, after the folding VALUE
-// gets, is one; so is one where a minus is followed by a digit or a full stop, whether or not the rest is a
-// value, so that a value that does not convert gets the value's message, not the usage.
-bool startsAValue(const QString& arg)
+// get wrong; options are read by hand. An option is "--" and a name, or a single "-" and an ASCII letter;
+// every other argument that starts with one "-" is a value, whether or not it converts (-万, -.x, -1e309), so
+// that it gets the value's message, not the usage.
+bool isOptionLike(const QString& arg)
 {
-    const QString folded = foldFullWidthNumber(arg);
-    return isValueText(folded) ||
-           (folded.size() > 1 && folded[0] == u'-' && ((folded[1] >= u'0' && folded[1] <= u'9') || folded[1] == u'.'));
+    if (arg.startsWith("--"_L1))
+        return true;
+    const auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    return arg.size() > 1 && arg[0] == u'-' && isAsciiLetter(arg[1]);
 }
 
 // The parsed command line and the commands it named (each once, in the table's order).
@@ -35,6 +32,9 @@ struct Parsed
 {
     Invocation invocation;
     std::vector<const Command*> named;
+    std::vector<const Option*> given; // the options given, each once
+    bool valueRefused = false;        // an option's value is not one it takes
+    QString unknownOption;            // the first argument of an option's form that names none
 };
 
 const Option* optionNamed(const QString& arg)
@@ -60,7 +60,7 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
     const qsizetype count = qsizetype(args.size());
     for (qsizetype i = 0; i < count; ++i) {
         const QString& arg = args[std::size_t(i)].text;
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg.startsWith(u'-') && !startsAValue(arg);
+        const bool isOption = !optionsEnded && isOptionLike(arg);
         if (!isOption) {
             parsed.invocation.positional << arg;
         } else if (arg == "--"_L1) {
@@ -68,10 +68,10 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
         } else if (const Option* option = optionNamed(arg)) {
             if (i + 1 >= count)
                 return std::nullopt;
-            const paths::OutsideName& value = args[std::size_t(++i)];
-            parsed.invocation.option(option->id) = value.text;
-            if (option->isPath && !value.exact && !parsed.invocation.inexactPath)
-                parsed.invocation.inexactPath = value.text;
+            if (!option->take(args[std::size_t(++i)], parsed.invocation))
+                parsed.valueRefused = true;
+            if (std::find(parsed.given.begin(), parsed.given.end(), option) == parsed.given.end())
+                parsed.given.push_back(option);
         } else if (const Command* command = commandNamed(arg)) {
             if (!command->modeValue.isEmpty()) {
                 if (i + 1 >= count)
@@ -81,7 +81,8 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
             if (std::find(parsed.named.begin(), parsed.named.end(), command) == parsed.named.end())
                 parsed.named.push_back(command);
         } else {
-            return std::nullopt;
+            parsed.unknownOption = arg;
+            return parsed;
         }
     }
     return parsed;
@@ -107,12 +108,11 @@ const Command* chosenCommand(const Parsed& parsed)
             return nullptr;
         chosen = &commands().front();
     }
-    const Invocation& invocation = parsed.invocation;
-    for (const Option& option : options())
-        if (invocation.option(option.id) && !takesOption(*chosen, option.id))
+    for (const Option* option : parsed.given)
+        if (!takesOption(*chosen, *option))
             return nullptr;
     const qsizetype most = qsizetype(chosen->arguments.size());
-    const qsizetype given = invocation.positional.size();
+    const qsizetype given = parsed.invocation.positional.size();
     if (given > most || given < most - chosen->optionalArguments)
         return nullptr;
     return chosen;
@@ -169,8 +169,8 @@ bool ownOption(const Option& option, const Command& command)
 {
     int takers = 0;
     for (const Command& c : commands())
-        takers += int(takesOption(c, option.id));
-    return takers == 1 && takesOption(command, option.id);
+        takers += int(takesOption(c, option));
+    return takers == 1 && takesOption(command, option);
 }
 
 // The mode with its value; with its arguments too where asked, the ones that may be left out in brackets
@@ -198,7 +198,7 @@ QString synopsis(const Command& command)
 {
     QStringList words{u"pelvarin-convert"_s};
     for (const Option& option : options())
-        if (takesOption(command, option.id) && !ownOption(option, command))
+        if (takesOption(command, option) && !ownOption(option, command))
             words << u'[' + optionTerm(option) + u']';
     words << commandTerm(command, Arguments::Synopsis);
     for (const Option& option : options())
@@ -270,18 +270,21 @@ CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, con
     CommandOutput output;
     output.target = target;
     const std::optional<Parsed> parsed = parseArguments(args);
+    if (parsed && !parsed->unknownOption.isEmpty()) {
+        output.error(texts::unknownOption(parsed->unknownOption));
+        output.err += usageText();
+        output.exitCode = ExitUsage;
+        return output;
+    }
     const Command* command = parsed ? chosenCommand(*parsed) : nullptr;
-    std::optional<double> tolerance = DefaultCheckTolerance;
-    if (command && parsed->invocation.tolerance)
-        tolerance = readTolerance(*parsed->invocation.tolerance);
-    if (!command || (command->needs != Needs::Nothing && !tolerance)) {
+    if (!command || (command->needs != Needs::Nothing && parsed->valueRefused)) {
         output.err = usageText();
         output.exitCode = ExitUsage;
         return output;
     }
     const Invocation& invocation = parsed->invocation;
     if (command->needs == Needs::Nothing) {
-        command->run({invocation, defaultLocation, nullptr, *tolerance}, output);
+        command->run({invocation, defaultLocation, nullptr}, output);
         return output;
     }
 
@@ -303,14 +306,14 @@ CommandOutput runConvertCommand(const std::vector<paths::OutsideName>& args, con
         return output;
     }
     if (command->needs == Needs::Location) {
-        command->run({invocation, location, nullptr, *tolerance}, output);
+        command->run({invocation, location, nullptr}, output);
         return output;
     }
 
     LoadedData data;
     if (!loadTable(location.path, data, output))
         return output;
-    command->run({invocation, location, &data, *tolerance}, output);
+    command->run({invocation, location, &data}, output);
     return output;
 }
 

@@ -1,7 +1,7 @@
 #include "cli/ConsoleText.h"
 #include "cli/ConvertCommand.h"
+#include "cli/ConverterTexts.h"
 #include "cli/StandardStreams.h"
-#include "core/Texts.h"
 #include "core/files/DataFileLocation.h"
 #include "core/files/Paths.h"
 #include "core/files/SystemReason.h"

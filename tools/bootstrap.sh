@@ -21,8 +21,8 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev python3
-    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
     fonts-ipafont-gothic xvfb xauth imagemagick hyperfine
     dpkg-dev file lintian desktop-file-utils appstream xdotool openbox x11-utils
 )

@@ -984,6 +984,22 @@ VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3�
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 のアイコン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不明なオプションです: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換前の数値が大きすぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換前の数値が小さすぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>シンボリックリンクの階層が多すぎます</source>
         <translation type="unfinished"></translation>
     </message>

@@ -12,7 +12,7 @@ namespace pelvarin::cli {
 void runCheck(const CommandContext& context, CommandOutput& output)
 {
     const GroupTable& table = context.data->table;
-    const std::vector<ConsistencyFinding> found = checkConsistency(table, context.tolerance);
+    const std::vector<ConsistencyFinding> found = checkConsistency(table, context.invocation.tolerance);
     for (const ConsistencyFinding& finding : found)
         output.fields(finding.fields(table));
     if (!found.empty())

@@ -24,6 +24,12 @@ std::optional<QString> resultLine(const GroupTable& table, int g, int s, int t, 
     case ConvertResult::BadIndex: // the indices come from the table itself
         fail(output, texts::valueNotNumeric());
         return std::nullopt;
+    case ConvertResult::TooSmall:
+        fail(output, texts::valueTooSmall());
+        return std::nullopt;
+    case ConvertResult::TooLarge:
+        fail(output, texts::valueTooLarge());
+        return std::nullopt;
     case ConvertResult::OutOfRange:
         fail(output, texts::resultOutOfRange());
         return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 
-#include "core/Texts.h"
+#include "cli/ConverterTexts.h"
 
 namespace pelvarin::cli {
 

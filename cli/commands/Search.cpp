@@ -2,7 +2,7 @@
 
 #include "cli/Commands.h"
 
-#include "core/Texts.h"
+#include "cli/ConverterTexts.h"
 #include "core/uses/UnitSearch.h"
 
 namespace pelvarin::cli {
@@ -16,7 +16,11 @@ void runSearch(const CommandContext& context, CommandOutput& output)
         return fail(output, texts::noUnitMatches(text));
     for (const UnitMatch& match : found) {
         const clsUnitGroup& group = table.UnitGroup(match.group);
-        output.fields({group.GroupName, group.Get_UnitName(match.unit)});
+        // The alias it was found through comes last, so that the second field is still a name FROM takes.
+        QStringList fields{group.GroupName, group.Get_UnitName(match.unit)};
+        if (!match.alias.isEmpty())
+            fields << match.alias;
+        output.fields(fields);
     }
 }
 

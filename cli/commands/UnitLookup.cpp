@@ -2,8 +2,9 @@
 
 #include "cli/CommandOutput.h"
 
-#include "core/Texts.h"
+#include "cli/ConverterTexts.h"
 #include "core/model/GroupTable.h"
+#include "core/uses/UnitReadings.h"
 
 namespace pelvarin::cli {
 
@@ -14,7 +15,7 @@ std::optional<std::vector<int>> unitsIn(const clsUnitGroup& group, const QString
 {
     std::vector<int> found;
     for (const QString& unit : units) {
-        const int i = group.unitNamed(unit);
+        const int i = unitCalled(group, unit);
         if (i == 0)
             return std::nullopt;
         found.push_back(i);
@@ -34,7 +35,7 @@ std::optional<UnitsInGroup> groupHolding(const GroupTable& table, const std::opt
             return std::nullopt;
         }
         for (const QString& unit : units) {
-            if (table.UnitGroup(g).unitNamed(unit) == 0) {
+            if (unitCalled(table.UnitGroup(g), unit) == 0) {
                 fail(output, texts::groupLacksUnit(*groupName, unit));
                 return std::nullopt;
             }

@@ -22,8 +22,9 @@ struct UnitsInGroup
     std::vector<int> units; // in the order the names were given
 };
 
-// The group that holds every one of units: the one named groupName (--group), or else the first in file
-// order that holds them all. When there is none, says why on output with the usage exit code.
+// The group that holds every one of units, each by its name or an alias (unitCalled, UnitReadings.h), names
+// and groupName in the width the input method gave them (ｍ is m): the one named groupName (--group), or else
+// the first in file order that holds them all. When there is none, says why on output with the usage exit code.
 std::optional<UnitsInGroup> groupHolding(const GroupTable& table, const std::optional<QString>& groupName,
                                          const QStringList& units, CommandOutput& output);
 

@@ -1,5 +1,7 @@
 #include "core/model/GroupTable.h"
 
+#include "core/model/NumberText.h"
+
 namespace pelvarin {
 
 clsUnitGroup& GroupTable::UnitGroup(int k)
@@ -14,6 +16,11 @@ int GroupTable::groupNamed(const QString& name) const
 {
     for (int k = 1; k <= UnitGroupNumber(); ++k) {
         if (UnitGroup(k).GroupName == name)
+            return k;
+    }
+    const QString folded = foldFullWidthForms(name);
+    for (int k = 1; k <= UnitGroupNumber(); ++k) {
+        if (foldFullWidthForms(UnitGroup(k).GroupName) == folded)
             return k;
     }
     return 0;

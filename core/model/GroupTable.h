@@ -23,7 +23,8 @@ public:
     // Slot k, 1 <= k <= UnitGroupNumber(). A slot that held no object reads as a fresh group.
     clsUnitGroup& UnitGroup(int k);
     const clsUnitGroup& UnitGroup(int k) const;
-    // The number of the first group called name (names may repeat: the first is the one meant), or 0.
+    // The number of the first group called name (names may repeat: the first is the one meant); failing
+    // that, of the first whose name is name once full-width forms are folded (foldFullWidthForms); or 0.
     int groupNamed(const QString& name) const;
 
     // Sizes the table to n slots, every slot a fresh group (the loader fills them).

@@ -29,6 +29,20 @@ QString trimmedBlanks(const QString& text)
     return trimBlanks(text).toString();
 }
 
+QString foldFullWidthForms(QStringView text)
+{
+    constexpr char16_t FullWidthFirst = 0xFF01; // ！
+    constexpr char16_t FullWidthLast = 0xFF5E;  // ～
+    constexpr char16_t FullWidthToAscii = 0xFF01 - 0x21;
+    QString folded = text.toString();
+    for (QChar& c : folded) {
+        const char16_t code = c.unicode();
+        if (code >= FullWidthFirst && code <= FullWidthLast)
+            c = QChar(char16_t(code - FullWidthToAscii));
+    }
+    return folded;
+}
+
 qsizetype characterCount(QStringView text)
 {
     qsizetype count = 0;
@@ -79,17 +93,10 @@ qsizetype numericGrammarMantissaEnd(const char* in, qsizetype size)
     return i == size ? mantissaEnd : -1;
 }
 
-// The decimal exponent of the first significant digit d1 (value = 0.d1d2... x 10^e) and the significant
-// digits without trailing zeros. Only needed when from_chars finds the magnitude out of range.
-struct Magnitude
+DecimalNumber decimalOf(const char* text, qsizetype mantissaEnd, qsizetype size)
 {
-    long long decimalExponent = 0;
-    std::string significant;
-};
-
-Magnitude magnitudeOf(const char* text, qsizetype mantissaEnd, qsizetype size)
-{
-    Magnitude m;
+    DecimalNumber m;
+    m.negative = size > 0 && text[0] == '-';
     long long intDigits = 0;
     long long leadingFractionZeros = 0;
     bool seenPoint = false;
@@ -122,22 +129,74 @@ Magnitude magnitudeOf(const char* text, qsizetype mantissaEnd, qsizetype size)
     }
     if (negativeExponent)
         exponent = -exponent;
-    m.decimalExponent = (intDigits > 0 ? intDigits : -leadingFractionZeros) + exponent;
+    m.exponent = m.significant.empty() ? 0 : (intDigits > 0 ? intDigits : -leadingFractionZeros) + exponent;
     return m;
 }
 
-// The number text of the largest double, 1.79769313486232E+308: as digits and decimal exponent.
+// The ends of a double's range as their number texts, 4.94065645841247E-324 and 1.79769313486232E+308: as
+// significant digits and the exponent of 0.d1d2...
+constexpr char SmallestSignificant[] = "494065645841247";
+constexpr long long SmallestDecimalExponent = -323;
 constexpr char LargestSignificant[] = "179769313486232";
 constexpr long long LargestDecimalExponent = 309;
 
-bool atMostLargestText(const Magnitude& m)
+// Compares magnitudes of the same exponent; digits without trailing zeros compare as strings.
+int compareSignificant(const std::string& a, const char* b)
 {
-    if (m.decimalExponent != LargestDecimalExponent)
-        return m.decimalExponent < LargestDecimalExponent;
-    return m.significant <= std::string(LargestSignificant);
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+std::optional<DecimalNumber> decimalOfLatin1(const char* first, const char* last)
+{
+    while (first < last && *first == ' ')
+        ++first;
+    while (last > first && last[-1] == ' ')
+        --last;
+    const qsizetype size = last - first;
+    const qsizetype mantissaEnd = numericGrammarMantissaEnd(first, size);
+    if (mantissaEnd < 0)
+        return std::nullopt;
+    return decimalOf(first, mantissaEnd, size);
+}
+
+// Numeric text is ASCII: a text with any other character is none, and narrowing the rest loses nothing.
+// Short texts, the usual ones, stay off the heap.
+bool narrowTrimmed(QStringView text, QVarLengthArray<char, 64>& ascii)
+{
+    const QStringView trimmed = trimBlanks(text);
+    ascii.resize(trimmed.size());
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const char16_t c = trimmed.utf16()[i];
+        if (c >= 0x80)
+            return false;
+        ascii[i] = char(c);
+    }
+    return true;
 }
 
 } // namespace
+
+DoubleRange doubleRangeOf(const DecimalNumber& number)
+{
+    if (number.isZero())
+        return DoubleRange::Zero;
+    if (number.exponent < SmallestDecimalExponent ||
+        (number.exponent == SmallestDecimalExponent && compareSignificant(number.significant, SmallestSignificant) < 0))
+        return DoubleRange::BelowSmallest;
+    if (number.exponent > LargestDecimalExponent ||
+        (number.exponent == LargestDecimalExponent && compareSignificant(number.significant, LargestSignificant) > 0))
+        return DoubleRange::AboveLargest;
+    return DoubleRange::Within;
+}
+
+std::optional<DecimalNumber> readDecimalNumber(QStringView text)
+{
+    QVarLengthArray<char, 64> ascii;
+    if (!narrowTrimmed(text, ascii))
+        return std::nullopt;
+    return decimalOfLatin1(ascii.constData(), ascii.constData() + ascii.size());
+}
 
 std::optional<double> readNumericText(QLatin1StringView text)
 {
@@ -167,11 +226,11 @@ std::optional<double> readNumericText(QLatin1StringView text)
     const qsizetype mantissaEnd = numericGrammarMantissaEnd(first, size);
     if (mantissaEnd < 0)
         return std::nullopt;
-    const bool negative = *first == '-';
-    const Magnitude m = magnitudeOf(first, mantissaEnd, size);
-    if (m.decimalExponent <= 0)
+    const DecimalNumber m = decimalOf(first, mantissaEnd, size);
+    const bool negative = m.negative;
+    if (m.exponent <= 0)
         return negative ? -0.0 : 0.0; // below the smallest subnormal: rounds to 0
-    if (!atMostLargestText(m))
+    if (doubleRangeOf(m) == DoubleRange::AboveLargest)
         return std::nullopt;
     const double largest = std::numeric_limits<double>::max();
     return negative ? -largest : largest;
@@ -179,16 +238,9 @@ std::optional<double> readNumericText(QLatin1StringView text)
 
 std::optional<double> readNumericText(QStringView text)
 {
-    const QStringView trimmed = trimBlanks(text);
-    // Numeric text is ASCII: a text with any other character is none, and narrowing the rest loses nothing.
-    // Short texts, the usual ones, stay off the heap.
-    QVarLengthArray<char, 64> ascii(trimmed.size());
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const char16_t c = trimmed.utf16()[i];
-        if (c >= 0x80)
-            return std::nullopt;
-        ascii[i] = char(c);
-    }
+    QVarLengthArray<char, 64> ascii;
+    if (!narrowTrimmed(text, ascii))
+        return std::nullopt;
     return readNumericText(QLatin1StringView(ascii.constData(), ascii.size()));
 }
 
@@ -201,7 +253,7 @@ char* writeNumberText(double value, char* out)
         return literal("NaN"); // not numeric text: such a value is never stored
     if (std::isinf(value))
         return literal(value < 0 ? "-Infinity" : "Infinity");
-    char* const end = std::to_chars(out, out + NumberTextRoom, value, std::chars_format::general, 15).ptr;
+    char* const end = std::to_chars(out, out + NumberTextRoom, value, std::chars_format::general, NumberTextDigits).ptr;
     // to_chars writes 1e-05 or 1e+100; the number text has an upper-case E, and the sign and at least two
     // digits after it are already there, so an exponent's e is fourth or fifth from the end.
     for (char* e : {end - 4, end - 5}) {

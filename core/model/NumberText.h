@@ -5,12 +5,18 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace pelvarin {
 
 // Removes leading and trailing ASCII spaces (U+0020) only; tabs and full-width spaces stay.
 QStringView trimBlanks(QStringView text);
 QString trimmedBlanks(const QString& text);
+
+// The full-width forms of the ASCII characters (U+FF01 to U+FF5E: ｍ, ２, ／, （) as those characters; every
+// other character stays. A name the input method gave (ｋｍ, 年（３６５日）) so compares with the name a
+// file holds.
+QString foldFullWidthForms(QStringView text);
 
 // Number of Unicode characters (code points): a kanji, a kana or a surrogate pair counts 1.
 qsizetype characterCount(QStringView text);
@@ -27,6 +33,37 @@ inline bool isNumericText(QStringView text)
 {
     return readNumericText(text).has_value();
 }
+
+// Numeric text as the decimal number it writes, digit for digit: the value is
+// (negative ? -1 : 1) x 0.d1d2d3... x 10^exponent, d1d2d3... being significant (no leading or trailing zeros;
+// empty for 0). An exponent written beyond a billion either way saturates there: far beyond any double, it
+// still compares as beyond one.
+struct DecimalNumber
+{
+    bool negative = false;
+    std::string significant;
+    long long exponent = 0;
+    bool isZero() const { return significant.empty(); }
+};
+// The decimal number of numeric text (blanks trimmed), or nothing when the text is not numeric text by its
+// grammar. Unlike readNumericText it keeps every digit and knows no range: 1e-999999 and 1e999999 read.
+std::optional<DecimalNumber> readDecimalNumber(QStringView text);
+
+// Where a decimal number's magnitude lies against a double's range, whose ends are taken as their number
+// texts, 4.94065645841247E-324 and 1.79769313486232E+308 (as numeric text itself reads the largest). Decided
+// from the exponent, and from the digits only at the exponent of an end; so a hostile 1e-999999999 is placed
+// at once, before any digit of it becomes a number. The one place that knows where a number leaves a double's
+// range: numeric text's own reading, the value rule's too-small and too-large refusals and an answer's range.
+enum class DoubleRange {
+    Zero,
+    BelowSmallest, // not 0, but below the smallest positive double
+    Within,
+    AboveLargest
+};
+DoubleRange doubleRangeOf(const DecimalNumber& number);
+
+// The significant digits of a number text.
+inline constexpr int NumberTextDigits = 15;
 
 // Number text: 15 significant digits, trailing zeros removed, '.' as the decimal point, exponent
 // form (upper-case E, sign, at least two digits) where %.15G switches to it. Zero is "0", never "-0".

@@ -1,6 +1,7 @@
 #include "core/model/clsUnitGroup.h"
 
 #include "core/Texts.h"
+#include "core/model/FactorReading.h"
 #include "core/model/NumberText.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void clsUnitGroup::Redim_UnitNameAndUnitConvVal(int Index)
     UnitNumber = n;
     m_unitName.assign(std::size_t(n), QString());
     m_unitConvVal.assign(std::size_t(n) * std::size_t(n), 0.0);
+    m_readings.reset();
 }
 
 std::size_t clsUnitGroup::cell(int i, int j) const
@@ -61,6 +63,8 @@ void clsUnitGroup::Input_UnitName(int Index, const QString& Name)
 void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, double Value)
 {
     m_unitConvVal[cell(Index1, Index2)] = Value;
+    if (m_readings)
+        m_readings.reset();
 }
 
 void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, const QString& Value)
@@ -74,6 +78,11 @@ int clsUnitGroup::unitNamed(const QString& name) const
         if (Get_UnitName(i) == name)
             return i;
     }
+    const QString folded = foldFullWidthForms(name);
+    for (int i = 1; i <= UnitNumber; ++i) {
+        if (foldFullWidthForms(Get_UnitName(i)) == folded)
+            return i;
+    }
     return 0;
 }
 
@@ -85,6 +94,13 @@ QString clsUnitGroup::Get_UnitName(int Index) const
 double clsUnitGroup::Get_UnitConvVal(int Index1, int Index2) const
 {
     return m_unitConvVal[cell(Index1, Index2)];
+}
+
+ExactNumber clsUnitGroup::factorReading(int Index1, int Index2) const
+{
+    if (!m_readings)
+        m_readings = std::make_shared<FactorReadings>(UnitNumber);
+    return m_readings->reading(*this, Index1, Index2);
 }
 
 bool clsUnitGroup::CanUnitAdd(double ConvVal, int ExistUnit) const

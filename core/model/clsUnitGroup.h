@@ -6,12 +6,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pelvarin {
 
 // The data file's lines, read by the format layer (core/text/LineReader.h); the model only names it.
 class LineReader;
+// The exact number a factor stands for (core/model/FactorReading.h).
+class ExactNumber;
+class FactorReadings;
 
 // What reading one group from a data file gave.
 enum class GroupReadResult {
@@ -76,9 +80,15 @@ public:
     void Input_UnitConvVal(int Index1, int Index2, const QString& Value);
 
     QString Get_UnitName(int Index) const;
-    // The number of the first unit called name (names may repeat: the first is the one meant), or 0.
+    // The number of the first unit called name (names may repeat: the first is the one meant); failing
+    // that, of the first whose name is name once full-width forms are folded (foldFullWidthForms); or 0.
     int unitNamed(const QString& name) const;
     double Get_UnitConvVal(int Index1, int Index2) const;
+    // The exact number factor (Index1, Index2) stands for, by the reading rule of FactorReading.h: what a
+    // conversion multiplies by. Computed when first asked for and kept until a factor of the group changes,
+    // so that a load does no more work than reading the doubles; the double stays what the file, the factor
+    // boxes and the check see.
+    ExactNumber factorReading(int Index1, int Index2) const;
 
     // Appends unit NewUnitName (stored as passed, not trimmed); one new unit is ConvVal units
     // ExistUnit. Derives the new row from row ExistUnit and the new column as its reciprocals.
@@ -120,6 +130,9 @@ private:
 
     std::vector<QString> m_unitName;   // index k-1 holds UnitName(k)
     std::vector<double> m_unitConvVal; // row-major, UnitNumber x UnitNumber
+    // The readings of the factors as computed so far; dropped by every change to a factor or to the size.
+    // Copies of a group share it until either changes, which is right: until then their factors agree.
+    mutable std::shared_ptr<FactorReadings> m_readings;
 };
 
 } // namespace pelvarin

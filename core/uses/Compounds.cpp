@@ -1,5 +1,6 @@
 #include "core/uses/Compounds.h"
 
+#include "core/model/ExactNumber.h"
 #include "core/model/NumberText.h"
 
 #include <QStringList>
@@ -29,7 +30,7 @@ constexpr QChar ChainSeparator = u'・';
 
 // From 10^15 on, a number text is in exponent form: a whole number below it is written in plain digits,
 // and an integer type holds it exactly.
-constexpr double PlainDigitsLimit = 1e15;
+constexpr qint64 PlainDigitsLimit = 1'000'000'000'000'000;
 
 // The chain as the group holds it: each unit's number and the whole-number ratio of each unit to the
 // next.
@@ -72,51 +73,57 @@ bool isLatinName(const QString& name)
 
 // inLast, a quantity in the chain's last unit, split over the chain's units and written; nothing when it
 // has fewer than two parts that are not 0.
-std::optional<QString> writeCompound(const HeldChain& chain, double inLast)
+std::optional<QString> writeCompound(const HeldChain& chain, const ExactNumber& inLast)
 {
-    if (!std::isfinite(inLast) || inLast == 0)
+    if (inLast.isZero())
         return std::nullopt;
-    // The split works on the digits of the number text itself, so each part is exact: the rounding to
-    // 15 digits happens once, here, and carries where it reaches a whole larger unit.
-    const QString rounded = numberText(inLast);
-    if (rounded.contains(u'E'))
+    const ExactNumber magnitude = inLast.magnitude();
+    if (magnitude >= ExactNumber(PlainDigitsLimit))
         return std::nullopt;
-    const bool negative = rounded.startsWith(u'-');
-    const QStringView digits = QStringView(rounded).sliced(negative ? 1 : 0);
-    const qsizetype point = digits.indexOf(u'.');
-    qint64 whole = (point < 0 ? digits : digits.first(point)).toLongLong();
-    const QStringView fraction = point < 0 ? QStringView() : digits.sliced(point + 1);
-
+    // The whole parts come from the exact quantity; only the last part is rounded, to 15 digits, and where
+    // that rounding reaches a whole unit it carries into the larger units (0.99999999999999999 ft is 1 ft).
+    const ExactNumber::Integer whole = magnitude.floor();
+    const ExactNumber fraction = magnitude - ExactNumber(whole);
+    qint64 rest = whole.convert_to<qint64>();
     const std::size_t count = chain.units.size();
     std::vector<qint64> parts(count);
     for (std::size_t k = count - 1; k > 0; --k) {
-        parts[k] = whole % chain.ratios[k - 1];
-        whole /= chain.ratios[k - 1];
+        parts[k] = rest % chain.ratios[k - 1];
+        rest /= chain.ratios[k - 1];
     }
-    parts[0] = whole;
+    parts[0] = rest;
 
-    QString lastPart = QString::number(parts[count - 1]);
-    if (!fraction.isEmpty())
-        lastPart += u'.' + fraction.toString();
-    lastPart = numberText(readNumericText(lastPart).value_or(0)); // as every number text is written: 1E-05
+    DecimalNumber last = (ExactNumber(parts[count - 1]) + fraction).rounded();
+    if (ExactNumber::fromDecimal(last) == ExactNumber(chain.ratios[count - 2])) {
+        last = DecimalNumber();
+        std::size_t k = count - 2;
+        ++parts[k];
+        for (; k > 0 && parts[k] == chain.ratios[k - 1]; --k) {
+            parts[k] = 0;
+            ++parts[k - 1];
+        }
+    }
+    const QString lastPart = numberText(last);
+    if (lastPart.contains(u'E'))
+        return std::nullopt;
 
     const bool latin = std::all_of(chain.names.begin(), chain.names.end(), isLatinName);
     const QString gap = latin ? QStringLiteral(" ") : QString();
     QStringList written;
     for (std::size_t k = 0; k < count; ++k) {
-        const bool last = k + 1 == count;
-        if (last ? lastPart == u"0" : parts[k] == 0)
+        const bool isLast = k + 1 == count;
+        if (isLast ? last.isZero() : parts[k] == 0)
             continue;
-        written << (last ? lastPart : QString::number(parts[k])) + gap + chain.names[qsizetype(k)];
+        written << (isLast ? lastPart : QString::number(parts[k])) + gap + chain.names[qsizetype(k)];
     }
     if (written.size() < 2)
         return std::nullopt;
-    return (negative ? QStringLiteral("-") : QString()) + written.join(gap);
+    return (inLast.sign() < 0 ? QStringLiteral("-") : QString()) + written.join(gap);
 }
 
 } // namespace
 
-std::vector<Compound> compoundsOf(const clsUnitGroup& group, int s, double value)
+std::vector<Compound> compoundsOf(const clsUnitGroup& group, int s, const ExactNumber& value)
 {
     std::vector<Compound> found;
     if (s < 1 || s > group.UnitNumber)
@@ -125,8 +132,7 @@ std::vector<Compound> compoundsOf(const clsUnitGroup& group, int s, double value
         const std::optional<HeldChain> chain = heldChain(group, known);
         if (!chain)
             continue;
-        const std::optional<QString> text =
-            writeCompound(*chain, value * group.Get_UnitConvVal(s, chain->units.back()));
+        const std::optional<QString> text = writeCompound(*chain, value * group.factorReading(s, chain->units.back()));
         if (!text || std::any_of(found.begin(), found.end(), [&](const Compound& c) { return c.text == *text; }))
             continue;
         found.push_back({chain->names.join(ChainSeparator), *text});

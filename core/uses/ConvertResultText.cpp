@@ -3,8 +3,6 @@
 #include "core/model/NumberText.h"
 #include "core/model/ValueText.h"
 
-#include <cmath>
-
 namespace pelvarin {
 
 namespace {
@@ -37,14 +35,21 @@ ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, co
         return {ConvertResult::BadIndex, {}};
     const clsUnitGroup& group = table.UnitGroup(g);
 
-    const std::optional<double> value = readValueText(v);
-    if (!value)
+    const ExactValue value = readExactValueText(v);
+    switch (value.status) {
+    case ExactValue::Value:
+        break;
+    case ExactValue::NotValue:
         return {ConvertResult::NotNumeric, {}};
-    const double product = *value * group.Get_UnitConvVal(s, t);
-    if (!std::isfinite(product))
+    case ExactValue::TooSmall:
+        return {ConvertResult::TooSmall, {}};
+    case ExactValue::TooLarge:
+        return {ConvertResult::TooLarge, {}};
+    }
+    const std::optional<QString> product = (value.value * group.factorReading(s, t)).roundedNumberText();
+    if (!product)
         return {ConvertResult::OutOfRange, {}};
-
-    return {ConvertResult::Ok, numberText(product)};
+    return {ConvertResult::Ok, *product};
 }
 
 ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v)
@@ -61,10 +66,10 @@ std::vector<Compound> ConvertCompounds(const GroupTable& table, int g, int s, co
 {
     if (!holds(table, g, s, s))
         return {};
-    const std::optional<double> value = readValueText(v);
-    if (!value)
+    const ExactValue value = readExactValueText(v);
+    if (value.status != ExactValue::Value)
         return {};
-    return compoundsOf(table.UnitGroup(g), s, *value);
+    return compoundsOf(table.UnitGroup(g), s, value.value);
 }
 
 QStringList ConvertCompoundLines(const GroupTable& table, int g, int s, const QString& v)

@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace pelvarin {
 
 namespace {
@@ -16,22 +18,30 @@ constexpr char16_t KatakanaIterationMark = 0x30FD;
 constexpr char16_t KatakanaVoicedIterationMark = 0x30FE;
 constexpr char16_t KatakanaToHiragana = 0x60;
 
-bool unitMatches(const QString& foldedName, const QString& wanted)
+// How well a text matches the query, best first.
+enum class Rank { Equal, Start, Within, GroupOnly, None };
+
+Rank rankOf(const QString& folded, const QString& wanted)
 {
-    if (foldedName.contains(wanted))
-        return true;
-    for (const QString& reading : readingsOfFoldedName(foldedName)) {
-        if (reading.contains(wanted))
-            return true;
-    }
-    return false;
+    if (folded == wanted)
+        return Rank::Equal;
+    if (folded.startsWith(wanted))
+        return Rank::Start;
+    if (folded.contains(wanted))
+        return Rank::Within;
+    return Rank::None;
 }
 
-} // namespace
-
-QString searchFold(QStringView text)
+struct RankedMatch
 {
-    QString folded = text.toString().normalized(QString::NormalizationForm_KC).toCaseFolded();
+    Rank rank;
+    UnitMatch match;
+};
+
+// The rest of searchFold, on a text already in its compatibility form.
+QString foldCaseAndKana(const QString& compatible)
+{
+    QString folded = compatible.toCaseFolded();
     for (QChar& c : folded) {
         const char16_t code = c.unicode();
         if ((code >= KatakanaFirst && code <= KatakanaLast) || code == KatakanaIterationMark ||
@@ -41,20 +51,49 @@ QString searchFold(QStringView text)
     return folded;
 }
 
+} // namespace
+
+QString compatibilityForm(QStringView text)
+{
+    return text.toString().normalized(QString::NormalizationForm_KC);
+}
+
+QString searchFold(QStringView text)
+{
+    return foldCaseAndKana(compatibilityForm(text));
+}
+
 std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query)
 {
     std::vector<UnitMatch> found;
     const QString wanted = searchFold(query.trimmed());
     if (wanted.isEmpty())
         return found;
+    std::vector<RankedMatch> ranked;
     for (int g = 1; g <= table.UnitGroupNumber(); ++g) {
         const clsUnitGroup& group = table.UnitGroup(g);
         const bool groupMatches = searchFold(group.GroupName).contains(wanted);
+        const Measures measure = measureOfGroup(group.GroupName);
         for (int u = 1; u <= group.UnitNumber; ++u) {
-            if (groupMatches || unitMatches(searchFold(group.Get_UnitName(u)), wanted))
-                found.push_back({g, u});
+            // One normalisation per unit: the table looks the name up in the form searchFold starts from.
+            const QString name = compatibilityForm(group.Get_UnitName(u));
+            RankedMatch best{rankOf(foldCaseAndKana(name), wanted), {g, u, {}}};
+            for (const SaidForm& form : saidForms(name, measure)) {
+                const Rank rank = rankOf(form.folded, wanted);
+                if (rank < best.rank)
+                    best = {rank, {g, u, form.alias}};
+            }
+            if (best.rank == Rank::None && groupMatches)
+                best.rank = Rank::GroupOnly;
+            if (best.rank != Rank::None)
+                ranked.push_back(std::move(best));
         }
     }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const RankedMatch& a, const RankedMatch& b) { return a.rank < b.rank; });
+    found.reserve(ranked.size());
+    for (RankedMatch& r : ranked)
+        found.push_back(std::move(r.match));
     return found;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/ConvertCommand.h"
+#include "cli/Commands.h"
 #include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
@@ -23,8 +24,13 @@ struct CommandCase
     QStringList args;
     int exitCode;
     QString out;
-    QString err; // "USAGE" stands for the usage text
+    QString err; // "USAGE" at its end stands for the usage text
 };
+
+QString withUsage(const QString& expected)
+{
+    return expected.endsWith(QLatin1String("USAGE")) ? expected.chopped(5) + usageText() : expected;
+}
 
 void PrintTo(const CommandCase& c, std::ostream* os)
 {
@@ -47,8 +53,8 @@ TEST_P(ConvertCommandTest, Output)
     const CommandCase& c = GetParam();
     const CommandOutput output = runConvertCommand(c.args, dataFile());
     EXPECT_EQ(output.exitCode, c.exitCode);
-    EXPECT_EQ(output.out, c.out == QLatin1String("USAGE") ? usageText() : c.out);
-    EXPECT_EQ(output.err, c.err == QLatin1String("USAGE") ? usageText() : c.err);
+    EXPECT_EQ(output.out, withUsage(c.out));
+    EXPECT_EQ(output.err, withUsage(c.err));
     // The converter only reads the data file.
     EXPECT_EQ(readBytes(dataFile()), converterDataFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Pelvarin.dat")}));
@@ -117,13 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-1e309", "m", "km"},
                     2,
                     {},
-                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                    QStringLiteral("変換前の数値が大きすぎます。\n")},
         CommandCase{"a minus and letters after a digit",
                     {"-5x", "m", "km"},
                     2,
                     {},
                     QStringLiteral("変換前の数値には数値を入れてください。\n")},
         CommandCase{"a minus and a full stop", {"-.5", "m", "cm"}, 0, QStringLiteral(" -.5 [m] = -50 [cm]\n"), {}},
+        CommandCase{"a minus and a full stop, not numeric",
+                    {"-.x", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
         CommandCase{"inf after --",
                     {"--", "-inf", "kPa", "Pa"},
                     2,
@@ -133,22 +144,57 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1e306", "kPa", "Pa"},
                     2,
                     {},
-                    QStringLiteral("変換結果が数値の範囲を超えました。\n")}));
+                    QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+        CommandCase{"product below the smallest double",
+                    {"5e-324", "Pa", "kPa"},
+                    2,
+                    {},
+                    QStringLiteral("変換結果が数値の範囲を超えました。\n")},
+        CommandCase{"value below the smallest double",
+                    {"1e-999999999", "Pa", "kPa"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値が小さすぎます。\n")}));
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ConvertCommandTest,
-    ::testing::Values(CommandCase{"nothing", {}, 2, {}, Usage}, CommandCase{"two arguments", {"1", "m"}, 2, {}, Usage},
-                      CommandCase{"four arguments", {"1", "m", "cm", "km"}, 2, {}, Usage},
-                      CommandCase{"unknown option", {"--bogus", "1", "m", "cm"}, 2, {}, Usage},
-                      CommandCase{"unknown short option", {"-x", "1", "m", "cm"}, 2, {}, Usage},
-                      CommandCase{"-inf is no value", {"-inf", "m", "cm"}, 2, {}, Usage},
-                      CommandCase{"--data without a file", {"1", "m", "cm", "--data"}, 2, {}, Usage},
-                      CommandCase{"--group without a name", {"1", "m", "cm", "--group"}, 2, {}, Usage},
-                      CommandCase{"--list with two groups", {"--list", "a", "b"}, 2, {}, Usage},
-                      CommandCase{"--list with --group", {"--list", "--group", "圧力"}, 2, {}, Usage},
-                      CommandCase{"help", {"--help"}, 0, Usage, {}},
-                      CommandCase{"help wins over the count", {"1", "--help"}, 0, Usage, {}},
-                      CommandCase{"version", {"--version"}, 0, QStringLiteral("pelvarin-convert 1.0.0\n"), {}}));
+    ::testing::Values(
+        CommandCase{"nothing", {}, 2, {}, Usage}, CommandCase{"two arguments", {"1", "m"}, 2, {}, Usage},
+        CommandCase{"four arguments", {"1", "m", "cm", "km"}, 2, {}, Usage},
+        // An option's form names the argument before the usage.
+        CommandCase{"unknown option",
+                    {"--bogus", "1", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("不明なオプションです: --bogus\nUSAGE")},
+        CommandCase{
+            "unknown short option", {"-x", "1", "m", "cm"}, 2, {}, QStringLiteral("不明なオプションです: -x\nUSAGE")},
+        CommandCase{
+            "-inf is no value", {"-inf", "m", "cm"}, 2, {}, QStringLiteral("不明なオプションです: -inf\nUSAGE")},
+        CommandCase{"unknown option after --help",
+                    {"--help", "--bogus"},
+                    2,
+                    {},
+                    QStringLiteral("不明なオプションです: --bogus\nUSAGE")},
+        // A single minus and anything but an ASCII letter is a value.
+        CommandCase{"a minus and a full-width letter",
+                    {"-ｍ", "m", "cm"},
+                    2,
+                    {},
+                    QStringLiteral("変換前の数値には数値を入れてください。\n")},
+        CommandCase{"--data without a file", {"1", "m", "cm", "--data"}, 2, {}, Usage},
+        CommandCase{"--group without a name", {"1", "m", "cm", "--group"}, 2, {}, Usage},
+        CommandCase{"--list with two groups", {"--list", "a", "b"}, 2, {}, Usage},
+        CommandCase{"--list with --group", {"--list", "--group", "圧力"}, 2, {}, Usage},
+        CommandCase{"help", {"--help"}, 0, Usage, {}},
+        CommandCase{"an option given twice keeps the last value",
+                    {"--group", "長さ", "--group", "圧力", "2", "kPa", "Pa"},
+                    0,
+                    QStringLiteral(" 2 [kPa] = 2000 [Pa]\n"),
+                    {}},
+        CommandCase{"a refused value does not stop the help", {"--check", "--tolerance", "0", "--help"}, 0, Usage, {}},
+        CommandCase{"help wins over the count", {"1", "--help"}, 0, Usage, {}},
+        CommandCase{"version", {"--version"}, 0, QStringLiteral("pelvarin-convert 1.0.0\n"), {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ConvertCommandTest,
@@ -205,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"--all", "-1e309", "m"},
                                   2,
                                   {},
-                                  QStringLiteral("変換前の数値には数値を入れてください。\n")},
+                                  QStringLiteral("変換前の数値が大きすぎます。\n")},
                       CommandCase{"one product beyond a double prints no line at all",
                                   {"--all", "1e306", "kPa"},
                                   2,
@@ -245,6 +291,71 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"tolerance not numeric", {"--check", "--tolerance", "small"}, 2, {}, Usage},
         CommandCase{"tolerance missing", {"--check", "--tolerance"}, 2, {}, Usage},
         CommandCase{"--check with a positional", {"--check", "1"}, 2, {}, Usage}));
+
+// The usage, as a user reads it. The usage is made from the tables of commands and options, so this copy is
+// what keeps a change to a row from changing it unseen; a deliberate change of the usage updates it here.
+const char16_t ConverterHelp[] = uR"(使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO
+        pelvarin-convert [--data FILE] [--group GROUP] --all VALUE UNIT
+        pelvarin-convert [--data FILE] --search TEXT
+        pelvarin-convert [--data FILE] --check [--tolerance X]
+        pelvarin-convert [--data FILE] --list [GROUP]
+        pelvarin-convert [--data FILE] --where
+        pelvarin-convert --help | --version
+
+VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。
+VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。
+
+  --data FILE     単位データファイル (既定: --where が示すファイル)
+  --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)
+  --all           VALUE を UNIT の単位グループのすべての単位に変換して 1 行ずつ表示し、
+                  続けてグループが持つ単位の組の複合表記 (3尺3寸、5 ft 10.87 in、1時間30分) を
+                  1 行ずつ表示する (既定のグループ: UNIT を含む最初の単位グループ)
+  --search TEXT   TEXT を名前に含む単位 (グループ名に含むときはそのグループの全単位) を
+                  「グループ名<TAB>単位名」で表示する (全角・半角、大文字・小文字、
+                  カタカナ・ひらがなを区別しない。単位は読みでも見つかる: つぼ で 坪)
+  --check         換算値の矛盾 (対角が 1 でない、往復の積が 1 でない、3 単位の積が合わない)
+                  を「グループ<TAB>単位<TAB>単位[<TAB>単位]<TAB>値<TAB>値」で表示する
+  --tolerance X   --check の許容誤差 (正の数値、既定: 1e-12)
+  --list          単位グループごとに、グループ名と単位名をタブで区切って表示する
+  --list GROUP    その単位グループの行をデータファイルにあるとおりに表示する
+  --where         使う単位データファイルのパスと、それを選んだ規則をタブで区切って表示する
+                  (data-option, program-folder, per-user, installed)
+  --              これより後の引数はオプションとして扱わない
+  --help          この説明を表示する
+  --version       バージョンを表示する
+
+例:
+  pelvarin-convert 2 kPa Pa
+  pelvarin-convert --all 1 in
+  pelvarin-convert --search ｋｍ
+  pelvarin-convert --check --tolerance 1e-9
+
+終了コード:
+  0  成功 (変換・一覧・検索ができた、--check で問題がなかった)
+  1  データファイルがない・読めない・不正、出力に書き込めなかった、
+     またはプログラムのフォルダ名を扱えない
+  2  引数の誤り、見つからない単位グループ・単位、数値でない値、範囲を超えた結果、
+     --search で一致する単位がない
+  3  --check で矛盾が見つかった
+)";
+
+TEST(ConverterHelpTest, IsTheUsageAsWritten)
+{
+    const CommandOutput output = runConvertCommand({"--help"}, QStringLiteral("unused.dat"));
+    EXPECT_EQ(output.exitCode, 0);
+    EXPECT_EQ(output.out, QString::fromUtf16(ConverterHelp));
+    EXPECT_TRUE(output.err.isEmpty());
+}
+
+// A command names the options it takes by their rows' names; a name no row has would be an option never taken.
+TEST(CommandTableTest, EveryOptionACommandNamesIsARow)
+{
+    for (const Command& command : commands())
+        for (const QLatin1StringView name : command.options)
+            EXPECT_TRUE(std::any_of(options().begin(), options().end(), [&](const Option& o) {
+                return o.name == name;
+            })) << name.data();
+}
 
 TEST(TerminalSafeTest, ControlCharactersBecomeHexEscapes)
 {
@@ -360,7 +471,7 @@ TEST_F(DataFileErrorTest, ArgumentsAreCheckedBeforeTheFileIsRead)
 {
     const CommandOutput output = runConvertCommand({"--bogus"}, path(QStringLiteral("none.dat")));
     EXPECT_EQ(output.exitCode, ExitUsage);
-    EXPECT_EQ(output.err, usageText());
+    EXPECT_EQ(output.err, QStringLiteral("不明なオプションです: --bogus\n") + usageText());
 }
 
 } // namespace
@@ -469,7 +580,7 @@ TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
         if (c.value.isEmpty()) {
             EXPECT_EQ(output.exitCode, ExitUsage) << c.typed.toStdString();
             EXPECT_EQ(output.out, QString()) << c.typed.toStdString();
-            EXPECT_EQ(output.err, QStringLiteral("変換前の数値には数値を入れてください。\n")) << c.typed.toStdString();
+            EXPECT_EQ(output.err, c.refusal + u'\n') << c.typed.toStdString();
         } else {
             EXPECT_EQ(output.exitCode, ExitOk) << c.typed.toStdString();
             EXPECT_EQ(output.out, u' ' + c.shown + QStringLiteral(" [m] = ") + c.value + QStringLiteral(" [m]\n"));
@@ -478,13 +589,58 @@ TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
     }
 }
 
-TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadings)
+TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadingsAndAliases)
 {
-    writeBytes(dataFile(), test::crlfLines(test::readingDataLines()));
-    for (const test::SearchCase& c : test::readingCases()) {
-        const CommandOutput output = run({QStringLiteral("--search"), c.query});
-        EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
-        EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+    const std::pair<QStringList, std::vector<test::SearchCase>> tables[] = {
+        {test::readingDataLines(), test::readingCases()}, {test::saidNameDataLines(), test::saidNameCases()}};
+    for (const auto& [lines, cases] : tables) {
+        writeBytes(dataFile(), test::crlfLines(lines));
+        for (const test::SearchCase& c : cases) {
+            const CommandOutput output = run({QStringLiteral("--search"), c.query});
+            EXPECT_EQ(output.exitCode, ExitOk) << c.query.toStdString();
+            EXPECT_EQ(output.out, c.found.join(u'\n') + u'\n') << c.query.toStdString();
+        }
+    }
+}
+
+// FROM and TO by an alias or in the width the input method gives: the group named or the first holding both,
+// where the name stands for one unit of it.
+TEST_F(SharedCasesTest, UnitsAreNamedByTheirAliasesAndInFullWidth)
+{
+    QStringList lines = test::saidNameDataLines();
+    lines[0] = QStringLiteral(" 10 ");
+    lines << QString() << QStringLiteral("面積,3,段(反),反,km") << QStringLiteral("1,1,1") << QStringLiteral("1,1,1")
+          << QStringLiteral("1,1,1");
+    writeBytes(dataFile(), test::crlfLines(lines));
+    const struct
+    {
+        QStringList args;
+        QString out;
+        QString err;
+    } cases[] = {
+        {{"1", "ｍ", "ｋｍ"}, QStringLiteral(" 1 [m] = 0.001 [km]\n"), {}},
+        {{"１", "ｋｇ", "ｇ"}, QStringLiteral(" 1 [kg] = 1000 [g]\n"), {}},
+        {{"1", "キロ", "m"}, QStringLiteral(" 1 [km] = 1000 [m]\n"), {}}, // the first group holding both
+        {{"1", "キロ", "g"}, QStringLiteral(" 1 [kg] = 1000 [g]\n"), {}},
+        {{"1", "メートル", "インチ"}, QStringLiteral(" 1 [m] = 39.3700787401575 [in]\n"), {}},
+        {{"1", "反", "坪"}, QStringLiteral(" 1 [段(反)] = 300 [坪]\n"), {}},
+        {{"1", "町歩", "m2"}, QStringLiteral(" 1 [町] = 9917.35537190083 [m2]\n"), {}},
+        {{"1", "平米", "坪"}, QStringLiteral(" 1 [m2] = 0.3025 [坪]\n"), {}},
+        {{"--group", "面積（尺貫法）", "1", "段", "坪"}, QStringLiteral(" 1 [段(反)] = 300 [坪]\n"), {}},
+        {{"--group", "広さ", "1", "町歩", "畳"}, QStringLiteral(" 1 [町] = 1 [畳]\n"), {}}, // every measure's aliases
+        // A unit's own name wins over another's alias.
+        {{"--group", "面積", "1", "反", "km"}, QStringLiteral(" 1 [反] = 1 [km]\n"), {}},
+        // 町 is 町歩 as an area only; readings are no names.
+        {{"--group", "長さ(尺貫法)", "1", "町歩", "尺"},
+         {},
+         QStringLiteral("単位グループ 長さ(尺貫法) に単位 町歩 がありません\n")},
+        {{"1", "めーとる", "km"}, {}, QStringLiteral("単位 めーとる と km を両方含む単位グループがありません\n")},
+    };
+    for (const auto& c : cases) {
+        const CommandOutput output = run(c.args);
+        EXPECT_EQ(output.out, c.out) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(output.err, c.err) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(output.exitCode, c.err.isEmpty() ? ExitOk : ExitUsage) << c.args.join(u' ').toStdString();
     }
 }
 
@@ -501,7 +657,7 @@ TEST_F(SharedCasesTest, AllUnitsEndsWithTheCompounds)
     EXPECT_EQ(output.out, QStringLiteral(" 1.8 [m] = 1.8 [m]\n"
                                          " 1.8 [m] = 70.8661417322835 [in]\n"
                                          " 1.8 [m] = 5.90551181102362 [ft]\n"
-                                         " 1.8 [m] = 1.96850393700788 [yd]\n"
+                                         " 1.8 [m] = 1.96850393700787 [yd]\n"
                                          " 1.8 [m] = 1 yd 2 ft 10.8661417322835 in\n"
                                          " 1.8 [m] = 5 ft 10.8661417322835 in\n"));
     // A value of one part in each chain: the unit lines alone.

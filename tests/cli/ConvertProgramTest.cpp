@@ -159,8 +159,8 @@ TEST_F(ConvertProgramTest, UsageHelpAndVersion)
     ProgramRun result = run({"--bogus"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_TRUE(result.err.startsWith(
-        QStringLiteral("使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n")));
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral(
+        "不明なオプションです: --bogus\n使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n")));
 
     result = run({"1", "m"});
     EXPECT_EQ(result.exitCode, 2);

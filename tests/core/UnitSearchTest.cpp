@@ -43,7 +43,8 @@ void runSearchCases(const QStringList& dataLines, const std::vector<SearchCase>&
         QStringList found;
         for (const UnitMatch& match : searchUnits(table, c.query))
             found << table.UnitGroup(match.group).GroupName + u'\t' +
-                         table.UnitGroup(match.group).Get_UnitName(match.unit);
+                         table.UnitGroup(match.group).Get_UnitName(match.unit) +
+                         (match.alias.isEmpty() ? QString() : u'\t' + match.alias);
         EXPECT_EQ(found, c.found) << '"' << c.query.toStdString() << '"';
     }
 }
@@ -58,13 +59,40 @@ TEST(UnitSearchTest, UnitsAreFoundByTheirReadings)
     runSearchCases(readingDataLines(), readingCases());
 }
 
-TEST(UnitReadingsTest, AreKeyedByTheWholeNameInAnyWidthAndGiveEveryReading)
+TEST(UnitSearchTest, UnitsAreFoundByTheNamesUsersSayBestFirst)
 {
-    EXPECT_EQ(unitReadings(u"坪"), QStringList{QStringLiteral("つぼ")});
-    EXPECT_EQ(unitReadings(u"分"), (QStringList{QStringLiteral("ふん"), QStringLiteral("ぶ")}));
-    EXPECT_EQ(unitReadings(u"年（３６５日）"), QStringList{QStringLiteral("ねん")});
-    EXPECT_EQ(unitReadings(u"坪数"), QStringList());
-    EXPECT_EQ(unitReadings(u"m"), QStringList());
+    runSearchCases(saidNameDataLines(), saidNameCases());
+}
+
+TEST(UnitReadingsTest, AreKeyedByTheWholeNameInAnyWidthAndHoldInTheirGroupsMeasure)
+{
+    const struct
+    {
+        const char16_t* name;
+        const char16_t* group;
+        QStringList readings;
+        QStringList aliases;
+    } cases[] = {
+        {u"坪", u"面積(尺貫法)", {QStringLiteral("つぼ")}, {}},
+        {u"分", u"時間", {QStringLiteral("ふん")}, {}},
+        {u"分", u"角度", {QStringLiteral("ふん")}, {}},
+        {u"分", u"長さ(尺貫法)", {QStringLiteral("ぶ")}, {}},
+        {u"分", u"質量(尺貫法)", {QStringLiteral("ふん"), QStringLiteral("ぶ")}, {}},
+        {u"分", u"広さ", {QStringLiteral("ふん"), QStringLiteral("ぶ")}, {}}, // no measure word: every reading
+        {u"町", u"長さ(尺貫法)", {QStringLiteral("ちょう")}, {}},
+        {u"町", u"面積(尺貫法)", {QStringLiteral("ちょう"), QStringLiteral("ちょうぶ")}, {QStringLiteral("町歩")}},
+        {u"畳", u"面積(尺貫法)", {QStringLiteral("じょう"), QStringLiteral("たたみ")}, {}},
+        {u"年（３６５日）", u"時間", {QStringLiteral("ねん")}, {}},
+        {u"段(反)", u"面積(尺貫法)", {QStringLiteral("たん")}, {QStringLiteral("反"), QStringLiteral("段")}},
+        {u"m", u"長さ", {}, {QStringLiteral("メートル")}},
+        {u"km", u"長さ", {}, {QStringLiteral("キロメートル"), QStringLiteral("キロ")}},
+        {u"m3", u"体積", {}, {QStringLiteral("立方メートル"), QStringLiteral("立米")}},
+        {u"坪数", u"面積", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unitReadings(c.name, c.group), c.readings) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(unitAliases(c.name, c.group), c.aliases) << QString::fromUtf16(c.name).toStdString();
+    }
 }
 
 TEST(UnitSearchTest, AUnitMatchingByNameAndByGroupIsListedOnce)

@@ -23,7 +23,10 @@ TEST(ValueTextTest, SharedCases)
         const ConvertResult converted = ConvertNumberText(table, 1, 1, 1, folded);
         if (c.value.isEmpty()) {
             EXPECT_FALSE(value.has_value()) << c.typed.toStdString();
-            EXPECT_EQ(converted.status, ConvertResult::NotNumeric) << c.typed.toStdString();
+            const ConvertResult::Status refusal = c.refusal == TooLarge   ? ConvertResult::TooLarge
+                                                  : c.refusal == TooSmall ? ConvertResult::TooSmall
+                                                                          : ConvertResult::NotNumeric;
+            EXPECT_EQ(converted.status, refusal) << c.typed.toStdString();
         } else {
             EXPECT_EQ(folded, c.shown);
             ASSERT_TRUE(value.has_value()) << c.typed.toStdString();
@@ -44,12 +47,13 @@ TEST(ValueTextTest, TheMarksAreTheValueRulesAloneAndTheNumberIsReadOnceExactly)
         {QStringLiteral("  2万  "), 20000},
         {QStringLiteral("+2兆"), 2e12},
         {QStringLiteral("0.1万"), 1000},
-        {QStringLiteral("-1e-400万"), -0.0},
+        {QStringLiteral("-1e-400万"), std::nullopt}, // too small, refused as the conversion refuses it
         {QStringLiteral("1.5\t万"), std::nullopt},
         {QStringLiteral("1.5万 万"), std::nullopt},
         {QStringLiteral("万1"), std::nullopt},
         {QStringLiteral("1e万"), std::nullopt},
         {QStringLiteral("1e9999999999999999999万"), std::nullopt},
+        {QStringLiteral("0e999万"), 0}, // zero is never too large
         // 1e296 兆 is the number text of the largest double, which numeric text reads as that double.
         {QStringLiteral("1.79769313486232e296兆"), std::numeric_limits<double>::max()},
     };

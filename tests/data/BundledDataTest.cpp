@@ -19,6 +19,8 @@
 namespace pelvarin::test {
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 // Two factor texts of 15 significant digits are each within 5e-15 of their true value, relatively;
 // their product is 1 within about twice that (the doubles they read as add far less).
 constexpr double ReciprocalTolerance = 1.01e-14;
@@ -119,13 +121,97 @@ TEST_F(BundledDataTest, EveryUnitNameWithAKanjiHasItsReadings)
             if (!hasKanji(name))
                 continue;
             ++named;
-            const QStringList readings = unitReadings(name);
+            const QStringList readings = unitReadings(name, group.GroupName);
             EXPECT_FALSE(readings.isEmpty()) << group.GroupName.toStdString() << " " << name.toStdString();
             for (const QString& reading : readings)
                 EXPECT_TRUE(isHiragana(reading)) << name.toStdString() << " " << reading.toStdString();
         }
     }
     EXPECT_GT(named, 0);
+}
+
+// Rooms are measured in mats: 帖 at the size the real-estate rules use, and the regional mats by their
+// sizes in 尺 (1 坪 is two 中京間 mats, 6 尺 by 6 尺).
+TEST_F(BundledDataTest, HoldsTheMatsRoomsAreMeasuredIn)
+{
+    const int g = table.groupNamed(QStringLiteral("面積(尺貫法)"));
+    ASSERT_NE(g, 0);
+    const clsUnitGroup& group = table.UnitGroup(g);
+    const int m2 = group.unitNamed(QStringLiteral("m2"));
+    const int tsubo = group.unitNamed(QStringLiteral("坪"));
+    const struct
+    {
+        const char16_t* name;
+        const char* squareMetres;
+    } mats[] = {{u"帖", "1.62"},
+                {u"畳(京間)", "1.82231404958678"},
+                {u"畳(中京間)", "1.65289256198347"},
+                {u"畳(江戸間)", "1.544536271809"},
+                {u"畳(団地間)", "1.43985307621671"}};
+    for (const auto& mat : mats) {
+        const int u = group.unitNamed(QString::fromUtf16(mat.name));
+        ASSERT_NE(u, 0) << QString::fromUtf16(mat.name).toStdString();
+        EXPECT_EQ(numberText(group.Get_UnitConvVal(u, m2)), QString::fromLatin1(mat.squareMetres))
+            << QString::fromUtf16(mat.name).toStdString();
+        EXPECT_EQ(unitReadings(mat.name, group.GroupName).mid(0, 2),
+                  (QStringList{QStringLiteral("じょう"), QStringLiteral("たたみ")}).mid(0, mat.name[1] ? 2 : 1));
+    }
+    EXPECT_EQ(numberText(group.Get_UnitConvVal(tsubo, group.unitNamed(QStringLiteral("畳(中京間)")))),
+              QStringLiteral("2"));
+}
+
+// A Japanese user says the Western units by their katakana names: every Latin name has one, except the
+// compound names and the names said letter by letter, listed here; an alias with a kanji has its readings.
+TEST_F(BundledDataTest, EveryLatinNameHasTheNamesUsersSay)
+{
+    const QSet<QString> leftOut = {
+        // 速さ, 加速度
+        u"km/h"_s, u"m/s"_s, u"m/min"_s, u"km/s"_s, u"mph"_s, u"ft/s"_s, u"G"_s, u"m/s2"_s, u"cm/s2"_s, u"km/h/s"_s,
+        u"ft/s2"_s,
+        // 体積: カップ is the Japanese cup of 200 mL, not this one
+        u"cup(US)"_s,
+        // 圧力, エネルギー, 仕事率: compounds, letters, and cal(IT), whose カロリー is cal's
+        u"kgf/cm2"_s, u"psi"_s, u"cal(IT)"_s, u"kgf・m"_s, u"kcal/h"_s, u"Btu/h"_s, u"kgf・m/s"_s,
+        // トルク
+        u"kgf・cm"_s, u"gf・cm"_s, u"lbf・ft"_s, u"lbf・in"_s, u"ozf・in"_s, u"dyn・cm"_s,
+        // 周波数・回転数
+        u"rpm"_s, u"rps"_s, u"rad/s"_s,
+        // 密度
+        u"kg/m3"_s, u"g/cm3"_s, u"g/mL"_s, u"kg/L"_s, u"t/m3"_s, u"g/L"_s, u"mg/L"_s, u"lb/ft3"_s, u"lb/in3"_s,
+        u"lb/USgal"_s,
+        // 流量
+        u"L/min"_s, u"L/s"_s, u"L/h"_s, u"m3/h"_s, u"m3/min"_s, u"m3/s"_s, u"mL/min"_s, u"gpm(US)"_s, u"ft3/min"_s,
+        // 燃費, 燃料消費率
+        u"km/L"_s, u"mpg(US)"_s, u"mpg(UK)"_s, u"L/100km"_s, u"L/km"_s, u"mL/km"_s,
+        // データ転送速度
+        u"bps"_s, u"kbps"_s, u"Mbps"_s, u"Gbps"_s, u"B/s"_s, u"kB/s"_s, u"MB/s"_s, u"GB/s"_s, u"KiB/s"_s, u"MiB/s"_s,
+        u"GiB/s"_s};
+    const auto hasKanji = [](const QString& name) {
+        return std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+    };
+    const auto isLatin = [](const QString& name) {
+        return std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Latin; });
+    };
+    QSet<QString> seen;
+    for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
+        const clsUnitGroup& group = table.UnitGroup(k);
+        for (int i = 1; i <= group.UnitNumber; ++i) {
+            const QString name = group.Get_UnitName(i);
+            const QStringList aliases = unitAliases(name, group.GroupName);
+            if (leftOut.contains(name)) {
+                seen.insert(name);
+                EXPECT_TRUE(aliases.isEmpty()) << name.toStdString() << " is listed as left out";
+            } else if (isLatin(name) && !hasKanji(name)) {
+                EXPECT_FALSE(aliases.isEmpty()) << group.GroupName.toStdString() << " " << name.toStdString();
+            }
+            for (const QString& alias : aliases) {
+                EXPECT_EQ(unitCalled(group, alias), i) << name.toStdString() << " " << alias.toStdString();
+                if (hasKanji(alias))
+                    EXPECT_FALSE(unitReadings(alias, group.GroupName).isEmpty()) << alias.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(seen, leftOut); // every name left out is one of the file's
 }
 
 } // namespace

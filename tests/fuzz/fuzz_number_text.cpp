@@ -2,10 +2,16 @@
 // The input's first 8 bytes are taken as a double, so every finite double can be reached: its number
 // text must read back to a double with the same number text. The whole input is also taken as a text:
 // what reads as a number must match the grammar and agree with the C library's correctly rounded
-// strtod, and what matches the grammar must read unless its magnitude is beyond the largest double.
+// strtod, and what matches the grammar must read unless its magnitude is beyond the largest double. The exact
+// reading agrees: a number text read as an exact decimal rounds back to itself, and the range decided from the
+// exponent is the range the double reading finds and the value rule refuses by; the value rule never takes
+// longer than the digits allow.
 #include "FuzzCheck.h"
 
+#include "core/model/ExactNumber.h"
+#include "core/model/FactorReading.h"
 #include "core/model/NumberText.h"
+#include "core/model/ValueText.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -68,15 +74,39 @@ void checkDouble(double value)
         const double error = std::fabs(*back - value) / std::fabs(value);
         fuzz::check(error <= 1e-14, "number text far from its double", text);
     }
+    const std::optional<DecimalNumber> decimal = readDecimalNumber(text);
+    fuzz::check(decimal.has_value(), "number text has no decimal", text);
+    fuzz::check(ExactNumber::fromDecimal(*decimal).roundedNumberText() == text, "exact number text changes", text);
+    // A factor's own reading lies within its rounding: times 1 it rounds to its text, but for a tie, which the
+    // writer rounds to even and an answer away from zero.
+    if (const std::optional<ExactNumber> own = ownFactorReading(value)) {
+        const DecimalNumber r = own->rounded();
+        fuzz::check(own->roundedNumberText() == text || r.significant.size() == 15,
+                    "own reading outside the factor's rounding", text);
+    }
 }
 
 void checkText(const QString& text)
 {
     const std::optional<double> value = readNumericText(text);
     const bool grammatical = numericGrammar().match(text).hasMatch();
+    const std::optional<DecimalNumber> decimal = readDecimalNumber(text);
+    fuzz::check(decimal.has_value() == grammatical, "decimal reading outside the grammar", text);
     if (!grammatical) {
         fuzz::check(!value.has_value(), "numeric text outside the grammar", text);
         return;
+    }
+    fuzz::check((doubleRangeOf(*decimal) == DoubleRange::AboveLargest) == !value.has_value(),
+                "exponent range differs from the double reading", text);
+    const ExactValue exact = readExactValueText(text);
+    fuzz::check((exact.status == ExactValue::TooLarge) == !value.has_value(), "value rule's too-large differs", text);
+    // Rounded once, the exact value is within half a unit of its 15th digit, as the double's number text is
+    // (that one rounds twice, so the two may differ in the last digit); a subnormal double holds fewer digits.
+    if (exact.status == ExactValue::Value && value && std::fabs(*value) >= std::numeric_limits<double>::min()) {
+        const std::optional<QString> rounded = exact.value.roundedNumberText();
+        const std::optional<double> back = rounded ? readNumericText(*rounded) : std::nullopt;
+        fuzz::check(back && (*back == *value || std::fabs(*back - *value) <= 1e-14 * std::fabs(*value)),
+                    "exact value far from the double", text);
     }
     const std::string ascii = trimmedBlanks(text).toStdString();
     errno = 0;

@@ -108,7 +108,7 @@ TEST_F(MainFormTest, ValueThatIsNotANumberIsRefusedAndTheResultKept)
     const QString before = result();
     // Full-width digits are folded as they are typed (ViewMenuTest); a full-width letter is not.
     const QString values[] = {QStringLiteral("abc"),  QString(),
-                              QStringLiteral("   "),  QStringLiteral("1,000"),
+                              QStringLiteral("   "),  QStringLiteral("1,00"),
                               QStringLiteral("２ｘ"), QStringLiteral("1e")};
     for (const QString& value : values) {
         prompter.clear();
@@ -126,6 +126,12 @@ TEST_F(MainFormTest, ProductBeyondTheRangeOfADoubleIsReportedAndTheResultKept)
     choose(3, 0, 1);
     convert(QStringLiteral("1e10"));
     EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("変換結果が数値の範囲を超えました。")});
+    EXPECT_EQ(result(), QStringLiteral("old"));
+
+    // A value below the smallest double is refused as such, never converted as 0.
+    prompter.clear();
+    convert(QStringLiteral("1e-400"));
+    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("変換前の数値が小さすぎます。")});
     EXPECT_EQ(result(), QStringLiteral("old"));
 
     prompter.clear();
@@ -476,6 +482,25 @@ TEST_F(MainFormTest, EditorOpensModallyFromTheMenu)
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(mainForm->isEnabled());
+}
+
+// F10 takes the keyboard to the menu bar, as in every Windows program; the Down that follows is the
+// menu's, not the group list's.
+TEST_F(MainFormTest, F10OpensTheMenuBar)
+{
+    openMainForm();
+    mainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+    auto* groups = control<QComboBox>("cboUnitGroups");
+    groups->setFocus();
+    QTest::keyClick(groups, Qt::Key_F10);
+    auto* file = mainForm->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_Down);
+    EXPECT_EQ(groups->currentIndex(), 0);
+    QTest::keyClick(file, Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "ui/convert/frmMiniMainForm.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -218,6 +220,42 @@ TEST_F(MiniMainFormTest, ConvertsLikeTheMainWindowAndRefusesWhatIsNotANumber)
     QTest::mouseClick(miniControl<QPushButton>("cmdConvert"), Qt::LeftButton);
     EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("変換前の数値には数値を入れてください。")});
     EXPECT_EQ(miniControl<QLineEdit>("txtResult")->text(), QStringLiteral(" 1.5 [km] = 1500 [m]"));
+}
+
+// The main window's 入れ替え and 結果をコピー, by the key table's rule as Ctrl+M is: Ctrl (and Shift) known
+// from their own key events.
+TEST_F(MiniMainFormTest, CtrlRSwapsAndCtrlShiftCCopiesTheNumberWhileCtrlIsHeld)
+{
+    openMini();
+    miniControl<QComboBox>("cboPrevUnit")->setCurrentIndex(3);
+    miniControl<QComboBox>("cboAfterUnit")->setCurrentIndex(0);
+    QLineEdit* value = miniControl<QLineEdit>("txtPrevUnitValue");
+    value->setText(QStringLiteral("1.5"));
+    QTest::mouseClick(miniControl<QPushButton>("cmdConvert"), Qt::LeftButton);
+    value->setFocus();
+
+    press(Qt::Key_Control);
+    press(Qt::Key_R, Qt::ControlModifier);
+    release(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(miniControl<QComboBox>("cboPrevUnit")->currentIndex(), 0);
+    EXPECT_EQ(miniControl<QComboBox>("cboAfterUnit")->currentIndex(), 3);
+    EXPECT_EQ(miniControl<QLineEdit>("txtResult")->text(), QStringLiteral(" 1.5 [m] = 0.0015 [km]"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("older"));
+    press(Qt::Key_Shift, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    release(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    release(Qt::Key_Shift, Qt::ControlModifier);
+    release(Qt::Key_Control);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0.0015"));
+
+    // Ctrl let go: R is a letter for the value box again.
+    press(Qt::Key_R);
+    release(Qt::Key_R);
+    EXPECT_EQ(miniControl<QComboBox>("cboPrevUnit")->currentIndex(), 0);
+    EXPECT_EQ(value->text(), QStringLiteral("1.5r"));
+    EXPECT_TRUE(miniIsOpen());
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 TEST_F(MiniMainFormTest, StaleMainWindowListsFallBackToTheFirstGroup)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -156,6 +157,33 @@ TEST_F(BatchAddTest, TenRowsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(line->geometry().bottom() + 1, pixelsFromTwips(5640));
     EXPECT_LE(line->geometry().left(), pixelsFromTwips(3050));
     EXPECT_GE(line->geometry().right(), pixelsFromTwips(3050));
+}
+
+// The line between the names and the relations is drawn at every scale: a one-pixel-wide line frame
+// at a fractional scale (125 %, 150 %) loses its line to the rounding of its own rectangle.
+TEST_F(BatchAddTest, TheLineBetweenNamesAndRelationsIsDrawnAtEveryScale)
+{
+    frmBatchAdd& dlg = open(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* frame = control<QGroupBox>(dlg, "fraGroupName");
+    const int lineX = pixelsFromTwips(3050);
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        QImage image((QSizeF(frame->size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        frame->render(&image);
+        const QRgb background = image.pixel(int((lineX + 6) * scale), int(pixelsFromTwips(3000) * scale));
+        // Every pixel row from the line's top to its bottom has a drawn pixel within a pixel of its place,
+        // between the rows' controls (which stand well clear of it).
+        int missing = 0;
+        for (int y = int(pixelsFromTwips(760) * scale); y < int(pixelsFromTwips(5600) * scale); ++y) {
+            bool drawn = false;
+            for (int x = int((lineX - 1) * scale); x <= int((lineX + 2) * scale); ++x)
+                drawn = drawn || image.pixel(x, y) != background;
+            missing += drawn ? 0 : 1;
+        }
+        EXPECT_EQ(missing, 0);
+    }
 }
 
 // Where Tab goes from w: the next widget of the focus chain that takes focus by Tab.

@@ -19,11 +19,19 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
+#include <QRegularExpression>
 #include <QToolTip>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace pelvarin::test {
 namespace {
@@ -34,8 +42,19 @@ struct Heard
     QString value; // what a text box or a drop-down list holds now
 };
 
-// What a screen reader says for every control that takes input, by object name; `order` gets the
-// object names in the order a screen reader going through the window meets them.
+// What tells the user what a control is for: the labels that name it (the labelled-by relation), or
+// else its description.
+QString labelHeard(QAccessibleInterface* node)
+{
+    QStringList labels;
+    for (const auto& [label, relation] : node->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels.isEmpty() ? node->text(QAccessible::Description) : labels.join(u' ');
+}
+
+// What a screen reader says for every control that takes input, by object name (a drop-down list by its
+// label, its entry being its value); `order` gets the object names in the order a screen reader going
+// through the window meets them.
 QMap<QString, Heard> controlNames(QWidget& window, QStringList* order = nullptr)
 {
     QMap<QString, Heard> names;
@@ -56,7 +75,8 @@ QMap<QString, Heard> controlNames(QWidget& window, QStringList* order = nullptr)
                 const bool holdsText =
                     node->role() == QAccessible::EditableText || node->role() == QAccessible::ComboBox;
                 names.insert(object->objectName(),
-                             {node->text(QAccessible::Name), holdsText ? node->text(QAccessible::Value) : QString()});
+                             {node->role() == QAccessible::ComboBox ? labelHeard(node) : node->text(QAccessible::Name),
+                              holdsText ? node->text(QAccessible::Value) : QString()});
                 if (order)
                     *order << object->objectName();
                 return;
@@ -173,6 +193,27 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
         }
         for (auto it = w.expected.begin(); it != w.expected.end(); ++it)
             EXPECT_EQ(names.value(it.key()).name, it.value()) << w.name << ": " << it.key().toStdString();
+        // Each frame by its own caption, never by the frame around it; a drawn line by nothing at all.
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(frame);
+            const std::string where = w.name + std::string(": ") + frame->objectName().toStdString();
+            EXPECT_EQ(node->text(QAccessible::Name), QString(frame->title()).remove(u'&')) << where;
+            EXPECT_EQ(labelHeard(node), QString()) << where;
+        }
+        for (QFrame* line : window->findChildren<QFrame*>()) {
+            if (line->frameShape() != QFrame::VLine && line->frameShape() != QFrame::HLine)
+                continue;
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(line);
+            EXPECT_EQ(node->role(), QAccessible::Separator) << w.name;
+            EXPECT_EQ(node->text(QAccessible::Name), QString()) << w.name;
+        }
+        // A picture is named, or a screen reader says an unnamed image.
+        for (QLabel* picture : window->findChildren<QLabel*>()) {
+            if (!picture->pixmap().isNull()) {
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name).isEmpty())
+                    << w.name << ": " << picture->objectName().toStdString();
+            }
+        }
         // A drop-down list says its entry as its value, not as its name.
         if (names.contains(QStringLiteral("cboPrevUnit"))) {
             auto* combo = window->findChild<QComboBox*>(QStringLiteral("cboPrevUnit"));
@@ -193,6 +234,122 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
         if (made)
             made->hide();
     }
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+// The accessibility events sent while one is installed, as (object, kind, value).
+struct SentEvent
+{
+    QObject* object;
+    QAccessible::Event type;
+    QString value;
+};
+std::vector<SentEvent> sentEvents;
+
+void recordEvent(QAccessibleEvent* event)
+{
+    QString value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    sentEvents.push_back({event->object(), event->type(), value});
+}
+
+TEST_F(AccessibleNamesTest, EveryDropDownListSaysWhatItIsAndWhatIsChosen)
+{
+    openMainForm();
+    RecordingEditor editor(table, 1);
+    struct List
+    {
+        const char* window;
+        const char* list;
+        const char* label; // what the labelled-by relation or the description says
+    };
+    const List lists[] = {
+        {"main window", "cboUnitGroups", "単位グループ"},
+        {"main window", "cboPrevUnit", "変換前の単位"},
+        {"main window", "cboAfterUnit", "変換後の単位"},
+        {"mini window", "cboUnitGroups", "単位グループ"},
+        {"mini window", "cboPrevUnit", "変換前の単位"},
+        {"mini window", "cboAfterUnit", "変換後の単位"},
+        {"add unit", "cboExistUnitName", "既存単位"},
+        {"batch add", "cboExistUnitName_0", "新規単位1 の既存単位"},
+        {"batch add", "cboExistUnitName_9", "新規単位10 の既存単位"},
+        {"combine", "cboUnitGroupA", "単位グループA"},
+        {"combine", "cboUnitGroupB", "単位グループB"},
+        {"combine", "cboUnitA", "代表単位(単位A)"},
+        {"combine", "cboUnitB", "代表単位(単位B)"},
+    };
+    const std::map<std::string, std::function<std::unique_ptr<QWidget>()>> makers = {
+        {"main window", [] { return std::unique_ptr<QWidget>(); }},
+        {"mini window", [&] { return std::unique_ptr<QWidget>(new frmMiniMainForm(table, prompter, *mainForm)); }},
+        {"add unit", [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); }},
+        {"batch add", [&] { return std::unique_ptr<QWidget>(new frmBatchAdd(table, prompter, editor)); }},
+        {"combine", [&] { return std::unique_ptr<QWidget>(new frmGroupCombine(table, prompter, editor)); }},
+    };
+    // As when a screen reader is running: Qt sends events only then.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QStringList seen; // every list of the windows, to find one the table leaves out
+    QStringList tested;
+    for (const auto& [windowName, make] : makers) {
+        std::unique_ptr<QWidget> made = make();
+        QWidget* window = made ? made.get() : mainForm.get();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << windowName;
+        for (const QComboBox* list : window->findChildren<QComboBox*>())
+            seen << QString::fromStdString(windowName) + u':' + list->objectName();
+        for (const List& l : lists) {
+            if (windowName != l.window)
+                continue;
+            const std::string where = windowName + ": " + l.list;
+            tested << QString::fromStdString(windowName) + u':' + QLatin1String(l.list);
+            auto* list = window->findChild<QComboBox*>(QLatin1String(l.list));
+            ASSERT_NE(list, nullptr) << where;
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(list);
+            ASSERT_NE(node, nullptr) << where;
+            EXPECT_EQ(node->role(), QAccessible::ComboBox) << where;
+            // Its one label, not the frame around it besides.
+            EXPECT_EQ(labelHeard(node), QString::fromUtf8(l.label)) << where;
+            EXPECT_LE(node->relations(QAccessible::Label).size(), 1) << where;
+            // The entries as one child list.
+            ASSERT_EQ(node->childCount(), 1) << where;
+            QAccessibleInterface* entries = node->child(0);
+            ASSERT_NE(entries, nullptr) << where;
+            EXPECT_EQ(entries->role(), QAccessible::List) << where;
+            EXPECT_EQ(entries->childCount(), list->count()) << where;
+            ASSERT_GE(list->count(), 2) << where;
+            // The entry chosen, before a change and after one, which is announced with the new entry.
+            const int changed = (list->currentIndex() + 1) % list->count();
+            for (const int entry : {list->currentIndex(), changed}) {
+                sentEvents.clear();
+                const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(recordEvent);
+                const_cast<QComboBox*>(list)->setCurrentIndex(entry);
+                QAccessible::installUpdateHandler(before);
+                EXPECT_EQ(node->text(QAccessible::Value), list->itemText(entry)) << where;
+#ifdef Q_OS_WIN
+                // UI Automation says the name, then the value: the label, then the entry.
+                EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(l.label)) << where;
+#else
+                // AT-SPI's way: a drop-down list is named by its entry, its label comes by the relation.
+                EXPECT_EQ(node->text(QAccessible::Name), list->itemText(entry)) << where;
+#endif
+                if (entry != changed)
+                    continue;
+                const bool announced = std::any_of(sentEvents.begin(), sentEvents.end(), [&](const SentEvent& e) {
+                    return e.object == list && e.type == QAccessible::ValueChanged && e.value == list->itemText(entry);
+                });
+                EXPECT_TRUE(announced) << where;
+            }
+        }
+        if (made)
+            made->close();
+    }
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::remove_if(
+                   seen.begin(), seen.end(),
+                   [](const QString& l) { return QRegularExpression(QStringLiteral("_[1-8]$")).match(l).hasMatch(); }),
+               seen.end());
+    std::sort(tested.begin(), tested.end());
+    EXPECT_EQ(seen, tested) << "the batch rows between the first and the last are read alike";
     EXPECT_TRUE(prompter.shown().empty());
 }
 

@@ -171,8 +171,7 @@ TEST_F(ViewMenuTest, TheValueBoxReadsTheValueRule)
         resultBox()->clear();
         typeAndEnter(c.typed);
         if (c.value.isEmpty()) {
-            EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("変換前の数値には数値を入れてください。")})
-                << c.typed.toStdString();
+            EXPECT_EQ(prompter.messages(), QStringList{c.refusal}) << c.typed.toStdString();
             EXPECT_EQ(resultBox()->text(), QString()) << c.typed.toStdString();
         } else {
             EXPECT_TRUE(prompter.shown().empty()) << c.typed.toStdString();

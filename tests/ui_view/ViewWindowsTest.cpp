@@ -4,10 +4,12 @@
 #include "tests/support/SearchCases.h"
 #include "tests/support/TailCases.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
+#include "ui/common/WindowPlace.h"
 #include "ui/convert/frmMiniMainForm.h"
 #include "ui/view/frmAllUnits.h"
 #include "ui/view/frmUnitSearch.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -73,7 +75,8 @@ protected:
 TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
 {
     const std::pair<QStringList, std::vector<SearchCase>> tables[] = {{searchDataLines(), searchCases()},
-                                                                      {readingDataLines(), readingCases()}};
+                                                                      {readingDataLines(), readingCases()},
+                                                                      {saidNameDataLines(), saidNameCases()}};
     for (const auto& [lines, cases] : tables) {
         mainForm.reset();
         useDataFile(lines);
@@ -83,11 +86,36 @@ TEST_F(ViewWindowsTest, SearchListsTheSharedCasesAsUnitAndGroup)
             searchBox(search)->clear();
             typeText(searchBox(search), c.query);
             QStringList expected;
-            for (const QString& found : c.found)
-                expected << found.section(u'\t', 1) + QStringLiteral(" — ") + found.section(u'\t', 0, 0);
+            // "unit — group", or "unit（alias） — group" for a unit found through an alias.
+            for (const QString& found : c.found) {
+                const QStringList fields = found.split(u'\t');
+                const QString unit = fields.size() > 2 ? fields[1] + u'（' + fields[2] + u'）' : fields[1];
+                expected << unit + QStringLiteral(" — ") + fields[0];
+            }
             EXPECT_EQ(entries(search), expected) << '"' << c.query.toStdString() << '"';
         }
     }
+}
+
+// Two groups of one name: their results would read alike, so each says its group's number, to the eye
+// and to a screen reader; a result that reads as no other stays as it is.
+TEST_F(ViewWindowsTest, ResultsThatWouldReadAlikeCarryTheirGroupsNumber)
+{
+    useDataFile({QStringLiteral(" 3 "), QString(), QStringLiteral("時間,2,時間,分"), QStringLiteral("1,60"),
+                 QStringLiteral("0.0166666666666667,1"), QString(), QStringLiteral("長さ,2,m,cm"),
+                 QStringLiteral("1,100"), QStringLiteral("0.01,1"), QString(), QStringLiteral("時間,2,分,秒"),
+                 QStringLiteral("1,60"), QStringLiteral("0.0166666666666667,1")});
+    open();
+    frmUnitSearch* search = openSearch();
+    typeText(searchBox(search), QStringLiteral("分"));
+    EXPECT_EQ(entries(search), (QStringList{"分 — 時間 (グループ 1)", "分 — 時間 (グループ 3)"}));
+    auto* list = search->findChild<QListWidget*>(QStringLiteral("lstFound"));
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(found, nullptr);
+    ASSERT_GE(found->childCount(), 1);
+    EXPECT_EQ(found->child(0)->text(QAccessible::Name), QStringLiteral("分 — 時間 (グループ 1)"));
+    searchBox(search)->setText(QStringLiteral("秒"));
+    EXPECT_EQ(entries(search), (QStringList{"秒 — 時間"}));
 }
 
 TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeCloses)
@@ -97,19 +125,20 @@ TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeClo
 
     // Within the current group only that list changes.
     QPointer<frmUnitSearch> search = openSearch();
+    // The equal name first, then one starting with the text, then those containing it.
     typeText(searchBox(search), QStringLiteral("m"));
-    EXPECT_EQ(entries(search), (QStringList{"m — 長さ", "cm — 長さ", "mm — 長さ", "km — 長さ"}));
+    EXPECT_EQ(entries(search), (QStringList{"m — 長さ", "mm — 長さ", "cm — 長さ", "km — 長さ"}));
     QTest::keyClick(searchBox(search), Qt::Key_Down);
     QTest::keyClick(searchBox(search), Qt::Key_Down);
     QTest::keyClick(searchBox(search), Qt::Key_Return);
-    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 2, 0}));
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 1, 0}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(search.isNull() || !search->isVisible());
 
     search = openSearch();
     typeText(searchBox(search), QStringLiteral("KM"));
     QTest::keyClick(searchBox(search), Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 2, 3}));
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 1, 3}));
 
     // In another group the main window starts over on that group: MainForm_init(g, u, 1) or (g, 1, u).
     search = openSearch();
@@ -119,10 +148,10 @@ TEST_F(ViewWindowsTest, EnterChoosesTheSourceUnitShiftEnterTheTargetAndEscapeClo
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 2, 0}));
 
     search = openSearch();
-    typeText(searchBox(search), QStringLiteral("pa"));
+    typeText(searchBox(search), QStringLiteral("pa")); // Pa, then kPa
     QTest::keyClick(searchBox(search), Qt::Key_Down);
     QTest::keyClick(searchBox(search), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
-    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 0, 1}));
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{1, 0, 0}));
 
     // A double click chooses the source unit.
     search = openSearch();
@@ -150,7 +179,8 @@ TEST_F(ViewWindowsTest, AllUnitsFollowsTheMainWindowLive)
     open();
     mainForm->MainForm_init(1, 1, 1);
     frmAllUnits* window = openAllUnits();
-    EXPECT_EQ(message(window), QStringLiteral("変換前の数値には数値を入れてください。"));
+    // An empty box is no value yet: empty values, and no message until something is typed.
+    EXPECT_EQ(message(window), QString());
     EXPECT_EQ(rows(window), (QStringList{"m=", "cm=", "mm=", "km="}));
     EXPECT_GE(window->frameGeometry().left(), mainForm->frameGeometry().right()); // beside it
 
@@ -174,6 +204,10 @@ TEST_F(ViewWindowsTest, AllUnitsFollowsTheMainWindowLive)
     control<QComboBox>("cboUnitGroups")->setCurrentIndex(3);
     EXPECT_EQ(rows(window), (QStringList{"big=10000000000", "tiny="}));
     EXPECT_EQ(message(window), QStringLiteral("変換結果が数値の範囲を超えました。"));
+
+    value->setText(QStringLiteral("1e-999999999"));
+    EXPECT_EQ(rows(window), (QStringList{"big=", "tiny="}));
+    EXPECT_EQ(message(window), QStringLiteral("変換前の数値が小さすぎます。"));
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -200,6 +234,22 @@ TEST_F(ViewWindowsTest, AllUnitsDoubleClickChoosesTheTargetAndCtrlCCopiesTheSele
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Enter on a row does what a double click does; Shift+Enter makes the row's unit the source.
+    table->setCurrentCell(2, 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 2}));
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 1}));
+    table->setCurrentCell(2, 1);
+    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 2, 1}));
+    EXPECT_TRUE(window->isVisible());
+
+    // Escape closes it, as it does the search window.
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ViewWindowsTest, TheMenusShortcutsActFromTheSearchAndAllUnitsWindows)
@@ -232,6 +282,19 @@ TEST_F(ViewWindowsTest, TheMenusShortcutsActFromTheSearchAndAllUnitsWindows)
     grid(allUnits)->selectRow(1);
     QTest::keyClick(grid(allUnits), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2000\tPa\n"));
+
+    // Asked for again from the main window while it is open, each comes forward with the focus in it.
+    const std::pair<Qt::Key, QWidget*> reopen[] = {{Qt::Key_L, grid(allUnits)}, {Qt::Key_F, searchBox(search)}};
+    for (const auto& [key, focus] : reopen) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        mainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainForm.get()));
+        control<QLineEdit>("txtPrevUnitValue")->setFocus();
+        QTest::keyClick(control<QLineEdit>("txtPrevUnitValue"), key, Qt::ControlModifier);
+        // (A window beside the main window counts as active with it: ask the application.)
+        QTRY_COMPARE(QApplication::activeWindow(), focus->window());
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -242,12 +305,17 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     mainForm->MainForm_init(1, 1, 2); // 尺 -> 寸 in 長さ(尺貫法)
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("7.25"));
     frmAllUnits* window = openAllUnits();
-    EXPECT_EQ(rows(window), (QStringList{"尺=7.25", "寸=72.5", "分=725", "間=1.20833333333334",
+    EXPECT_EQ(rows(window), (QStringList{"尺=7.25", "寸=72.5", "分=725", "間=1.20833333333333",
                                          "間・尺・寸=1間1尺2.5寸", "尺・寸・分=7尺2寸5分"}));
     QTableWidget* table = grid(window);
     EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
-    EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ふん、ぶ）"));
+    EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ぶ）")); // as a length
     EXPECT_EQ(table->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
+    // The readings are the cell's description for a screen reader; a compound row has none.
+    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("分（ぶ）"));
+    EXPECT_EQ(cells->cellAt(4, 0)->text(QAccessible::Description), QString());
 
     // A compound row names no unit to choose; Ctrl+C copies its text.
     const QPoint cell = table->visualItemRect(table->item(5, 1)).center();
@@ -255,22 +323,66 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
     table->setFocus();
+    table->setCurrentCell(5, 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
     table->selectRow(5);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7尺2寸5分\n"));
     table->clearSelection();
     table->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.20833333333334\t間\n1間1尺2.5寸\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.20833333333333\t間\n1間1尺2.5寸\n"));
 
-    // The rows follow the value: a value of one part has no compound, nor has a text that is no value.
+    // The rows follow the value: a value of one part has no compound, nor has a text that is no value. The
+    // answers are exact: 3 尺 is 0.5 間, where binary arithmetic on 0.166666666666667 gave 0.500000000000001.
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("3"));
-    EXPECT_EQ(rows(window), (QStringList{"尺=3", "寸=30", "分=300", "間=0.500000000000001"}));
+    EXPECT_EQ(rows(window), (QStringList{"尺=3", "寸=30", "分=300", "間=0.5"}));
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("1.1万"));
     EXPECT_EQ(rows(window),
-              (QStringList{"尺=11000", "寸=110000", "分=1100000", "間=1833.33333333334", "間・尺・寸=1833間2尺"}));
+              (QStringList{"尺=11000", "寸=110000", "分=1100000", "間=1833.33333333333", "間・尺・寸=1833間2尺"}));
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("x"));
     EXPECT_EQ(table->rowCount(), 4);
+}
+
+// Where the all-units window opens beside the main window's frame.
+TEST(AllUnitsPlaceTest, RightElseLeftElseBelowElseClearOfTheValueBoxAndMenus)
+{
+    const QRect screen(0, 0, 1280, 1000);
+    const QSize size(330, 450);
+    struct Case
+    {
+        const char* what;
+        QRect owner;
+        QRect room;
+        QPoint expected; // (-1, -1): anywhere on the screen clear of the value box and the menu bar
+    };
+    const Case cases[] = {
+        {"room on the right", {100, 100, 310, 300}, screen, {410, 100}},
+        {"slid up to stay on the screen", {100, 700, 310, 300}, screen, {410, 550}},
+        {"no room on the right", {900, 100, 310, 300}, screen, {570, 100}},
+        {"room below only", {200, 100, 700, 300}, QRect(0, 0, 1100, 1000), {200, 400}},
+        // Scale 2 on 1600 × 1200: an 800 × 600 screen where no side has room.
+        {"no room anywhere", {250, 150, 310, 300}, QRect(0, 0, 800, 600), {-1, -1}},
+        {"no room anywhere, at the corner", {0, 0, 310, 300}, QRect(0, 0, 600, 600), {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The value box and the menu bar's titles, where the main window's form puts them.
+        const QRect menuBar(c.owner.left() + 4, c.owner.top() + 24, 150, 20);
+        const QRect valueBox(c.owner.left() + 36, c.owner.top() + 110, 97, 20);
+        const QPoint at = placeBeside(c.owner, size, c.room, {valueBox, menuBar});
+        const QRect placed(at, size);
+        EXPECT_TRUE(c.room.contains(placed)) << placed.x() << "," << placed.y();
+        if (c.expected != QPoint(-1, -1)) {
+            EXPECT_EQ(at, c.expected);
+            EXPECT_FALSE(placed.intersects(c.owner));
+        } else {
+            EXPECT_FALSE(placed.intersects(valueBox)) << placed.x() << "," << placed.y();
+            EXPECT_FALSE(placed.intersects(menuBar)) << placed.x() << "," << placed.y();
+        }
+    }
 }
 
 TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
@@ -280,6 +392,9 @@ TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
     const QPoint place = mainForm->pos();
     frmAllUnits* allUnits = openAllUnits();
     frmUnitSearch* search = openSearch();
+    search->move(search->pos() + QPoint(17, 37));
+    const QPoint searchPlace = search->pos();
+    const QPoint allUnitsPlace = allUnits->pos();
     trigger("mnuFileMini");
     frmMiniMainForm* mini = mainForm->miniWindow();
     ASSERT_NE(mini, nullptr);
@@ -291,6 +406,8 @@ TEST_F(ViewWindowsTest, ViewWindowsHideWithTheMainWindowAndComeBackWithIt)
     EXPECT_TRUE(allUnits->isVisible());
     EXPECT_TRUE(search->isVisible());
     EXPECT_EQ(mainForm->pos(), place); // where it stood, not where a new window would go
+    EXPECT_EQ(search->pos(), searchPlace);
+    EXPECT_EQ(allUnits->pos(), allUnitsPlace);
     EXPECT_EQ(rows(allUnits).first(), QStringLiteral("m=3"));
 
     // Closing the main window closes them.

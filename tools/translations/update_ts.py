@@ -4,7 +4,7 @@
     update_ts.py LUPDATE ROOT TS           brings TS up to date with the texts in ROOT (translations kept)
     update_ts.py --check LUPDATE ROOT TS   fails when the texts in ROOT and those in TS differ
 
-Every text a user sees is a Catalogue::tr call in core/Texts.h or ui/common/Messages.h, or a text of a
+Every text a user sees is a Catalogue::tr call in core/Texts.h, cli/ConverterTexts.h or ui/common/Messages.h, or a text of a
 form (.ui); lupdate finds them in the folders below. Each is a (context, source, comment) triple. The check
 extracts into a fresh file and compares the triples, so a text added to the tree and not to TS (or left in
 TS after the tree dropped it) fails, whatever line it sits on. A warning from lupdate fails it too, as it

@@ -50,6 +50,7 @@ void frmAbout::Form_Load()
     setWindowTitle(messages::aboutCaption(title));
     ui->lblVersion->setText(messages::versionCaption(VersionMajor, VersionMinor, VersionRevision));
     ui->lblTitle->setText(title);
+    ui->picIcon->setAccessibleName(messages::programIconName(title));
     // The window under the box is not disabled: exec() makes the box modal, which already keeps input
     // from it, and disabling a parent in Qt would disable this box with it.
 }

@@ -1,11 +1,13 @@
 #include "Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -22,42 +24,138 @@ namespace pelvarin {
 
 namespace {
 
-// Qt names a drop-down list by its current entry on Linux; the list's own accessible name or its
-// label's text is what the user must hear, and the entry stays its value.
-class AccessibleComboBox : public QAccessibleWidget
+// Whether a label beside control names it (the label's buddy), as Qt looks for one.
+bool hasBuddyLabel(const QWidget& control)
+{
+    if (const QWidget* parent = control.parentWidget()) {
+        for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == &control)
+                return true;
+    }
+    return false;
+}
+
+// A control with a caption of its own: a frame's title is no label of it then.
+bool hasOwnCaption(const QWidget& control)
+{
+    if (!control.accessibleName().isEmpty() || !control.accessibleDescription().isEmpty() ||
+        qobject_cast<const QGroupBox*>(&control) || qobject_cast<const QLabel*>(&control))
+        return true;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control); button && !button->text().isEmpty())
+        return true;
+    return hasBuddyLabel(control);
+}
+
+bool isLine(const QWidget& widget)
+{
+    const auto* frame = qobject_cast<const QFrame*>(&widget);
+    return frame && (frame->frameShape() == QFrame::VLine || frame->frameShape() == QFrame::HLine);
+}
+
+// A drawn line divides; it says nothing, and the frame around it does not name it.
+class AccessibleLine : public QAccessibleWidget
 {
 public:
-    explicit AccessibleComboBox(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::ComboBox)
+    explicit AccessibleLine(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Separator)
     {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return static_cast<QComboBox*>(widget())->currentText();
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-
-    void doAction(const QString& actionName) override
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override
     {
-        if (actionName == showMenuAction() || actionName == pressAction())
-            static_cast<QComboBox*>(widget())->showPopup();
+        return {};
     }
 };
 
+// Qt's own interface of a control inside a titled frame, but for two things Qt takes from the frame: it
+// names a frame inside a frame by the outer frame's title, and it reports the frame as a second label of a
+// control that has a label of its own, so that a screen reader says both. Everything else (a list's entry,
+// its child list and its events, a text box's text) is Qt's.
+class FramedControl : public QAccessibleInterface
+{
+public:
+    explicit FramedControl(QAccessibleInterface* own)
+        : m_own(own)
+    {}
+
+    bool isValid() const override { return m_own->isValid(); }
+    QObject* object() const override { return m_own->object(); }
+    QWindow* window() const override { return m_own->window(); }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations = m_own->relations(match);
+        const QWidget* control = widget();
+        if (control && hasOwnCaption(*control)) {
+            const QObject* frame = control->parentWidget();
+            relations.removeIf([frame](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+                return relation.second == QAccessible::Label && relation.first && relation.first->object() == frame;
+            });
+        }
+        return relations;
+    }
+
+    QAccessibleInterface* focusChild() const override { return m_own->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return m_own->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return m_own->parent(); }
+    QAccessibleInterface* child(int index) const override { return m_own->child(index); }
+    int childCount() const override { return m_own->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_own->indexOfChild(child); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* frame = qobject_cast<const QGroupBox*>(widget());
+        if (t == QAccessible::Name && frame && frame->accessibleName().isEmpty())
+            return QString(frame->title()).remove(u'&');
+        return m_own->text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override { m_own->setText(t, text); }
+    QRect rect() const override { return m_own->rect(); }
+    QAccessible::Role role() const override { return m_own->role(); }
+    QAccessible::State state() const override { return m_own->state(); }
+    QColor foregroundColor() const override { return m_own->foregroundColor(); }
+    QColor backgroundColor() const override { return m_own->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override { return m_own->interface_cast(type); }
+    void virtual_hook(int id, void* data) override { m_own->virtual_hook(id, data); }
+
+private:
+    QWidget* widget() const
+    {
+        QObject* object = m_own->object();
+        return object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+    }
+
+    // Qt's cache owns it, beside this one, and deletes both with the control.
+    QAccessibleInterface* m_own;
+};
+
+// While Qt's own interface of a control is being made for a FramedControl to wear.
+bool makingQtsOwn = false;
+
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    if (makingQtsOwn || !object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("QComboBox"))
-        return new AccessibleComboBox(widget);
+    if (isLine(*widget))
+        return new AccessibleLine(widget);
     // A window made from a plain widget (the mini, search and all-units windows) would be a mere
     // filler to a screen reader, which then does not say the window's title as the user enters it.
     if (className == QLatin1String("QWidget") && widget->windowType() == Qt::Window)
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // Asked once, for the class the control is (Qt asks again for each base class until one answers).
+    if (qobject_cast<QGroupBox*>(widget->parentWidget()) &&
+        className == QLatin1String(object->metaObject()->className())) {
+        makingQtsOwn = true;
+        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(object);
+        makingQtsOwn = false;
+        return own ? new FramedControl(own) : nullptr;
+    }
     return nullptr;
 }
 
@@ -158,6 +256,12 @@ void nameControlsAfterLabels(QWidget& window)
         }
         if (best)
             control->setAccessibleName(QString(best->text()).remove(u'&').simplified());
+    }
+    // A screen reader on Linux says a drop-down list by its chosen entry and finds what the list is for
+    // through the label that names it; a list that no label names says it by its description.
+    for (QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (list->accessibleDescription().isEmpty() && !list->accessibleName().isEmpty() && !hasBuddyLabel(*list))
+            list->setAccessibleDescription(list->accessibleName());
     }
 }
 

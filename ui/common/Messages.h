@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-// Every text the windows show, each written once and named by what it says (the core's and the
-// converter's texts are in core/Texts.h). Each is a Catalogue::tr call with the whole Japanese text,
-// looked up in the one catalogue as core/Texts.h says; lines of a message are joined by CR LF.
+// Every text the windows show, each written once and named by what it says (the core's texts are in
+// core/Texts.h, the converter's own in cli/ConverterTexts.h). Each is a Catalogue::tr call with the whole Japanese
+// text, looked up in the one catalogue as core/Texts.h says; lines of a message are joined by CR LF.
 namespace pelvarin::messages {
 
 using texts::Catalogue;
@@ -105,6 +105,12 @@ inline QString valueColumn()
 inline QString unitWithReadings(const QString& unit, const QStringList& readings)
 {
     return Catalogue::tr("%1（%2）").arg(unit, readings.join(Catalogue::tr("、")));
+}
+
+// A unit found through one of its aliases, as the search window lists it, in the readings' form: 段(反)（反）.
+inline QString unitWithAlias(const QString& unit, const QString& alias)
+{
+    return unitWithReadings(unit, {alias});
 }
 
 inline QString checkWindowTitle()
@@ -407,6 +413,12 @@ inline QString exportWritten()
 inline QString aboutCaption(const QString& title)
 {
     return Catalogue::tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(title);
+}
+
+// The about box's picture, for a screen reader.
+inline QString programIconName(const QString& title)
+{
+    return Catalogue::tr("%1 のアイコン").arg(title);
 }
 
 inline QString versionCaption(int major, int minor, int revision)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -22,5 +24,16 @@ void openCentredOverOwner(QWidget& window);
 
 // The frame of window, shown, as the system drew it on the screen.
 QRect shownFrame(const QWidget& window);
+
+// Where a window of frame size `size` opens beside the frame `owner`, within `room` (the screen's
+// available area): on its right, else on its left, else below it, moved along that side to stay on the
+// screen. Where none of these fits, the window stays on the screen and covers none of `keepClear` (the
+// owner's parts the user works in) where it can, else as little of them as it can.
+QPoint placeBeside(const QRect& owner, QSize size, const QRect& room, const QList<QRect>& keepClear);
+
+// Puts a window the program hid back where it stood: a window the system placed would otherwise be
+// placed afresh, or stand off by its frame, each time it is shown again. The place goes to the native
+// window, as the widget already holds it and a move() would tell the system nothing.
+void restorePlace(QWidget& window, QPoint topLeft);
 
 } // namespace pelvarin

@@ -2,12 +2,15 @@
 
 #include "core/Texts.h"
 #include "core/model/GroupTable.h"
+#include "core/model/ValueText.h"
 #include "core/text/TextCodec.h"
 #include "core/uses/ConvertResultText.h"
 #include "ui/common/ListEntry.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/ValueInput.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -68,6 +71,12 @@ void ConversionControls::cmdConvert_Click()
     case ConvertResult::NotNumeric:
         m_prompter.notify(texts::valueNotNumeric());
         break;
+    case ConvertResult::TooSmall:
+        m_prompter.notify(texts::valueTooSmall());
+        break;
+    case ConvertResult::TooLarge:
+        m_prompter.notify(texts::valueTooLarge());
+        break;
     case ConvertResult::OutOfRange:
         m_prompter.notify(texts::resultOutOfRange());
         break;
@@ -75,6 +84,24 @@ void ConversionControls::cmdConvert_Click()
         // A list no longer matches the table (or has nothing chosen): there is nothing to convert.
         break;
     }
+}
+
+void ConversionControls::swapUnits()
+{
+    const int prevUnit = m_prevUnit.currentIndex();
+    m_prevUnit.setCurrentIndex(m_afterUnit.currentIndex());
+    m_afterUnit.setCurrentIndex(prevUnit);
+    // A result on show is converted again for the swapped units; a value that no longer converts
+    // leaves it as it is rather than raising a message nobody asked for.
+    if (!m_result.text().isEmpty() && isValueText(m_value.text()))
+        cmdConvert_Click();
+}
+
+void ConversionControls::copyNumber() const
+{
+    const QString number = lastNumberText();
+    if (!number.isEmpty())
+        QApplication::clipboard()->setText(number);
 }
 
 QString ConversionControls::lastNumberText() const

@@ -30,6 +30,10 @@ public:
     void cboUnitGroups_Click(int position);
     // Converts the value as typed and shows the result line, or says why it cannot.
     void cmdConvert_Click();
+    // The source and target units change places (入れ替え); a result on show is converted again.
+    void swapUnits();
+    // The last conversion's number to the clipboard (結果をコピー); nothing when there is none.
+    void copyNumber() const;
     // The number text of the last conversion's product, while the result box still holds the line the
     // program wrote with it; empty before the first conversion and once the user changed the box, whose
     // text then no longer says what the number is.

@@ -8,7 +8,6 @@
 #include "core/format/CommonFunction.h"
 #include "core/format/DataFile.h"
 #include "core/model/GroupTable.h"
-#include "core/model/ValueText.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/Accessibility.h"
 #include "ui/common/AppIcon.h"
@@ -26,14 +25,12 @@
 #include "ui/editor/frmEditUnitFile.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
-#include <algorithm>
+#include <QShortcut>
 
 namespace pelvarin {
 
@@ -106,6 +103,11 @@ frmMainForm::frmMainForm(GroupTable& table, Prompter& prompter, const QString& d
                                                             ui->cboPrevUnit, ui->cboAfterUnit, ui->cmdConvert})
         control->installEventFilter(this);
     nameControlsAfterLabels(*this);
+
+    // F10 takes the keyboard to the menu bar, as in every Windows program: the first menu opens. Not a
+    // menu item's shortcut, so it stays this window's own (the windows beside it have no menu bar).
+    auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(toMenuBar, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(ui->mnuFile->menuAction()); });
 
     if (m_table.UnitGroupNumber() > 0)
         MainForm_init(1, 1, 1);
@@ -284,10 +286,14 @@ void frmMainForm::hideEvent(QHideEvent* event)
     m_placeWhenHidden = geometry().topLeft();
     m_searchWasVisible = m_searchWindow && m_searchWindow->isVisible();
     m_allUnitsWasVisible = m_allUnitsWindow && m_allUnitsWindow->isVisible();
-    if (m_searchWasVisible)
+    if (m_searchWasVisible) {
+        m_searchPlace = m_searchWindow->geometry().topLeft();
         m_searchWindow->hide();
-    if (m_allUnitsWasVisible)
+    }
+    if (m_allUnitsWasVisible) {
+        m_allUnitsPlace = m_allUnitsWindow->geometry().topLeft();
         m_allUnitsWindow->hide();
+    }
 }
 
 void frmMainForm::showEvent(QShowEvent* event)
@@ -296,19 +302,20 @@ void frmMainForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     // A window the program never placed is placed afresh by the window manager each time it is shown
-    // again (at the top left, say); coming back from the mini window it stands where it stood. The
-    // place is given to the native window: the widget already holds it, so a move() would not tell
-    // the window manager anything.
+    // again (at the top left, say); coming back from the mini window it stands where it stood.
     if (m_placeWhenHidden) {
-        if (QWindow* window = windowHandle())
-            window->setPosition(*m_placeWhenHidden);
+        restorePlace(*this, *m_placeWhenHidden);
         m_placeWhenHidden.reset();
     }
-    if (m_searchWasVisible && m_searchWindow)
+    // The windows beside it come back where they stood, as it does.
+    if (m_searchWasVisible && m_searchWindow) {
         m_searchWindow->show();
+        restorePlace(*m_searchWindow, m_searchPlace);
+    }
     if (m_allUnitsWasVisible && m_allUnitsWindow) {
         m_allUnitsWindow->redraw();
         m_allUnitsWindow->show();
+        restorePlace(*m_allUnitsWindow, m_allUnitsPlace);
     }
     m_searchWasVisible = m_allUnitsWasVisible = false;
 }
@@ -351,20 +358,12 @@ bool frmMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void frmMainForm::mnuViewSwap_Click()
 {
-    const int prevUnit = ui->cboPrevUnit->currentIndex();
-    ui->cboPrevUnit->setCurrentIndex(ui->cboAfterUnit->currentIndex());
-    ui->cboAfterUnit->setCurrentIndex(prevUnit);
-    // A result on show is converted again for the swapped units; a value that no longer converts
-    // leaves it as it is rather than raising a message nobody asked for.
-    if (!ui->txtResult->text().isEmpty() && isValueText(ui->txtPrevUnitValue->text()))
-        m_controls->cmdConvert_Click();
+    m_controls->swapUnits();
 }
 
 void frmMainForm::mnuViewCopy_Click()
 {
-    const QString number = m_controls->lastNumberText();
-    if (!number.isEmpty())
-        QApplication::clipboard()->setText(number);
+    m_controls->copyNumber();
 }
 
 void frmMainForm::mnuViewSearch_Click()
@@ -387,19 +386,22 @@ void frmMainForm::mnuViewAllUnits_Click()
         m_allUnitsWindow = new frmAllUnits(m_table, *this, this);
         setKeptOnTop(*m_allUnitsWindow, keepOnTop());
         shareMenuShortcuts(*m_allUnitsWindow);
-        // Beside this window, on its right, where the screen has room.
+        // Beside this window, where the screen has room, and never over the value box or the menus where
+        // it can help it. Its frame is taken to be as thick as this window's.
         const QRect frame = shownFrame(*this);
-        QPoint place(frame.right() + 1, frame.top());
-        if (const QScreen* screen = this->screen()) {
-            const QRect room = screen->availableGeometry();
-            if (place.x() + m_allUnitsWindow->width() > room.right())
-                place.setX(std::max(room.left(), frame.left() - m_allUnitsWindow->frameGeometry().width()));
-        }
-        openFrameAt(*m_allUnitsWindow, place);
+        const QSize size = m_allUnitsWindow->size() + (frame.size() - this->size());
+        const QRect room = screen() ? screen()->availableGeometry() : frame;
+        QList<QRect> keepClear = {QRect(ui->txtPrevUnitValue->mapToGlobal(QPoint(0, 0)), ui->txtPrevUnitValue->size())};
+        for (QAction* menu : menuBar()->actions())
+            keepClear << menuBar()->actionGeometry(menu).translated(menuBar()->mapToGlobal(QPoint(0, 0)));
+        openFrameAt(*m_allUnitsWindow, placeBeside(frame, size, room, keepClear));
     }
     m_allUnitsWindow->redraw();
     m_allUnitsWindow->show();
     m_allUnitsWindow->raise();
+    // Asked for again while it is open, it comes forward with the focus in it.
+    m_allUnitsWindow->activateWindow();
+    m_allUnitsWindow->setFocus();
 }
 
 void frmMainForm::mnuViewCheck_Click()

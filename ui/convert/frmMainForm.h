@@ -105,6 +105,8 @@ private:
     // The view windows that were open when this window hid for the mini window, shown again with it.
     bool m_searchWasVisible = false;
     bool m_allUnitsWasVisible = false;
+    QPoint m_searchPlace;
+    QPoint m_allUnitsPlace;
     // Where this window's client area stood when the program hid it, to show it there again.
     std::optional<QPoint> m_placeWhenHidden;
 };

@@ -21,8 +21,11 @@ namespace pelvarin {
 
 namespace {
 
+constexpr int VkShift = 16;
 constexpr int VkControl = 17;
+constexpr int VkC = 67;
 constexpr int VkM = 77;
+constexpr int VkR = 82;
 constexpr int VkT = 84;
 
 } // namespace
@@ -137,6 +140,16 @@ bool frmMiniMainForm::Form_KeyDown(int KeyCode)
     // keys still held stay down here: Ctrl held, then T, then M closes it.
     if (KeyState[VkControl] == 1 && KeyCode == VkT) {
         setKeptOnTop(*this, !isKeptOnTop(*this));
+        return true;
+    }
+    // The main window's 入れ替え (Ctrl+R) and 結果をコピー (Ctrl+Shift+C), by the same rule, Shift too
+    // known from the table alone.
+    if (KeyState[VkControl] == 1 && KeyCode == VkR) {
+        m_controls->swapUnits();
+        return true;
+    }
+    if (KeyState[VkControl] == 1 && KeyState[VkShift] == 1 && KeyCode == VkC) {
+        m_controls->copyNumber();
         return true;
     }
     return false;

@@ -20,7 +20,8 @@ class frmMainForm;
 // The small conversion window that takes the main window's place: it hides the main window while it
 // is open, starts from the main window's group, units, value and result (and whether it stays on top),
 // and hands its own back when it closes (by its button, by Ctrl+M or by its close box). Ctrl+T keeps it
-// on top, as the main window's menu does there. It never changes the table or the file.
+// on top, Ctrl+R swaps the units and Ctrl+Shift+C copies the number, as the main window's menu does
+// there. It never changes the table or the file.
 class frmMiniMainForm : public QWidget
 {
     Q_OBJECT

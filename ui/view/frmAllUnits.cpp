@@ -52,6 +52,7 @@ frmAllUnits::frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWid
     grdValues->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdValues->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdValues->setWordWrap(false);
+    setFocusProxy(grdValues);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMessage);
@@ -59,10 +60,7 @@ frmAllUnits::frmAllUnits(const GroupTable& table, ConversionFace& mainForm, QWid
     applyJapaneseFonts(this);
     resize(320, 420);
 
-    connect(grdValues, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < m_unitRows)
-            m_mainForm.chooseAfterUnit(numberOfEntry(row));
-    });
+    connect(grdValues, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseUnit(row, false); });
     grdValues->installEventFilter(this);
     redraw();
 }
@@ -98,6 +96,8 @@ void frmAllUnits::redraw()
             }
             item->setText(text);
             item->setToolTip(column == UnitColumn ? unitTip : text);
+            // The readings the tooltip shows, for a screen reader too.
+            item->setData(Qt::AccessibleDescriptionRole, column == UnitColumn && unitTip != unit ? unitTip : QString());
         }
         grdValues->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
@@ -111,7 +111,15 @@ void frmAllUnits::redraw()
             shown = displayText(result.text);
             break;
         case ConvertResult::NotNumeric:
-            message = texts::valueNotNumeric();
+            // An empty box is no value yet: the values stay empty until something is typed.
+            if (!value.trimmed().isEmpty())
+                message = texts::valueNotNumeric();
+            break;
+        case ConvertResult::TooSmall:
+            message = texts::valueTooSmall();
+            break;
+        case ConvertResult::TooLarge:
+            message = texts::valueTooLarge();
             break;
         case ConvertResult::OutOfRange:
             message = texts::resultOutOfRange();
@@ -122,7 +130,7 @@ void frmAllUnits::redraw()
         }
         const QString name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
         const QString unit = displayText(name);
-        const QStringList readings = unitReadings(name);
+        const QStringList readings = unitReadings(name, m_table.UnitGroup(chosen.group).GroupName);
         fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown);
     }
     // A compound is the value itself in other units: none while a unit's value is beyond range.
@@ -155,16 +163,39 @@ QString frmAllUnits::selectedRowsText() const
     return text;
 }
 
+void frmAllUnits::chooseUnit(int row, bool asSource)
+{
+    if (row < 0 || row >= m_unitRows) // a compound row is no unit
+        return;
+    if (asSource)
+        m_mainForm.choosePrevUnit(numberOfEntry(row));
+    else
+        m_mainForm.chooseAfterUnit(numberOfEntry(row));
+}
+
 bool frmAllUnits::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grdValues && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (watched != grdValues || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
         const QString text = selectedRowsText();
         if (!text.isEmpty())
             QApplication::clipboard()->setText(text);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A row is an answer here: Enter does what a double click does, Shift+Enter takes the other side.
+        chooseUnit(grdValues->currentRow(), key->modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 } // namespace pelvarin

@@ -13,8 +13,9 @@ class GroupTable;
 
 // The main window's value converted into every unit of its group, redrawn whenever the group, the
 // source unit or the value changes there, and after the units the value as the compounds the group's
-// chains give (3尺3寸), each under its chain. A double click makes a unit row's unit the target unit;
-// Ctrl+C copies the selected rows, a unit's as value TAB unit, a compound's as its text.
+// chains give (3尺3寸), each under its chain. A double click or Enter makes a unit row's unit the target
+// unit, Shift+Enter the source unit; Escape closes the window. Ctrl+C copies the selected rows, a unit's as
+// value TAB unit, a compound's as its text.
 class frmAllUnits : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Row `row`'s unit becomes the main window's target unit, or its source unit.
+    void chooseUnit(int row, bool asSource);
+
     const GroupTable& m_table;
     ConversionFace& m_mainForm;
     QLabel* lblMessage;

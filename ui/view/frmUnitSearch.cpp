@@ -64,9 +64,18 @@ void frmUnitSearch::txtSearch_Change()
 {
     m_found = searchUnits(m_table, txtSearch->text());
     lstFound->clear();
+    QStringList texts;
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
-        lstFound->addItem(displayText(group.Get_UnitName(match.unit) + QStringLiteral(" — ") + group.GroupName));
+        const QString unit = group.Get_UnitName(match.unit);
+        const QString shown = match.alias.isEmpty() ? unit : messages::unitWithAlias(unit, match.alias);
+        texts << displayText(shown + QStringLiteral(" — ") + group.GroupName);
+    }
+    // Two groups may share a name: results that would read alike are told apart by the group's number,
+    // on the screen and to a screen reader, as the export dialog does. An alias stands before the number.
+    for (std::size_t k = 0; k < m_found.size(); ++k) {
+        const QString& text = texts[qsizetype(k)];
+        lstFound->addItem(texts.count(text) > 1 ? messages::groupAtPositionName(text, m_found[k].group) : text);
     }
     if (!m_found.empty())
         lstFound->setCurrentRow(0);
