@@ -5,7 +5,10 @@
 #include "core/text/LineReader.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -30,14 +33,39 @@ constexpr std::array<unsigned char, 256> byteClasses()
 }
 constexpr std::array<unsigned char, 256> ByteClasses = byteClasses();
 
+// How many of the eight bytes at bytes are digits before the first that is none; nonZero becomes true when
+// one of those digits is not 0. Eight at a time: a factor line is mostly digits.
+int leadingDigits(const char* bytes, bool& nonZero)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native != std::endian::little) {
+        int digits = 0;
+        while (digits < 8 && bytes[digits] >= '0' && bytes[digits] <= '9')
+            nonZero = nonZero || bytes[digits++] != '0';
+        return digits;
+    }
+    // Each byte less '0' is below 10 exactly for a digit: below 10 is no high bit after adding 0x76 (to the
+    // low seven bits, so that no byte carries into the next) and no high bit of its own.
+    const std::uint64_t offset = word ^ (Ones * '0');
+    const std::uint64_t digit = ~(((offset & (Ones * 0x7F)) + Ones * 0x76) | offset) & (Ones * 0x80);
+    const std::uint64_t noDigit = ~digit & (Ones * 0x80);
+    const int digits = noDigit ? std::countr_zero(noDigit) / 8 : 8;
+    const std::uint64_t lead = digits == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * digits)) - 1;
+    nonZero = nonZero || (offset & lead) != 0;
+    return digits;
+}
+
 // Reads a factor line from data[from] on, in one pass: where its line end lies (-1 when the bytes end
 // first), and in good whether its first units fields are numbers other than 0, as the group reader needs
-// them. Most factors are a few digits with at most one point between them, which is such a number exactly
-// when a digit is not 0 (15 characters cannot leave a double's range); any other field goes through the one
-// rule of numeric text. A line that lacks a field fails: the missing field counts as empty.
+// them. Most factors are digits with at most one point between them, which is such a number exactly when a
+// digit is not 0: in at most 300 characters it lies between 1e-300 and 1e300, well inside a double's range.
+// Any other field (an exponent, a sign, blanks) goes through the one rule of numeric text. A line that lacks
+// a field fails: the missing field counts as empty.
 qsizetype scanFactorLine(const char* data, qsizetype from, qsizetype size, int units, bool& good)
 {
-    constexpr qsizetype PlainAtMost = 15;
+    constexpr qsizetype PlainAtMost = 300;
     good = true;
     qsizetype at = from;
     for (int j = 0; j < units; ++j) {
@@ -46,16 +74,25 @@ qsizetype scanFactorLine(const char* data, qsizetype from, qsizetype size, int u
         bool nonZero = false;
         int points = 0;
         unsigned char kind = Other;
-        for (; at < size; ++at) {
+        for (;;) {
+            const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+            if (at + qsizetype(sizeof(std::uint64_t)) <= size && isDigit(data[at]) && isDigit(data[at + 1])) {
+                // A run of digits: those at the start of the next eight bytes, all at once.
+                const int digits = leadingDigits(data + at, nonZero);
+                at += digits;
+                if (digits == int(sizeof(std::uint64_t)))
+                    continue;
+            }
+            if (at >= size)
+                return -1;
             kind = ByteClasses[static_cast<unsigned char>(data[at])];
             if (kind == Comma || kind == LineEnd)
                 break;
             nonZero = nonZero || kind == NonZero;
             points += kind == Point;
             plain = plain && kind != Other;
+            ++at;
         }
-        if (at >= size)
-            return -1;
         const qsizetype length = at - start;
         bool number = false;
         if (plain && points <= 1 && length > 0 && length <= PlainAtMost && data[start] != '.' && data[at - 1] != '.') {
