@@ -127,7 +127,8 @@ bool loadTable(const QString& path, LoadedData& data, CommandOutput& output)
     data.loaded = UnitDataLoad(data.table, data.file, path, toStderr);
     if (data.loaded.ok())
         return true;
-    output.error(texts::converterReadError(path, data.loaded.failureDetail()));
+    // Named as the system names files (backslashes on Windows), as --where names it.
+    output.error(texts::converterReadError(QDir::toNativeSeparators(path), data.loaded.failureDetail()));
     output.exitCode = ExitDataFile;
     return false;
 }

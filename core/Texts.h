@@ -161,6 +161,12 @@ inline QString reasonTooManyLinks()
     return Catalogue::tr("リンクが多すぎます");
 }
 
+// A symbolic link that leads back to itself, or too many of them on the way.
+inline QString reasonLinkLoop()
+{
+    return Catalogue::tr("シンボリックリンクの階層が多すぎます");
+}
+
 // Windows: another program holds the file open (an editor, a virus scanner, a backup).
 inline QString reasonFileInUse()
 {

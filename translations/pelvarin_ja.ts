@@ -623,10 +623,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>データファイルに書き込めませんでした。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>書き込みが完了しました</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,10 +721,6 @@
     </message>
     <message>
         <source>ファイルへのエクスポート</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ファイルに書き込めませんでした。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1000,6 +992,22 @@
     </message>
     <message>
         <source>変換前の数値が小さすぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シンボリックリンクの階層が多すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルに書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

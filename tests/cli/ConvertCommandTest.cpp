@@ -429,7 +429,7 @@ TEST_F(DataFileErrorTest, MessagesAndExitCode)
             const CommandOutput output = runConvertCommand(args, path(QStringLiteral("unused")));
             EXPECT_EQ(output.exitCode, ExitDataFile) << c.why;
             EXPECT_TRUE(output.out.isEmpty()) << c.why;
-            EXPECT_EQ(output.err, c.err.arg(file)) << c.why;
+            EXPECT_EQ(output.err, c.err.arg(QDir::toNativeSeparators(file))) << c.why;
         }
         EXPECT_EQ(readBytes(file), c.bytes) << c.why;
     }
@@ -442,13 +442,13 @@ TEST_F(DataFileErrorTest, MissingOrUnopenableFileGivesTheSystemsReason)
     EXPECT_EQ(output.exitCode, ExitDataFile);
     EXPECT_EQ(output.err,
               QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
-                  .arg(missing));
+                  .arg(QDir::toNativeSeparators(missing)));
     EXPECT_FALSE(QFileInfo::exists(missing)); // a missing file is not created
 
     output = runConvertCommand({"--data", dir.path(), "--list"}, missing);
     EXPECT_EQ(output.exitCode, ExitDataFile);
-    EXPECT_TRUE(
-        output.err.startsWith(QStringLiteral("読み込みエラーが発生しました: ") + dir.path() + QStringLiteral(" (")));
+    EXPECT_TRUE(output.err.startsWith(QStringLiteral("読み込みエラーが発生しました: ") +
+                                      QDir::toNativeSeparators(dir.path()) + QStringLiteral(" (")));
     EXPECT_FALSE(output.err.contains(QStringLiteral("行目")));
 }
 

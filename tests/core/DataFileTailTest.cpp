@@ -84,22 +84,29 @@ TEST_P(DataFileTailTest, TheTailSurvivesTheInPlaceWrite)
 }
 
 // Another program changed the file and the user saved over it: the tail is that file's own, found where its
-// count line says its groups end, never bytes at the place the first file's tail began.
+// count line says its groups end, never bytes at the place the first file's tail began. A note in the file's
+// encoding follows the groups' encoding; one in the other encoding (which never decides how the groups
+// are read) goes back as it was.
 TEST_P(DataFileTailTest, OverAFileChangedMeanwhileTheTailIsThatFilesOwn)
 {
     const TailCase& c = GetParam();
-    writeBytes(file(), c.file);
-    GroupTable table;
-    ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
-    if (!c.added.isEmpty())
-        addGroup(table, c.added);
     const QStringList note = {"別のプログラムのメモ"};
-    writeBytes(file(), crlfLines(QStringList{" 2 "} + TailPressure + TailLength + note, true));
-    const QByteArray groups = dataFileBytes(table);
-    const bool utf8 = groups.startsWith("\xEF\xBB\xBF") || table.origin().encoding != TextEncoding::Cp932;
+    const QByteArray changed = crlfLines(QStringList{" 2 "} + TailPressure + TailLength, true);
+    const QByteArray foreignNote = crlfLines({QStringLiteral("別のプログラムのメモ").repeated(3)});
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "a UTF-8 note" : "a code page 932 note");
+        writeBytes(file(), c.file);
+        GroupTable table;
+        ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
+        if (!c.added.isEmpty())
+            addGroup(table, c.added);
+        writeBytes(file(), changed + (foreign ? foreignNote : crlfLines(note, true)));
+        const QByteArray groups = dataFileBytes(table);
+        const bool utf8 = groups.startsWith("\xEF\xBB\xBF") || table.origin().encoding != TextEncoding::Cp932;
 
-    ASSERT_TRUE(UnitDataSave(table, file()).ok);
-    EXPECT_EQ(readBytes(file()), groups + crlfLines(note, !utf8));
+        ASSERT_TRUE(UnitDataSave(table, file()).ok);
+        EXPECT_EQ(readBytes(file()), groups + (foreign ? foreignNote : crlfLines(note, !utf8)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, DataFileTailTest, ::testing::ValuesIn(tailCases()),
