@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
     pelvarin::DataFileLock lock(*dataFilePath); // held until the program ends
     if (!pelvarin::lockDataFile(lock, prompter) || startSignals->requested())
         return EXIT_FAILURE;
-    if (!pelvarin::loadDataForStartup(table, prompter, *dataFilePath) || startSignals->requested())
+    const auto endRequested = [&startSignals] { return startSignals->requested(); };
+    if (!pelvarin::loadDataForStartup(table, prompter, *dataFilePath, endRequested) || startSignals->requested())
         return EXIT_FAILURE;
     const auto mainForm = pelvarin::showMainWindow(table, prompter, *dataFilePath);
     startSignals.reset();

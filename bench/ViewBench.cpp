@@ -1,8 +1,10 @@
 // What the daily-use windows do on every key press, on the largest table the editor allows (50 groups
-// of 50 units): the unit search over every name, and the all-units table's redraw for a group of 50
-// units. Each must stay well inside one frame (16 ms) to feel immediate. The consistency check of the
-// whole table is measured too (it runs once per menu choice, not per key).
+// of 50 units): the unit search over every name, the reading of the longest expression a value may be,
+// and the all-units table's redraw for a group of 50 units, with a number or an expression as the value.
+// Each must stay well inside one frame (16 ms) to feel immediate. The consistency check of the whole table
+// is measured too (it runs once per menu choice, not per key).
 #include "core/model/NumberText.h"
+#include "core/model/ValueExpression.h"
 #include "core/uses/ConsistencyCheck.h"
 #include "core/uses/UnitSearch.h"
 #include "ui/view/ConversionFace.h"
@@ -67,20 +69,58 @@ BENCHMARK_CAPTURE(BM_SearchUnits, said_by_alias, saidTable, u"めーとる")->Un
 BENCHMARK_CAPTURE(BM_SearchUnits, said_one_kana, saidTable, u"と")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchUnits, said_none, saidTable, u"xyz")->Unit(benchmark::kMillisecond);
 
+// Expressions of exactly MaxExpressionCharacters characters, made of piece over and over, the rest a long
+// last number: every operator, parentheses, marks and decimals, or the sum of fractions whose denominators
+// share no factor, whose exact value grows the most digits.
+QString longExpression(const QString& piece)
+{
+    QString text;
+    while (characterCount(text) + characterCount(piece) < MaxExpressionCharacters)
+        text += piece;
+    return text + QString(MaxExpressionCharacters - characterCount(text), u'7');
+}
+
+const QString& mixedExpression()
+{
+    static const QString text = longExpression(QStringLiteral("(1234.5678/9.87654321+3万)×(0.75-1e-3)÷7－"));
+    return text;
+}
+
+const QString& primeFractions()
+{
+    static const QString text = longExpression(QStringLiteral("1/997+1/991-1/983+1/977*"));
+    return text;
+}
+
+void BM_ReadExpression(benchmark::State& state, const QString& (*text)())
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readValueExpression(text()).status);
+    state.counters["ok"] = double(readValueExpression(text()).status == ExpressionValue::Ok);
+}
+BENCHMARK_CAPTURE(BM_ReadExpression, mixed_256, mixedExpression)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadExpression, prime_fractions_256, primeFractions)->Unit(benchmark::kMicrosecond);
+
 // The main window as the all-units window sees it: group 1, unit 1, a value.
 class StillMainForm : public ConversionFace
 {
 public:
+    explicit StillMainForm(QString value)
+        : m_value(std::move(value))
+    {}
     Selection currentSelection() const override { return {1, 1, 1}; }
-    QString currentValueText() const override { return QStringLiteral("1234.5"); }
+    QString currentValueText() const override { return m_value; }
     void choosePrevUnit(int) override {}
     void chooseAfterUnit(int) override {}
     void MainForm_init(int, int, int) override {}
+
+private:
+    QString m_value;
 };
 
-void BM_AllUnitsRedraw(benchmark::State& state)
+void BM_AllUnitsRedraw(benchmark::State& state, const QString& (*value)())
 {
-    StillMainForm mainForm;
+    StillMainForm mainForm(value());
     frmAllUnits window(table(), mainForm);
     window.show();
     QApplication::processEvents();
@@ -89,7 +129,21 @@ void BM_AllUnitsRedraw(benchmark::State& state)
         window.repaint(); // the redraw is only done once it is on screen
     }
 }
-BENCHMARK(BM_AllUnitsRedraw)->Unit(benchmark::kMillisecond);
+
+const QString& plainValue()
+{
+    static const QString text = QStringLiteral("1234.5");
+    return text;
+}
+
+const QString& shortExpression()
+{
+    static const QString text = QStringLiteral("(1.2+0.8)×3万/7");
+    return text;
+}
+BENCHMARK_CAPTURE(BM_AllUnitsRedraw, value, plainValue)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AllUnitsRedraw, expression, shortExpression)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AllUnitsRedraw, expression_256, mixedExpression)->Unit(benchmark::kMillisecond);
 
 // The first redraw after the group changed, when every factor's reading is computed anew. The factors are
 // those a file holds: the 15-digit roundings of short fractions (sizes n/d x 10^k, n and d below 1000), the
@@ -109,7 +163,7 @@ void BM_AllUnitsRedrawAfterChange(benchmark::State& state)
     fractions.append(clsUnitGroup::fromNamesAndFactors(StoredName(QStringLiteral("比")), names, [&size](int i, int j) {
         return i == j ? 1.0 : *readNumericText(numberText(size[std::size_t(i - 1)] / size[std::size_t(j - 1)]));
     }));
-    StillMainForm mainForm;
+    StillMainForm mainForm(plainValue());
     frmAllUnits window(fractions, mainForm);
     window.show();
     QApplication::processEvents();

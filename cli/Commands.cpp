@@ -10,6 +10,7 @@
 
 #include "cli/ConverterTexts.h"
 #include "core/Version.h"
+#include "core/model/ValueExpression.h"
 #include "core/uses/ConsistencyCheck.h"
 
 #include <algorithm>
@@ -39,6 +40,11 @@ QString whereHelp()
     return texts::helpWhere(rules.join(u", "_s));
 }
 
+QString conversionHelp()
+{
+    return texts::helpConversion(MaxExpressionCharacters, MaxExpressionDepth);
+}
+
 QString toleranceHelp()
 {
     return texts::helpTolerance(QString::number(DefaultCheckTolerance, 'g'));
@@ -48,10 +54,10 @@ constexpr QLatin1StringView ConversionArguments[] = {"VALUE"_L1, "FROM"_L1, "TO"
 constexpr QLatin1StringView AllUnitsArguments[] = {"VALUE"_L1, "UNIT"_L1};
 constexpr QLatin1StringView ListArguments[] = {"GROUP"_L1};
 
-constexpr QLatin1StringView ByGroup[] = {"--group"_L1};
+constexpr QLatin1StringView ByGroup[] = {"--group"_L1, "--yomi"_L1};
 constexpr QLatin1StringView ByTolerance[] = {"--tolerance"_L1};
 
-constexpr HelpLine ConversionHelp[] = {{false, texts::helpConversion}};
+constexpr HelpLine ConversionHelp[] = {{false, conversionHelp}};
 constexpr HelpLine AllUnitsHelp[] = {{false, texts::helpAllUnits}};
 constexpr HelpLine SearchHelp[] = {{false, texts::helpSearch}};
 constexpr HelpLine CheckHelp[] = {{false, texts::helpCheck}};
@@ -89,6 +95,13 @@ bool takePath(const paths::OutsideName& value, Invocation& invocation)
     return takeText<member>(value, invocation);
 }
 
+// An option that takes no value: given, it sets member.
+template<bool Invocation::*member> bool takeFlag(const paths::OutsideName&, Invocation& invocation)
+{
+    invocation.*member = true;
+    return true;
+}
+
 bool takeTolerance(const paths::OutsideName& value, Invocation& invocation)
 {
     const std::optional<double> tolerance = readTolerance(value.text);
@@ -101,6 +114,7 @@ const Option Options[] = {
     {"--data"_L1, "FILE"_L1, takePath<&Invocation::data>, true, texts::helpData},
     {"--group"_L1, "GROUP"_L1, takeText<&Invocation::group>, false, texts::helpGroup},
     {"--tolerance"_L1, "X"_L1, takeTolerance, false, toleranceHelp},
+    {"--yomi"_L1, {}, takeFlag<&Invocation::yomi>, false, texts::helpYomi},
 };
 
 } // namespace

@@ -29,6 +29,7 @@ struct Invocation
     std::optional<QString> data;
     std::optional<QString> group;
     double tolerance = DefaultCheckTolerance;
+    bool yomi = false; // --yomi: each answer is read in 万進法 too
     // The first path among the options' values that names no file exactly, as it is shown.
     std::optional<QString> inexactPath;
 };
@@ -40,9 +41,10 @@ struct Invocation
 struct Option
 {
     QLatin1StringView name;  // "--group"
-    QLatin1StringView value; // the value's name in the usage: "GROUP"
+    QLatin1StringView value; // the value's name in the usage: "GROUP"; empty for an option that takes none
     // Puts value where it belongs in invocation; false when the value is not one the option takes, which the
-    // usage answers (unless the command needs nothing, as --help).
+    // usage answers (unless the command needs nothing, as --help). An option that takes no value is given an
+    // empty one.
     bool (*take)(const paths::OutsideName& value, Invocation& invocation);
     // Taken by every command that looks at the data file (--data FILE), not only by those that name it.
     bool everyReader;

@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // A value such as -2.5, -1e3, -3万 or -1e309 is an argument, never an option, which general option parsers
 // get wrong; options are read by hand. An option is "--" and a name, or a single "-" and an ASCII letter;
-// every other argument that starts with one "-" is a value, whether or not it converts (-万, -.x, -1e309), so
+// every other argument that starts with one "-" is a value, whether or not it converts (-万, -.x, -1e309, -1/3), so
 // that it gets the value's message, not the usage.
 bool isOptionLike(const QString& arg)
 {
@@ -66,9 +66,10 @@ std::optional<Parsed> parseArguments(const std::vector<paths::OutsideName>& args
         } else if (arg == "--"_L1) {
             optionsEnded = true;
         } else if (const Option* option = optionNamed(arg)) {
-            if (i + 1 >= count)
+            const bool takesValue = !option->value.isEmpty();
+            if (takesValue && i + 1 >= count)
                 return std::nullopt;
-            if (!option->take(args[std::size_t(++i)], parsed.invocation))
+            if (!option->take(takesValue ? args[std::size_t(++i)] : paths::OutsideName(), parsed.invocation))
                 parsed.valueRefused = true;
             if (std::find(parsed.given.begin(), parsed.given.end(), option) == parsed.given.end())
                 parsed.given.push_back(option);
@@ -126,7 +127,8 @@ bool loadTable(const QString& path, LoadedData& data, CommandOutput& output)
     data.loaded = UnitDataLoad(data.table, data.file, path, toStderr);
     if (data.loaded.ok())
         return true;
-    output.error(texts::converterReadError(path, data.loaded.failureDetail()));
+    // Named as the system names files (backslashes on Windows), as --where names it.
+    output.error(texts::converterReadError(QDir::toNativeSeparators(path), data.loaded.failureDetail()));
     output.exitCode = ExitDataFile;
     return false;
 }
@@ -160,7 +162,7 @@ QString helpEntry(const QString& term, const QString& text)
 
 QString optionTerm(const Option& option)
 {
-    return option.name + u' ' + option.value;
+    return option.value.isEmpty() ? QString(option.name) : option.name + u' ' + option.value;
 }
 
 // An option taken by one command alone is shown with that command; the others before every command.

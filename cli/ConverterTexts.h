@@ -65,10 +65,28 @@ inline QString usageHeading()
     return Catalogue::tr("使い方:");
 }
 
-inline QString helpConversion()
+// maxCharacters, maxDepth: the limits of an expression (core/model/ValueExpression.h).
+inline QString helpConversion(qsizetype maxCharacters, int maxDepth)
 {
     return Catalogue::tr("VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。\n"
-                         "VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。");
+                         "VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。\n"
+                         "VALUE は式でもよく、+ - * / (＋ － × ÷ ＊ ／) と括弧 ( ) （ ） で書けます\n"
+                         "(1/3、2×3万、-(1.2+0.8)/2)。* と / が + と - より先、同じ順位は左から計算し、\n"
+                         "答えは正確な値から最後に 1 回だけ丸めます。式は %1 文字まで、括弧の重なりは %2 段まで。\n"
+                         "-- で始まる引数は値ではなくオプションです。")
+        .arg(QString::number(maxCharacters), QString::number(maxDepth));
+}
+
+inline QString helpYomi()
+{
+    return Catalogue::tr("変換結果の行ごとに、1万以上 10^20 未満の答えを 万・億・兆・京 で読んだ行\n"
+                         "(読み: 1億2345万6789.5) を続けて表示する");
+}
+
+// The line under a result line with --yomi: the answer read in 万進法 (core/model/MyriadReading.h).
+inline QString readingLine(const QString& reading)
+{
+    return Catalogue::tr("読み: %1").arg(reading);
 }
 
 inline QString helpData()

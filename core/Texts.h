@@ -74,16 +74,35 @@ inline QString valueNotNumeric()
     return Catalogue::tr("変換前の数値には数値を入れてください。");
 }
 
-// The value to convert is not 0 but lies below the smallest positive double.
+// The value to convert is an expression that cannot be read from the character at position (1-based) on:
+// the value's message, lineEnd (CR LF in a window, LF on the converter's stderr), then the place.
+inline QString valueNotNumericAt(qsizetype position, const QString& lineEnd)
+{
+    return valueNotNumeric() + lineEnd + Catalogue::tr("（%1 文字目）").arg(position);
+}
+
+// The value to convert, or a number in it, is not 0 but lies below the smallest positive double.
 inline QString valueTooSmall()
 {
     return Catalogue::tr("変換前の数値が小さすぎます。");
 }
 
-// The value to convert is beyond the range of a double (1e309, 1e305万).
+// The value to convert, or a number in it, is beyond the range of a double (1e309, 1e305万).
 inline QString valueTooLarge()
 {
     return Catalogue::tr("変換前の数値が大きすぎます。");
+}
+
+// An expression in the value divides by 0.
+inline QString divisionByZero()
+{
+    return Catalogue::tr("0 で割ることはできません。");
+}
+
+// An expression in the value beyond its length or its depth of parentheses (core/model/ValueExpression.h).
+inline QString expressionTooLong()
+{
+    return Catalogue::tr("式が長すぎます。");
 }
 
 // The product is not a finite number, or is 0 although the value was not.
@@ -140,6 +159,12 @@ inline QString reasonNameTooLong()
 inline QString reasonTooManyLinks()
 {
     return Catalogue::tr("リンクが多すぎます");
+}
+
+// A symbolic link that leads back to itself, or too many of them on the way.
+inline QString reasonLinkLoop()
+{
+    return Catalogue::tr("シンボリックリンクの階層が多すぎます");
 }
 
 // Windows: another program holds the file open (an editor, a virus scanner, a backup).

@@ -623,10 +623,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>データファイルに書き込めませんでした。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>書き込みが完了しました</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,10 +721,6 @@
     </message>
     <message>
         <source>ファイルへのエクスポート</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ファイルに書き込めませんでした。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -967,11 +959,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。
-VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>VALUE を UNIT の単位グループのすべての単位に変換して 1 行ずつ表示し、
 続けてグループが持つ単位の組の複合表記 (3尺3寸、5 ft 10.87 in、1時間30分) を
 1 行ずつ表示する (既定のグループ: UNIT を含む最初の単位グループ)</source>
@@ -1005,6 +992,52 @@ VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3�
     </message>
     <message>
         <source>変換前の数値が小さすぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シンボリックリンクの階層が多すぎます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データファイルに書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。
+VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。
+VALUE は式でもよく、+ - * / (＋ － × ÷ ＊ ／) と括弧 ( ) （ ） で書けます
+(1/3、2×3万、-(1.2+0.8)/2)。* と / が + と - より先、同じ順位は左から計算し、
+答えは正確な値から最後に 1 回だけ丸めます。式は %1 文字まで、括弧の重なりは %2 段まで。
+-- で始まる引数は値ではなくオプションです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>変換結果の行ごとに、1万以上 10^20 未満の答えを 万・億・兆・京 で読んだ行
+(読み: 1億2345万6789.5) を続けて表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（%1 文字目）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 で割ることはできません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>式が長すぎます。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,7 +4,9 @@
 
 #include "cli/Commands.h"
 
+#include "cli/ConverterTexts.h"
 #include "core/Texts.h"
+#include "core/model/MyriadReading.h"
 #include "core/model/ValueText.h"
 #include "core/uses/ConvertResultText.h"
 
@@ -12,29 +14,29 @@ namespace pelvarin::cli {
 
 namespace {
 
-// The line of one conversion, or nothing when it was refused (said on output).
-std::optional<QString> resultLine(const GroupTable& table, int g, int s, int t, const QString& value,
-                                  CommandOutput& output)
+using namespace Qt::Literals::StringLiterals;
+
+// The lines of one conversion: the result line, and with --yomi the answer read in 万進法 where it is large.
+// Nothing when it was refused (said on output, a line of stderr for each line of the message).
+std::optional<QStringList> resultLines(const CommandContext& context, int g, int s, int t, const QString& value,
+                                       CommandOutput& output)
 {
-    const ConvertResult result = ConvertResultText(table, g, s, t, value);
-    switch (result.status) {
-    case ConvertResult::Ok:
-        return result.text;
-    case ConvertResult::NotNumeric:
-    case ConvertResult::BadIndex: // the indices come from the table itself
-        fail(output, texts::valueNotNumeric());
-        return std::nullopt;
-    case ConvertResult::TooSmall:
-        fail(output, texts::valueTooSmall());
-        return std::nullopt;
-    case ConvertResult::TooLarge:
-        fail(output, texts::valueTooLarge());
-        return std::nullopt;
-    case ConvertResult::OutOfRange:
-        fail(output, texts::resultOutOfRange());
+    const ConvertResult result = ConvertResultText(context.data->table, g, s, t, value);
+    if (result.status != ConvertResult::Ok) {
+        // The indices come from the table itself, so BadIndex cannot be; it would be no value either.
+        const QString refusal = ConvertRefusalText(result, u"\n"_s);
+        fail(output, refusal.isEmpty() ? texts::valueNotNumeric() : refusal.section(u'\n', 0, 0));
+        for (const QString& line : refusal.split(u'\n').mid(1))
+            output.error(line);
         return std::nullopt;
     }
-    return std::nullopt;
+    QStringList lines{result.text};
+    if (context.invocation.yomi) {
+        const QString reading = myriadReading(result.number);
+        if (!reading.isEmpty())
+            lines << texts::readingLine(reading);
+    }
+    return lines;
 }
 
 // VALUE as the value boxes hold it: full-width digits and signs folded as a box folds what is committed to it,
@@ -53,9 +55,10 @@ void runConversion(const CommandContext& context, CommandOutput& output)
     const std::optional<UnitsInGroup> found = groupHolding(table, context.invocation.group, {args[1], args[2]}, output);
     if (!found)
         return;
-    if (const std::optional<QString> line =
-            resultLine(table, found->group, found->units[0], found->units[1], valueArgument(context), output))
-        output.line(*line);
+    if (const std::optional<QStringList> lines =
+            resultLines(context, found->group, found->units[0], found->units[1], valueArgument(context), output))
+        for (const QString& line : *lines)
+            output.line(line);
 }
 
 void runAllUnits(const CommandContext& context, CommandOutput& output)
@@ -69,10 +72,11 @@ void runAllUnits(const CommandContext& context, CommandOutput& output)
     const QString value = valueArgument(context);
     QStringList lines;
     for (int t = 1; t <= table.UnitGroup(found->group).UnitNumber; ++t) {
-        const std::optional<QString> line = resultLine(table, found->group, found->units[0], t, value, output);
-        if (!line)
+        const std::optional<QStringList> unitLines =
+            resultLines(context, found->group, found->units[0], t, value, output);
+        if (!unitLines)
             return;
-        lines << *line;
+        lines << *unitLines;
     }
     // Then the value as the compounds the group's chains give, in the result line's form.
     lines << ConvertCompoundLines(table, found->group, found->units[0], value);

@@ -95,6 +95,20 @@ int lastErrorAsErrno()
     }
 }
 
+// Lines end in CR LF in a file or pipe, as Windows programs and the data file end them; the text ends them in
+// LF alone, and a line end already CR LF stays one.
+QString withCrLf(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.count(u'\n'));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            out += u'\r';
+        out += text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 int writeConsoleText(StandardStream stream, const QString& text)
@@ -107,7 +121,7 @@ int writeConsoleText(StandardStream stream, const QString& text)
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode))
         return writeWide(handle, text) ? 0 : lastErrorAsErrno();
-    const std::optional<QByteArray> bytes = redirectedBytes(text);
+    const std::optional<QByteArray> bytes = redirectedBytes(withCrLf(text));
     return bytes && writeBytes(handle, *bytes) ? 0 : lastErrorAsErrno();
 }
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace pelvarin {
 
 namespace {
@@ -23,9 +26,6 @@ bool exists(const QString& path)
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
-
-// Links can chain, and can loop; a loop is left where it stands.
-constexpr int MaxLinkHops = 40;
 
 } // namespace
 
@@ -50,13 +50,14 @@ QString perUserDataFilePath(const QString& xdgDataHome, const QString& home)
     // somewhere below whatever folder the program was started from.
     const QString base = !xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome)
                              ? xdgDataHome
-                             : QDir(home).filePath(QStringLiteral(".local/share"));
-    return QDir::cleanPath(base + QStringLiteral("/Pelvarin/") + QString::fromLatin1(DataFileName));
+                             : home + QStringLiteral("/.local/share");
+    // Tidied as the system reads it: "x/link/.." is the folder above the link's target, not x.
+    return paths::tidiedPath(base + QStringLiteral("/Pelvarin/") + QString::fromLatin1(DataFileName));
 }
 
 QString installedDataFilePath(const QString& programFolder)
 {
-    return QDir::cleanPath(QDir(programFolder).filePath(installedDataFromProgramFolder()));
+    return paths::resolvedPath(programFolder + u'/' + installedDataFromProgramFolder());
 }
 
 DataFileLocation chooseDataFile(const DataFileFacts& facts, DataFileUser user)
@@ -136,9 +137,13 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
 {
     if (exists(location.path))
         return {true, location.path, {}};
-    const QString folder = QFileInfo(location.path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return {false, location.path, texts::reasonFolderNotCreated(folder)};
+    // The folder as the path names it, made as the system follows the path (QDir::mkpath would clean ".."
+    // out of it first and make another folder).
+    const QString folder = location.path.left(location.path.lastIndexOf(u'/'));
+    std::error_code error;
+    std::filesystem::create_directories(nativePath(folder), error);
+    if (error)
+        return {false, location.path, texts::reasonFolderNotCreated(QDir::toNativeSeparators(folder))};
     QByteArray bytes;
     QFile installed(location.installedCopy);
     if (!location.installedCopy.isEmpty() && installed.open(QIODevice::ReadOnly))
@@ -152,17 +157,7 @@ SaveResult createPerUserDataFile(const DataFileLocation& location)
 
 QString fileBehindLinks(const QString& path)
 {
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        const QFileInfo info(current);
-        if (info.exists())
-            return info.canonicalFilePath();
-        if (!info.isSymLink())
-            break;
-        // A link whose target is not there yet: the save will create that target, so the lock belongs there.
-        current = info.symLinkTarget();
-    }
-    return QDir::cleanPath(current);
+    return paths::resolvedPath(path);
 }
 
 } // namespace pelvarin

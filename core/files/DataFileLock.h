@@ -11,24 +11,28 @@ namespace pelvarin {
 // Taken before the data file is read and held until the program ends; the converter only reads and takes
 // no lock.
 //
-// Two locks, each one the system releases when the process ends (fs::SystemLock), so a copy that was killed
-// never keeps the next start out:
+// Keyed by the file, not its folder: copies on two files of one folder both run. Three locks, each one the
+// system releases when the process ends (fs::SystemLock), so a copy that was killed never keeps the next
+// start out:
 // - the lock file "Pelvarin.dat.lock" beside the data file (beside the file a symbolic link leads to, under
 //   that file's name, when the data file is a link), created where this user may, else opened to read as
-//   another user left it;
-// - the folder that holds that file, opened to read: where the lock file cannot be made (a folder this user
+//   another user left it. It is no part of the data file, so a save that replaces the data file leaves it;
+// - the folder that holds that file, opened to read, which no write permission is needed for: shared by the
+//   copies that hold their lock files, and taken alone by a copy that could make none (a folder this user
 //   may not write, with a data file it may write; something other than a regular file in the lock file's
-//   place), the folder still takes a lock. Every copy takes it too, so that copies of two users meet there
-//   whichever of them could make the lock file. It lies on the folder, not the data file, so a save that
-//   replaces the data file (a new file in its place) leaves it held. Windows has no such lock on a folder:
-//   there the program folder must be writable, for the lock file as for the save.
+//   place). So copies of two users meet whichever of them could make the lock file; and in a folder where
+//   a copy could make no lock file, that copy keeps every other copy off the folder, whatever file it uses;
+// - the data file itself, opened to read, so that two names of one file (hard links) meet too; a file with
+//   two names is written in place, so it stays the file locked.
+// Windows has no lock on a folder nor a harmless one on a file: there the lock file alone keeps copies
+// apart, and the program folder must be writable, for the lock file as for the save.
 class DataFileLock
 {
 public:
     enum class Outcome {
         Locked,        // this copy holds the lock
         HeldByAnother, // a running copy holds it: show texts::alreadyRunning() and end without writing
-        CannotLock     // neither lock can be had: say so and start anyway
+        CannotLock     // neither the lock file nor the folder can be locked: say so and start anyway
     };
 
     explicit DataFileLock(const QString& dataFilePath);
@@ -50,9 +54,11 @@ public:
 
 private:
     QString m_dataFilePath;
+    QString m_dataFileBehindLinks;
     QString m_lockFilePath;
     fs::SystemLock m_file;
     fs::SystemLock m_folder;
+    fs::SystemLock m_itself;
 };
 
 } // namespace pelvarin

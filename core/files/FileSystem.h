@@ -20,8 +20,9 @@ using Path = std::filesystem::path;
 struct FileStatus
 {
     bool exists = false;
-    bool regular = false;  // a plain file: not a directory, device, FIFO, socket or console
-    bool writable = false; // this user may write it (see statusOf)
+    bool regular = false;         // a plain file: not a directory, device, FIFO, socket or console
+    bool writable = false;        // this user may write it (see statusOf)
+    std::error_code writeRefusal; // when a regular file is not writable: the system's reason
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0; // last change of the contents
     std::int64_t changedNs = 0;  // last change of the contents or of the file's attributes
@@ -48,6 +49,10 @@ std::error_code keepOwnerAndMode(int fd, const FileStatus& old);
 // Makes a completed rename in the directory holding file durable (fsync of the directory). Nothing to do
 // on Windows, whose file systems journal the rename.
 std::error_code syncDirectoryOf(const Path& file);
+
+// Why no new file can be made in folder: the system's own code from creating one there (and removing it
+// again at once); nothing when one can. For a failed write whose own call gave no reason.
+std::error_code creationRefusalIn(const Path& folder);
 
 // How long a replace that the system refuses is tried again, and whether the file is then written in
 // place. On Windows a program that holds the file open (a virus scanner, an editor, a backup) blocks the
@@ -107,9 +112,15 @@ public:
     // stands, which a lock needs no more than. A path that is not a regular file (a directory, a FIFO, a device,
     // a symbolic link) is never opened: Unavailable.
     Result lockFile(const Path& path);
+    // Shared locks on one thing go together; an exclusive one goes with no other.
+    enum class Share { Exclusive, Shared };
     // Locks the folder itself, opened to read, which no write permission is needed for: a folder this user may
     // not write cannot refuse it. POSIX; on Windows a folder takes no such lock, and this is Unavailable.
-    Result lockFolder(const Path& folder);
+    Result lockFolder(const Path& folder, Share share);
+    // Locks an existing regular file itself (links followed), opened to read, exclusively; it is neither
+    // created nor removed. POSIX; on Windows a lock on a file's bytes would stop its own writes, and this is
+    // Unavailable.
+    Result lockExistingFile(const Path& path);
     // Gives the lock back. The lock file (lockFile) is removed unless another copy has it open by then.
     void release();
     bool held() const { return m_handle != -1; }

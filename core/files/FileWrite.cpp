@@ -347,7 +347,7 @@ SaveResult writeWholeFile(const QString& path, const CarryingSource& source, con
     if (old.exists && !old.regular)
         return failure(path, texts::reasonNotRegularFile());
     if (old.exists && !old.writable)
-        return failure(path, reasonOf(std::make_error_code(std::errc::permission_denied)));
+        return failure(path, reasonOf(old.writeRefusal));
 
     SaveResult result;
     // A file with further names is rewritten in place: a replacement would take only this name with it.
@@ -370,7 +370,14 @@ SaveResult writeWholeFile(const QString& path, const CarryingSource& source, con
         } else if (replaced.result == Replace::Refused && old.exists && fs::writeInPlaceWhenReplaceRefused()) {
             result = writeInPlace(target, old, source, progress);
         } else {
-            result = failure(target, replaced.reason);
+            QString reason = replaced.reason;
+            // Every failed write names its reason: where Qt gave none for the replacement (it made the
+            // temporary file through calls of its own), the folder is asked why no file can be made there.
+            if (reason.isEmpty()) {
+                if (const std::error_code refusal = fs::creationRefusalIn(native.parent_path()))
+                    reason = reasonOf(refusal);
+            }
+            result = failure(target, reason);
         }
     }
     // Messages name the path the user knows, not the one a link led to.

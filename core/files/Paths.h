@@ -60,6 +60,17 @@ OutsideName homeFolder();
 // The value of an environment variable, empty when it is unset.
 OutsideName environmentValue(const char* name);
 
+// path tidied only as far as the system reads it the same: on POSIX repeated slashes and "." components go
+// and ".." stays, since after a symbolic link it leads to the parent of the link's target, which no rule on
+// the text can know (QDir::cleanPath would remove it with the link before it, naming another file); on
+// Windows the system itself removes ".." from the text, so there the text's rule (QDir::cleanPath) is its own.
+QString tidiedPath(const QString& path);
+
+// The file path names once every symbolic link on the way is followed, as the system follows them, as an
+// absolute path. A link whose target does not exist yet gives that target (the save creates it); a path to
+// nothing gives its folder so resolved and its name.
+QString resolvedPath(const QString& path);
+
 // Marks a file hidden where the system has such an attribute (Windows); elsewhere does nothing, since
 // the lock file's leading name is already the data file's.
 void markHidden(const QString& path);

@@ -27,10 +27,11 @@ QString causeOfErrno(int code)
     case ENAMETOOLONG:
         return texts::reasonNameTooLong();
     case EMLINK:
-#ifdef ELOOP
-    case ELOOP: // a loop of symbolic links, or too many on the way
-#endif
         return texts::reasonTooManyLinks();
+#ifdef ELOOP
+    case ELOOP:
+        return texts::reasonLinkLoop();
+#endif
     default:
         return {};
     }

@@ -7,9 +7,9 @@
 
 // The reason the system gives for a failed file operation, as the user reads it: the catalogue's Japanese
 // (core/Texts.h) for the common causes (no such file, permission denied, is a directory, read-only file
-// system, no space left, name too long, too many links, and on Windows a file in use by another program),
-// and the system's own text for any other. The codes differ between systems (errno values on POSIX, Win32
-// error codes on Windows), so the platform's half is in platform/SystemReason_*.cpp.
+// system, no space left, name too long, too many links, a loop of symbolic links, and on Windows a file in use by
+// another program), and the system's own text for any other. The codes differ between systems (errno values on POSIX,
+// Win32 error codes on Windows), so the platform's half is in platform/SystemReason_*.cpp.
 namespace pelvarin {
 
 // A code of this platform's own calls: errno on POSIX, GetLastError() on Windows.

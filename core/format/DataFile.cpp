@@ -258,34 +258,82 @@ QByteArray dataFileBytes(const GroupTable& table)
     return bytesOf(dataFileSource(table));
 }
 
+namespace {
+
+// What a save of table to path writes: the tail of the file as it stands, the encoding the groups decide,
+// and the tail's form in it (read from the file before anything is written where the encoding changes).
+struct SavePlan
+{
+    DataFileTail tail;
+    TextEncoding encoding = TextEncoding::Cp932;
+    KeptForm tailForm = KeptForm::AsTheyAre;
+};
+
+SavePlan planSave(const GroupTable& table, const QString& path)
+{
+    SavePlan plan;
+    plan.tail = tailOfFile(path, table.origin());
+    // The groups alone decide the encoding, as they alone decide it for the reader.
+    plan.encoding = dataTextEncoding(headerPieces(table, allGroupsOf(table)), table.origin().encoding);
+    plan.tailForm = keptFormIn(tailInFile(path, plan.tail), plan.encoding);
+    return plan;
+}
+
+// The bytes of the save: the groups, then the tail from old (where the old bytes still are). groupBytes
+// counts the groups' bytes.
+bool saveBytes(const GroupTable& table, const SavePlan& plan, const ByteSink& sink, const OldBytes& old,
+               qint64& groupBytes)
+{
+    groupBytes = 0;
+    const bool groupsWritten = encodeGroups(table, allGroupsOf(table), plan.encoding, [&](QByteArrayView piece) {
+        groupBytes += piece.size();
+        return sink(piece);
+    });
+    if (!groupsWritten)
+        return false;
+    KeptBytes kept{plan.tail.encoding, {}};
+    if (plan.tail.present)
+        kept.pieces = [&old, &plan](const ByteSink& each) { return old(plan.tail.offset, each); };
+    return encodeKeptBytes(kept, plan.tailForm, plan.encoding, sink);
+}
+
+} // namespace
+
 SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress& progress)
 {
     DataFileOrigin& origin = table.origin();
-    const DataFileTail tail = tailOfFile(path, origin);
-    const std::vector<int> all = allGroupsOf(table);
-    // The choice reads the tail from the file before anything is written; the write then takes it from the
-    // writer, which knows where the old bytes still are.
-    const TextEncoding encoding = dataTextEncoding(headerPieces(table, all), origin.encoding, tailInFile(path, tail));
+    const SavePlan plan = planSave(table, path);
     qint64 groupBytes = 0;
     const CarryingSource source = [&](const ByteSink& sink, const OldBytes& old) {
-        groupBytes = 0;
-        const bool groupsWritten = encodeGroups(table, all, encoding, [&](QByteArrayView piece) {
-            groupBytes += piece.size();
-            return sink(piece);
-        });
-        if (!groupsWritten)
-            return false;
-        KeptBytes kept{tail.encoding, {}};
-        if (tail.present)
-            kept.pieces = [&old, &tail](const ByteSink& each) { return old(tail.offset, each); };
-        return encodeKeptBytes(kept, encoding, sink);
+        return saveBytes(table, plan, sink, old, groupBytes);
     };
     const SaveResult saved = writeWholeFile(path, source, progress);
     if (saved.ok) {
         origin.seen = saved.fingerprint;
-        origin.tail = {tail.present, groupBytes, tailLineAfter(table), encoding};
+        origin.tail = {plan.tail.present, groupBytes, tailLineAfter(table), plan.encoding};
     }
     return saved;
+}
+
+bool dataFileHoldsTable(const GroupTable& table, const QString& path)
+{
+    const FileFingerprint& seen = table.origin().seen;
+    if (!seen.known || seen.hash.isEmpty() || outsideChangeOf(path, seen) != OutsideChange::None)
+        return false;
+    const SavePlan plan = planSave(table, path);
+    const OldBytes old = [&path](qint64 offset, const ByteSink& sink) { return readFileFrom(path, offset, sink); };
+    ContentHash hash;
+    qint64 size = 0;
+    qint64 groupBytes = 0;
+    const bool made = saveBytes(
+        table, plan,
+        [&](QByteArrayView piece) {
+            hash.add(piece);
+            size += piece.size();
+            return true;
+        },
+        old, groupBytes);
+    return made && size == seen.size && hash.result() == seen.hash;
 }
 
 } // namespace pelvarin

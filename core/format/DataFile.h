@@ -82,9 +82,15 @@ QByteArray dataFileBytes(const GroupTable& table);
 // owner kept), and after the groups the tail of the file at path (DataFileTail) as it stands: where the file
 // is still the one table.origin() saw, from where the load or the last save left it; otherwise (another
 // program wrote the file, or the table was read from elsewhere) from where the file's own count line says
-// its counted groups end. The encoding's rule (dataTextEncoding) covers the whole output, the tail
-// included. A failure leaves the old file byte for byte and is reported in the result; progress is called
-// now and then while the file is written. On success table.origin() holds what was written.
+// its counted groups end. The groups alone decide the encoding (dataTextEncoding); the tail goes back as
+// its bytes, or as its text where the encoding changes and it decodes (KeptBytes). A failure leaves the old file byte
+// for byte and is reported in the result; progress is called now and then while the file is written. On success
+// table.origin() holds what was written.
 SaveResult writeDataFile(GroupTable& table, const QString& path, const Progress& progress = {});
+
+// True when the file at path is still the one the table's origin saw and a save would write exactly the
+// bytes it holds (the table holds no edit since it was read or last saved): a save that failed then loses
+// nothing. Reads the file's tail once and hashes the bytes a save would write, writing nothing.
+bool dataFileHoldsTable(const GroupTable& table, const QString& path);
 
 } // namespace pelvarin

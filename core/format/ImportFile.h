@@ -52,7 +52,7 @@ public:
 private:
     ImportRead::Status readThrough(const TextFile::Outcome& opened, const Notify& notify);
 
-    TextFile m_file;
+    TextFile m_file{CountedPartScan::CountRule::WholePart};
     QString m_reason;
     qint64 m_count = 0;
     qint64 m_groupsStart = 0; // where the first group's lines begin

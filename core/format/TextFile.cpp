@@ -16,7 +16,10 @@ constexpr qint64 BlockSize = 256 * 1024;
 
 } // namespace
 
-TextFile::TextFile() = default;
+TextFile::TextFile(CountedPartScan::CountRule countRule)
+    : m_countRule(countRule)
+{}
+
 TextFile::~TextFile() = default;
 
 TextFile::Outcome TextFile::open(const QString& path, const Progress& progress, Hash hash)
@@ -59,14 +62,16 @@ TextFile::Outcome TextFile::open(QIODevice& device, const Progress& progress, Ha
     return decide(*m_ownDevice, hash);
 }
 
-// The first pass: every byte goes through the tally (and the hash), one block at a time; then back to the
-// start. A first line longer than any count can be ends the pass early: the file is bad whatever its
-// encoding, and a huge file of anything but text (a wrong pick in the import's dialog) is refused at once.
+// The first pass: every byte goes through the hash, and the bytes of the counted part (CountedPartScan)
+// through the tally, one block at a time; then back to the start. A first line longer than any count can be ends the
+// pass early: the file is bad whatever its encoding, and a huge file of anything but text (a wrong pick in the import's
+// dialog) is refused at once.
 TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
 {
     m_device = &device;
     const qint64 start = device.pos();
     EncodingTally tally;
+    CountedPartScan counted(m_countRule);
     ContentHash hasher;
     QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
     qint64 total = 0;
@@ -81,7 +86,8 @@ TextFile::Outcome TextFile::decide(QIODevice& device, Hash hash)
         if (got == 0)
             break;
         const QByteArrayView view(block.constData(), qsizetype(got));
-        tally.add(view);
+        if (!counted.ended())
+            tally.add(view.first(counted.add(view)));
         nonAscii = nonAscii || std::any_of(view.begin(), view.end(), [](char c) { return uchar(c) >= 0x80; });
         if (hash == Hash::Yes)
             hasher.add(view);

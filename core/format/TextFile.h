@@ -2,6 +2,7 @@
 
 #include "core/Notify.h"
 #include "core/files/FileFingerprint.h"
+#include "core/format/CountedPart.h"
 #include "core/text/LineReader.h"
 #include "core/text/TextCodec.h"
 
@@ -16,8 +17,9 @@
 namespace pelvarin {
 
 // The front half of every reader of a file in the data file's layout (the data file at start-up, an import
-// file, the converter's data file): it opens only a regular file, decides the encoding over all the bytes
-// in a first pass that holds one block at a time, and hands out the lines through one LineReader. Nothing
+// file, the converter's data file): it opens only a regular file, decides the encoding over the bytes of
+// the counted part (CountedPartScan: what follows the counted groups never decides) in a first pass that
+// holds one block at a time, and hands out the lines through one LineReader. Nothing
 // of the file is held whole.
 class TextFile
 {
@@ -34,7 +36,8 @@ public:
     };
     enum class Hash { No, Yes };
 
-    TextFile();
+    // countRule: how the count line counts the groups whose bytes decide the encoding.
+    explicit TextFile(CountedPartScan::CountRule countRule = CountedPartScan::CountRule::Nearest);
     ~TextFile();
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
@@ -61,6 +64,7 @@ private:
     QFile m_file;
     std::unique_ptr<QIODevice> m_ownDevice;
     QIODevice* m_device = nullptr;
+    CountedPartScan::CountRule m_countRule;
     Progress m_progress;
     TextEncoding m_encoding = TextEncoding::Cp932;
     FileFingerprint m_fingerprint;

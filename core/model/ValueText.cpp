@@ -3,6 +3,7 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace pelvarin {
@@ -136,7 +137,7 @@ ValueDecimal valueDecimalOf(QStringView text)
     case DoubleRange::BelowSmallest:
         return {ExactValue::TooSmall, {}};
     case DoubleRange::AboveLargest:
-        break;
+        return {ExactValue::TooLarge, {}};
     }
     return {ExactValue::TooLarge, {}};
 }
@@ -146,6 +147,12 @@ ValueDecimal valueDecimalOf(QStringView text)
 std::optional<QString> normalizedValueText(QStringView text)
 {
     return withoutGrouping(trimValueBlanks(text));
+}
+
+bool isValueMark(QChar c)
+{
+    return std::any_of(std::begin(PowerMarks), std::end(PowerMarks),
+                       [c](const PowerMark& power) { return c == power.mark; });
 }
 
 ExactValue readExactValueText(QStringView text)

@@ -55,4 +55,7 @@ inline bool isValueText(QStringView text)
 // gives is not yet known to be a value.
 std::optional<QString> normalizedValueText(QStringView text);
 
+// Whether c is one of the marks the value rule allows directly after a number: 万, 億, 兆.
+bool isValueMark(QChar c);
+
 } // namespace pelvarin

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace pelvarin::fs {
 
@@ -36,12 +37,15 @@ void fill(const struct stat& st, FileStatus& status)
     status.group = std::uint32_t(st.st_gid);
 }
 
-bool mayWrite(const Path& path, const struct stat& st)
+// Why this user may not write the file (EACCES, EROFS, ...), or nothing when it may.
+std::error_code writeRefusalOf(const Path& path, const struct stat& st)
 {
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return false;
+        return lastError();
     // Root passes every access test; a file whose owner took away the write bit is still left alone.
-    return ::geteuid() != 0 || (st.st_mode & S_IWUSR) != 0;
+    if (::geteuid() == 0 && (st.st_mode & S_IWUSR) == 0)
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
 }
 
 } // namespace
@@ -58,7 +62,10 @@ std::error_code statusOf(const Path& path, FileStatus& status)
         return lastError();
     }
     fill(st, status);
-    status.writable = status.regular && mayWrite(path, st);
+    if (status.regular) {
+        status.writeRefusal = writeRefusalOf(path, st);
+        status.writable = !status.writeRefusal;
+    }
     return {};
 }
 
@@ -91,6 +98,17 @@ std::error_code syncDirectoryOf(const Path& file)
         error = lastError();
     ::close(fd);
     return error;
+}
+
+std::error_code creationRefusalIn(const Path& folder)
+{
+    const Path probe = folder / (".pelvarin-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST ? std::error_code() : lastError();
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 std::chrono::milliseconds replaceRetryTime()
@@ -212,13 +230,24 @@ void RawFile::close()
 namespace {
 
 // flock() itself: Held, or Busy when another open file holds it; the descriptor is closed unless Held.
-SystemLock::Result flockOrClose(int fd)
+SystemLock::Result flockOrClose(int fd, SystemLock::Share share = SystemLock::Share::Exclusive)
 {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    if (::flock(fd, (share == SystemLock::Share::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
         return SystemLock::Result::Held;
     const int error = errno;
     ::close(fd);
     return error == EWOULDBLOCK ? SystemLock::Result::Busy : SystemLock::Result::Unavailable;
+}
+
+// fd when it is open on a regular file; otherwise closes it and gives -1 (a FIFO, a device, a directory).
+int regularOrClosed(int fd)
+{
+    struct stat opened;
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -246,10 +275,11 @@ SystemLock::Result SystemLock::lockFile(const Path& path)
         int fd = ::open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
             fd = ::open(path.c_str(), O_RDONLY | Flags);
+        fd = regularOrClosed(fd);
         if (fd < 0)
             return Result::Unavailable;
         struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (::fstat(fd, &opened) != 0) {
             ::close(fd);
             return Result::Unavailable;
         }
@@ -266,10 +296,23 @@ SystemLock::Result SystemLock::lockFile(const Path& path)
     return Result::Unavailable;
 }
 
-SystemLock::Result SystemLock::lockFolder(const Path& folder)
+SystemLock::Result SystemLock::lockFolder(const Path& folder, Share share)
 {
     release();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Result::Unavailable;
+    const Result result = flockOrClose(fd, share);
+    if (result == Result::Held)
+        m_handle = fd;
+    return result;
+}
+
+SystemLock::Result SystemLock::lockExistingFile(const Path& path)
+{
+    release();
+    // Non-blocking, so that a FIFO in the file's place cannot hold the open; only a regular file is locked.
+    const int fd = regularOrClosed(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd < 0)
         return Result::Unavailable;
     const Result result = flockOrClose(fd);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 namespace pelvarin::fs {
 
@@ -29,6 +30,8 @@ void fill(HANDLE file, const BY_HANDLE_FILE_INFORMATION& info, FileStatus& statu
     status.exists = true;
     status.regular = GetFileType(file) == FILE_TYPE_DISK && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     status.writable = status.regular && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+    if (status.regular && !status.writable)
+        status.writeRefusal = {int(ERROR_ACCESS_DENIED), std::system_category()};
     status.size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     status.modifiedNs = nanoseconds(info.ftLastWriteTime);
     status.changedNs = status.modifiedNs;
@@ -74,6 +77,17 @@ std::error_code keepOwnerAndMode(int, const FileStatus&)
 
 std::error_code syncDirectoryOf(const Path&)
 {
+    return {};
+}
+
+std::error_code creationRefusalIn(const Path& folder)
+{
+    const Path probe = folder / (L".pelvarin-probe-" + std::to_wstring(GetCurrentProcessId()));
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_EXISTS ? std::error_code() : lastError();
+    CloseHandle(file);
     return {};
 }
 
@@ -235,7 +249,12 @@ SystemLock::Result SystemLock::lockFile(const Path& path)
     return Result::Held;
 }
 
-SystemLock::Result SystemLock::lockFolder(const Path&)
+SystemLock::Result SystemLock::lockFolder(const Path&, Share)
+{
+    return Result::Unavailable;
+}
+
+SystemLock::Result SystemLock::lockExistingFile(const Path&)
 {
     return Result::Unavailable;
 }

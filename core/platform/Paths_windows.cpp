@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <windows.h>
 
@@ -42,6 +43,28 @@ OutsideName environmentValue(const char* name)
 OutsideName homeFolder()
 {
     return {QDir::homePath(), true};
+}
+
+QString tidiedPath(const QString& path)
+{
+    return QDir::cleanPath(path);
+}
+
+QString resolvedPath(const QString& path)
+{
+    // Links can chain, and can loop; a loop is left where it stands.
+    constexpr int MaxLinkHops = 40;
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        const QFileInfo info(current);
+        if (info.exists())
+            return info.canonicalFilePath();
+        if (!info.isSymLink())
+            break;
+        // A link whose target is not there yet: the save will create that target.
+        current = info.symLinkTarget();
+    }
+    return QDir::cleanPath(current);
 }
 
 void markHidden(const QString& path)

@@ -31,8 +31,9 @@ QString causeOfSystemCode(int code)
     case ERROR_FILENAME_EXCED_RANGE:
         return texts::reasonNameTooLong();
     case ERROR_TOO_MANY_LINKS:
-    case ERROR_CANT_RESOLVE_FILENAME: // a loop of symbolic links
         return texts::reasonTooManyLinks();
+    case ERROR_CANT_RESOLVE_FILENAME: // a loop of symbolic links
+        return texts::reasonLinkLoop();
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return texts::reasonFileInUse();

@@ -5,8 +5,12 @@
 #include "core/text/PlainBytes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace pelvarin::cp932 {
 
@@ -41,6 +45,68 @@ bool isConverted(char16_t c)
 bool isUnreadableOnWindows(char16_t c)
 {
     return c >= 0xF8F0 && c <= 0xF8F3;
+}
+
+using Code = std::array<char, 2>;
+
+// True when a reader that meets lead (a lead byte) before first reads the two as one character.
+bool pairsWith(unsigned char lead, unsigned char first)
+{
+    if (!isTrailByte(first))
+        return false;
+    const char pair[2] = {char(lead), char(first)};
+    char16_t c = 0;
+    std::size_t got = 0;
+    return backend::decodeUnits(std::string_view(pair, 2), &c, got) && got == 1;
+}
+
+// The other codes of each character code page 932 holds twice or three times (NEC's row 13, NEC's selection
+// of IBM's extensions, IBM's extensions): the codes the converter decodes but does not encode to.
+const std::map<char16_t, std::vector<Code>>& otherCodes()
+{
+    static const std::map<char16_t, std::vector<Code>> table = [] {
+        std::map<char16_t, std::vector<Code>> codes;
+        for (const unsigned lead : {0x87u, 0xEDu, 0xEEu, 0xFAu, 0xFBu, 0xFCu}) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (!isTrailByte(static_cast<unsigned char>(trail)))
+                    continue;
+                const Code code = {char(lead), char(trail)};
+                char16_t c = 0;
+                std::size_t got = 0;
+                if (!backend::decodeUnits(std::string_view(code.data(), 2), &c, got) || got != 1)
+                    continue;
+                std::string preferred;
+                if (backend::encodeCharacters(std::u16string_view(&c, 1), preferred) &&
+                    preferred != std::string_view(code.data(), 2))
+                    codes[c].push_back(code);
+            }
+        }
+        return codes;
+    }();
+    return table;
+}
+
+// Appends c, the character after the escape of the lead byte lead. Its preferred code may start with a
+// byte that pairs with lead into another character; the file it was read from then held another of its
+// codes, one that did not pair (that is why lead did not decode). That code keeps the text and the bytes.
+bool encodeAfterLeadEscape(unsigned char lead, char16_t c, std::string& out)
+{
+    std::string preferred;
+    if (!backend::encodeCharacters(std::u16string_view(&c, 1), preferred))
+        return false;
+    if (pairsWith(lead, static_cast<unsigned char>(preferred[0]))) {
+        const auto others = otherCodes().find(c);
+        if (others != otherCodes().end()) {
+            for (const Code& code : others->second) {
+                if (!pairsWith(lead, static_cast<unsigned char>(code[0]))) {
+                    out.append(code.data(), 2);
+                    return true;
+                }
+            }
+        }
+    }
+    out += preferred;
+    return true;
 }
 
 } // namespace
@@ -115,8 +181,11 @@ bool encode(std::u16string_view text, std::string& out)
 {
     const std::size_t size = text.size();
     std::size_t i = 0;
+    // The escape of a lead byte was the last thing written: the next character must not pair with it.
+    bool afterLeadEscape = false;
     while (i < size) {
         const char16_t c = text[i];
+        const bool leadEscaped = std::exchange(afterLeadEscape, false);
         if (c <= 0x80) {
             out += char(c);
             ++i;
@@ -128,6 +197,13 @@ bool encode(std::u16string_view text, std::string& out)
             if (!isEscape(c))
                 return false;
             out += char(escapedByte(c));
+            afterLeadEscape = isLeadByte(escapedByte(c));
+            ++i;
+            continue;
+        }
+        if (leadEscaped) {
+            if (isUnreadableOnWindows(c) || !encodeAfterLeadEscape(static_cast<unsigned char>(out.back()), c, out))
+                return false;
             ++i;
             continue;
         }

@@ -307,9 +307,9 @@ bool keptText(const KeptBytes& kept, const TextPieceSink& each)
     return keptPieces(kept, [&](QByteArrayView bytes) { return each(decodeText(bytes, kept.encoding)); });
 }
 
-// True when the bytes of pieces (and of kept) in written, as a reader would see them in read (which is not
-// written), decode to the same text.
-bool readsBackAs(const TextPieces& pieces, const KeptBytes& kept, TextEncoding written, TextEncoding read)
+// True when the bytes of pieces in written, as a reader would see them in read (which is not written),
+// decode to the same text.
+bool readsBackAs(const TextPieces& pieces, TextEncoding written, TextEncoding read)
 {
     // A reader would skip read's byte order mark, which written did not put there: text would then be
     // read from fewer bytes than it was written in. Decoding UTF-8 gives back every byte (escapes become
@@ -318,19 +318,10 @@ bool readsBackAs(const TextPieces& pieces, const KeptBytes& kept, TextEncoding w
     if (byteOrderMark(read).size() != byteOrderMark(written).size())
         return false;
     QByteArray bytes;
-    const auto same = [&](QStringView piece) {
+    return pieces([&](QStringView piece) {
         bytes.resize(0);
         return encodeText(piece, written, bytes) && decodeText(bytes, read) == piece;
-    };
-    if (!pieces(same))
-        return false;
-    if (!kept.pieces)
-        return true;
-    if (!decodesAlike(kept.encoding, written))
-        return keptText(kept, same);
-    // Written as they are: their text is what kept's own encoding reads in them.
-    return keptPieces(kept,
-                      [&](QByteArrayView raw) { return decodeText(raw, read) == decodeText(raw, kept.encoding); });
+    });
 }
 
 // Encodes pieces after start (a byte order mark, or nothing) and hands the bytes on in slices.
@@ -342,14 +333,13 @@ bool encodeInSlices(const TextPieces& pieces, TextEncoding encoding, QByteArrayV
 
 } // namespace
 
-TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted, const KeptBytes& kept)
+TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted)
 {
     // The encoding asked for, as long as its bytes read back as the same text. Code page 932 lacks many
-    // characters; and kept bytes that did not decode, once what surrounded them changed (the skipped line,
-    // ignored fields and groups beyond the count are dropped, groups are imported from files of the other
-    // encoding), can read otherwise or tip the choice of encoding. UTF-8 with a byte order mark holds every
-    // character and is never taken for code page 932, so it is the fallback; asked for, it is the answer
-    // either way.
+    // characters; and bytes kept from the file that did not decode, once what surrounded them changed (the
+    // skipped line and ignored fields are dropped, groups are imported from files of the other encoding),
+    // can read otherwise or tip the choice of encoding. UTF-8 with a byte order mark holds every character
+    // and is never taken for code page 932, so it is the fallback; asked for, it is the answer either way.
     if (wanted == TextEncoding::Utf8Bom)
         return wanted;
     // Each piece is checked on its own, which is the same as checking the whole text: a piece ends in LF,
@@ -373,24 +363,10 @@ TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted, con
     };
     if (!pieces(encodeAndCheck))
         return TextEncoding::Utf8Bom;
-    if (kept.pieces) {
-        // Bytes written as they are read back as they were read; the others are text like the rest.
-        bool taken = true;
-        if (decodesAlike(kept.encoding, wanted)) {
-            taken = kept.pieces([&](QByteArrayView raw) {
-                tally.add(raw);
-                return true;
-            });
-        } else {
-            taken = keptText(kept, encodeAndCheck);
-        }
-        if (!taken)
-            return TextEncoding::Utf8Bom;
-    }
     const TextEncoding read = tally.encoding();
     if (read == wanted)
         return same ? wanted : TextEncoding::Utf8Bom;
-    return readsBackAs(pieces, kept, wanted, read) ? wanted : TextEncoding::Utf8Bom;
+    return readsBackAs(pieces, wanted, read) ? wanted : TextEncoding::Utf8Bom;
 }
 
 DataBytesWriter::DataBytesWriter(TextEncoding encoding, QByteArrayView start, ByteSink sink)
@@ -428,11 +404,31 @@ bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const Byt
     return encodeInSlices(pieces, encoding, byteOrderMark(encoding), sink);
 }
 
-bool encodeKeptBytes(const KeptBytes& kept, TextEncoding encoding, const ByteSink& sink)
+KeptForm keptFormIn(const KeptBytes& kept, TextEncoding encoding)
+{
+    if (!kept.pieces || decodesAlike(kept.encoding, encoding))
+        return KeptForm::AsTheyAre;
+    // Text only where the bytes are their file's encoding's text: every byte a character of it, the bytes
+    // taken alone not rather the other encoding (UTF-8 bytes often make code page 932 characters too, and
+    // re-encoded so they would be garbled), and encoding holds each character.
+    EncodingTally tally;
+    QByteArray bytes;
+    const bool text = keptPieces(kept, [&](QByteArrayView raw) {
+        tally.add(raw);
+        const QString piece = decodeText(raw, kept.encoding);
+        if (holdsEscapes(piece))
+            return false;
+        bytes.resize(0);
+        return encodeText(piece, encoding, bytes);
+    });
+    return text && decodesAlike(tally.encoding(), kept.encoding) ? KeptForm::AsText : KeptForm::AsTheyAre;
+}
+
+bool encodeKeptBytes(const KeptBytes& kept, KeptForm form, TextEncoding encoding, const ByteSink& sink)
 {
     if (!kept.pieces)
         return true;
-    if (decodesAlike(kept.encoding, encoding))
+    if (form == KeptForm::AsTheyAre)
         return kept.pieces(sink);
     // No byte order mark: these bytes follow the text's.
     const TextPieces text = [&kept](const TextPieceSink& each) { return keptText(kept, each); };

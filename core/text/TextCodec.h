@@ -82,17 +82,22 @@ using TextPieces = std::function<bool(const TextPieceSink& each)>;
 // case that the bytes would be read in another encoding than the one asked for; holds one piece at a time.
 // Lines of ASCII alone may be left out of the pieces given here: both encodings write and read such a
 // line as itself, and after a line end the choice passes over it.
-//
-// kept, when given, are bytes that follow the text unread (the data file's tail), and the rule covers them
-// too: in an encoding that reads them as the one they were written in does, they are written as they are;
-// in the other, their text is written, as for every other piece.
+TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted);
+
+// Bytes that follow a file's text unread (the data file's tail). The reader decides the encoding without
+// them, so they never decide the writer's either: they go back as they are, whatever encoding they are in.
+// Only where the file's encoding changes (code page 932 to UTF-8 or back) are they written as their text in
+// the new one, and only when they are text of the file's encoding (every byte decodes in it, and taken
+// alone they would not be read in the other) that the new one holds.
 struct KeptBytes
 {
     TextEncoding encoding = TextEncoding::Cp932; // the encoding of the file they lie in
     // Hands the bytes to a sink in pieces of any size; false when they could not all be read. Empty: none.
     std::function<bool(const ByteSink& sink)> pieces;
 };
-TextEncoding dataTextEncoding(const TextPieces& pieces, TextEncoding wanted, const KeptBytes& kept = {});
+enum class KeptForm { AsTheyAre, AsText };
+// How kept go after text in encoding; reads them once where the encoding changes.
+KeptForm keptFormIn(const KeptBytes& kept, TextEncoding encoding);
 
 // Makes a file's bytes in one encoding from text and from bytes of ASCII added in order, after start (the
 // byte order mark, or nothing for bytes that follow others), and hands them to sink in slices of about
@@ -124,9 +129,9 @@ private:
 // Hands the bytes of the text in encoding, the byte order mark first, to sink in slices of about 1 MiB;
 // false when sink refused a slice or a character has no code in encoding (dataTextEncoding rules it out).
 bool encodeDataPieces(const TextPieces& pieces, TextEncoding encoding, const ByteSink& sink);
-// Then the bytes of kept, as dataTextEncoding says: as they are, or their text in encoding; false when they
-// could not be read or sink refused a piece.
-bool encodeKeptBytes(const KeptBytes& kept, TextEncoding encoding, const ByteSink& sink);
+// Then the bytes of kept in form (keptFormIn): as they are, or their text in encoding; false when they could
+// not be read or sink refused a piece.
+bool encodeKeptBytes(const KeptBytes& kept, KeptForm form, TextEncoding encoding, const ByteSink& sink);
 
 // True when code page 932 holds every character of text (escapes included: they are bytes).
 bool fitsCodePage932(QStringView text);

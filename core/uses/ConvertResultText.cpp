@@ -1,6 +1,8 @@
 #include "core/uses/ConvertResultText.h"
 
+#include "core/Texts.h"
 #include "core/model/NumberText.h"
+#include "core/model/ValueExpression.h"
 #include "core/model/ValueText.h"
 
 namespace pelvarin {
@@ -27,7 +29,67 @@ bool holds(const GroupTable& table, int g, int s, int t)
     return s >= 1 && t >= 1 && s <= group.UnitNumber && t <= group.UnitNumber;
 }
 
+// v's value, read exactly: by the value rule, or worked out as an expression; status Ok, or why it is none.
+ConvertResult readConversionValue(const QString& v, ExactNumber& value)
+{
+    const ExpressionValue expression = readValueExpression(v);
+    switch (expression.status) {
+    case ExpressionValue::NotAnExpression:
+        break;
+    case ExpressionValue::Ok:
+        value = expression.value;
+        return {ConvertResult::Ok, {}};
+    case ExpressionValue::NotNumeric:
+        return {ConvertResult::NotNumeric, {}, expression.position};
+    case ExpressionValue::NumberTooLarge:
+        return {ConvertResult::TooLarge, {}, expression.position};
+    case ExpressionValue::NumberTooSmall:
+        return {ConvertResult::TooSmall, {}, expression.position};
+    case ExpressionValue::DivisionByZero:
+        return {ConvertResult::DivisionByZero, {}};
+    case ExpressionValue::OutOfRange:
+        return {ConvertResult::OutOfRange, {}};
+    case ExpressionValue::TooLong:
+        return {ConvertResult::TooLong, {}};
+    }
+    ExactValue read = readExactValueText(v);
+    switch (read.status) {
+    case ExactValue::Value:
+        value = std::move(read.value);
+        return {ConvertResult::Ok, {}};
+    case ExactValue::NotValue:
+        break;
+    case ExactValue::TooSmall:
+        return {ConvertResult::TooSmall, {}};
+    case ExactValue::TooLarge:
+        return {ConvertResult::TooLarge, {}};
+    }
+    return {ConvertResult::NotNumeric, {}};
+}
+
 } // namespace
+
+QString ConvertRefusalText(const ConvertResult& result, const QString& lineEnd)
+{
+    switch (result.status) {
+    case ConvertResult::NotNumeric:
+        return result.position > 0 ? texts::valueNotNumericAt(result.position, lineEnd) : texts::valueNotNumeric();
+    case ConvertResult::TooSmall:
+        return texts::valueTooSmall();
+    case ConvertResult::TooLarge:
+        return texts::valueTooLarge();
+    case ConvertResult::DivisionByZero:
+        return texts::divisionByZero();
+    case ConvertResult::TooLong:
+        return texts::expressionTooLong();
+    case ConvertResult::OutOfRange:
+        return texts::resultOutOfRange();
+    case ConvertResult::Ok:
+    case ConvertResult::BadIndex:
+        break;
+    }
+    return {};
+}
 
 ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v)
 {
@@ -35,18 +97,11 @@ ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, co
         return {ConvertResult::BadIndex, {}};
     const clsUnitGroup& group = table.UnitGroup(g);
 
-    const ExactValue value = readExactValueText(v);
-    switch (value.status) {
-    case ExactValue::Value:
-        break;
-    case ExactValue::NotValue:
-        return {ConvertResult::NotNumeric, {}};
-    case ExactValue::TooSmall:
-        return {ConvertResult::TooSmall, {}};
-    case ExactValue::TooLarge:
-        return {ConvertResult::TooLarge, {}};
-    }
-    const std::optional<QString> product = (value.value * group.factorReading(s, t)).roundedNumberText();
+    ExactNumber value;
+    const ConvertResult read = readConversionValue(v, value);
+    if (read.status != ConvertResult::Ok)
+        return read;
+    const std::optional<QString> product = (value * group.factorReading(s, t)).roundedNumberText();
     if (!product)
         return {ConvertResult::OutOfRange, {}};
     return {ConvertResult::Ok, *product};
@@ -58,7 +113,9 @@ ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, co
     if (result.status != ConvertResult::Ok)
         return result;
     const clsUnitGroup& group = table.UnitGroup(g);
-    result.text = u' ' + conversionText(v, group.Get_UnitName(s).stored(), result.text, group.Get_UnitName(t).stored());
+    result.number = result.text;
+    result.text =
+        u' ' + conversionText(v, group.Get_UnitName(s).stored(), result.number, group.Get_UnitName(t).stored());
     return result;
 }
 
@@ -66,10 +123,10 @@ std::vector<Compound> ConvertCompounds(const GroupTable& table, int g, int s, co
 {
     if (!holds(table, g, s, s))
         return {};
-    const ExactValue value = readExactValueText(v);
-    if (value.status != ExactValue::Value)
+    ExactNumber value;
+    if (readConversionValue(v, value).status != ConvertResult::Ok)
         return {};
-    return compoundsOf(table.UnitGroup(g), s, value.value);
+    return compoundsOf(table.UnitGroup(g), s, value);
 }
 
 QStringList ConvertCompoundLines(const GroupTable& table, int g, int s, const QString& v)

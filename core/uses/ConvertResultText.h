@@ -13,19 +13,29 @@ namespace pelvarin {
 struct ConvertResult
 {
     enum Status {
-        Ok,         // text holds the result line
-        NotNumeric, // v is not a value (ValueText.h): "変換前の数値には数値を入れてください。"
-        TooSmall,   // v is not 0 but below the smallest positive double: "変換前の数値が小さすぎます。"
-        TooLarge,   // v is a value beyond the range of a double: "変換前の数値が大きすぎます。"
-        OutOfRange, // the product is beyond the range of a double: "変換結果が数値の範囲を超えました。"
-        BadIndex    // g, s or t lies outside the table (a stale list); nothing to convert
+        Ok,             // text holds the result line
+        NotNumeric,     // v is neither a value (ValueText.h) nor an expression (ValueExpression.h)
+        TooSmall,       // v, or a number of the expression, is not 0 but below the smallest positive double
+        TooLarge,       // v, or a number of the expression, is beyond the largest double
+        DivisionByZero, // the expression divides by 0
+        TooLong,        // the expression is beyond its limits
+        OutOfRange,     // the product, or a result along the way of the expression, is beyond range
+        BadIndex        // g, s or t lies outside the table (a stale list); nothing to convert
     };
     Status status = NotNumeric;
     QString text;
+    // Where an expression could not be read, as a 1-based character (ValueExpression.h); 0 for a value
+    // that is no expression, which is refused as a whole.
+    qsizetype position = 0;
+    QString number = {}; // Ok, from ConvertResultText: the number text of the product, which the line holds
 };
 
-// Converts value text v, read exactly by the value rule (1.5万 is 15000), from unit s to unit t of group g
-// (all 1-based):
+// What the user is told when a conversion is refused: the catalogue's message, lines joined by lineEnd (CR LF
+// in a window, LF on the converter's stderr). Empty for Ok and BadIndex, which tell nothing.
+QString ConvertRefusalText(const ConvertResult& result, const QString& lineEnd);
+
+// Converts value text v, read exactly by the value rule (1.5万 is 15000) or worked out exactly as an
+// expression (1/3, ValueExpression.h), from unit s to unit t of group g (all 1-based):
 // " " v " [" unit s "] = " number text of the product " [" unit t "]". The product is v times the number
 // factor (s, t) stands for (clsUnitGroup::factorReading), computed exactly and rounded once to 15 digits,
 // half away from zero: 3 ft is 1 yd, never 0.999999999999999. Beyond a double's range either way it is
@@ -36,8 +46,8 @@ ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, co
 // values or a spreadsheet wants); fails in the same cases as ConvertResultText.
 ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v);
 
-// Value text v in unit s of group g, read exactly, as the compounds the group's chains give (Compounds.h);
-// none where v is not a value or g or s lies outside the table.
+// Value text v in unit s of group g, read exactly (an expression too), as the compounds the group's chains give
+// (Compounds.h); none where v is not a value or g or s lies outside the table.
 std::vector<Compound> ConvertCompounds(const GroupTable& table, int g, int s, const QString& v);
 // Those compounds each in the result line's form, the compound in place of the number and unit:
 // " " v " [" unit s "] = " compound, as " 1 [m] = 3尺3寸".

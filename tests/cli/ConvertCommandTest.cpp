@@ -3,6 +3,7 @@
 #include "core/files/DataFileLocation.h"
 
 #include "CliFixture.h"
+#include "tests/support/ExpressionCases.h"
 #include "tests/support/SearchCases.h"
 #include "tests/support/TailCases.h"
 #include "tests/support/ValueCases.h"
@@ -294,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The usage, as a user reads it. The usage is made from the tables of commands and options, so this copy is
 // what keeps a change to a row from changing it unseen; a deliberate change of the usage updates it here.
-const char16_t ConverterHelp[] = uR"(使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO
-        pelvarin-convert [--data FILE] [--group GROUP] --all VALUE UNIT
+const char16_t ConverterHelp[] = uR"(使い方: pelvarin-convert [--data FILE] [--group GROUP] [--yomi] VALUE FROM TO
+        pelvarin-convert [--data FILE] [--group GROUP] [--yomi] --all VALUE UNIT
         pelvarin-convert [--data FILE] --search TEXT
         pelvarin-convert [--data FILE] --check [--tolerance X]
         pelvarin-convert [--data FILE] --list [GROUP]
@@ -304,9 +305,15 @@ const char16_t ConverterHelp[] = uR"(使い方: pelvarin-convert [--data FILE] [
 
 VALUE を単位 FROM から単位 TO に変換し、変換結果の行を表示します。
 VALUE は数値の直後に 万・億・兆 を付けてもよく (1.5万、-3万)、全角の数字も使えます。
+VALUE は式でもよく、+ - * / (＋ － × ÷ ＊ ／) と括弧 ( ) （ ） で書けます
+(1/3、2×3万、-(1.2+0.8)/2)。* と / が + と - より先、同じ順位は左から計算し、
+答えは正確な値から最後に 1 回だけ丸めます。式は 256 文字まで、括弧の重なりは 32 段まで。
+-- で始まる引数は値ではなくオプションです。
 
   --data FILE     単位データファイル (既定: --where が示すファイル)
   --group GROUP   この単位グループで変換する (既定: FROM と TO を両方含む最初の単位グループ)
+  --yomi          変換結果の行ごとに、1万以上 10^20 未満の答えを 万・億・兆・京 で読んだ行
+                  (読み: 1億2345万6789.5) を続けて表示する
   --all           VALUE を UNIT の単位グループのすべての単位に変換して 1 行ずつ表示し、
                   続けてグループが持つ単位の組の複合表記 (3尺3寸、5 ft 10.87 in、1時間30分) を
                   1 行ずつ表示する (既定のグループ: UNIT を含む最初の単位グループ)
@@ -422,7 +429,7 @@ TEST_F(DataFileErrorTest, MessagesAndExitCode)
             const CommandOutput output = runConvertCommand(args, path(QStringLiteral("unused")));
             EXPECT_EQ(output.exitCode, ExitDataFile) << c.why;
             EXPECT_TRUE(output.out.isEmpty()) << c.why;
-            EXPECT_EQ(output.err, c.err.arg(file)) << c.why;
+            EXPECT_EQ(output.err, c.err.arg(QDir::toNativeSeparators(file))) << c.why;
         }
         EXPECT_EQ(readBytes(file), c.bytes) << c.why;
     }
@@ -435,13 +442,13 @@ TEST_F(DataFileErrorTest, MissingOrUnopenableFileGivesTheSystemsReason)
     EXPECT_EQ(output.exitCode, ExitDataFile);
     EXPECT_EQ(output.err,
               QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
-                  .arg(missing));
+                  .arg(QDir::toNativeSeparators(missing)));
     EXPECT_FALSE(QFileInfo::exists(missing)); // a missing file is not created
 
     output = runConvertCommand({"--data", dir.path(), "--list"}, missing);
     EXPECT_EQ(output.exitCode, ExitDataFile);
-    EXPECT_TRUE(
-        output.err.startsWith(QStringLiteral("読み込みエラーが発生しました: ") + dir.path() + QStringLiteral(" (")));
+    EXPECT_TRUE(output.err.startsWith(QStringLiteral("読み込みエラーが発生しました: ") +
+                                      QDir::toNativeSeparators(dir.path()) + QStringLiteral(" (")));
     EXPECT_FALSE(output.err.contains(QStringLiteral("行目")));
 }
 
@@ -587,6 +594,61 @@ TEST_F(SharedCasesTest, ValueIsReadByTheValueRuleAfterFolding)
             EXPECT_EQ(output.err, QString()) << c.typed.toStdString();
         }
     }
+}
+
+TEST_F(SharedCasesTest, ValueIsWorkedOutAsAnExpression)
+{
+    writeBytes(dataFile(), test::crlfLines(test::expressionDataLines()));
+    for (const test::ExpressionCase& c : test::expressionCases()) {
+        const CommandOutput output = run({c.typed, c.from, c.to});
+        if (c.answer.isEmpty()) {
+            EXPECT_EQ(output.exitCode, ExitUsage) << c.typed.toStdString();
+            EXPECT_EQ(output.out, QString()) << c.typed.toStdString();
+            EXPECT_EQ(output.err, c.message.join(u'\n') + u'\n') << c.typed.toStdString();
+        } else {
+            EXPECT_EQ(output.exitCode, ExitOk) << c.typed.toStdString();
+            EXPECT_EQ(output.out, u' ' + c.shown + QStringLiteral(" [") + c.from + QStringLiteral("] = ") + c.answer +
+                                      QStringLiteral(" [") + c.to + QStringLiteral("]\n"))
+                << c.typed.toStdString();
+            EXPECT_EQ(output.err, QString()) << c.typed.toStdString();
+        }
+    }
+    // An argument that starts with -- is always an option, and one of a minus and a letter too.
+    for (const QString& arg : {QStringLiteral("--3"), QStringLiteral("-x+1")})
+        EXPECT_EQ(run({arg, QStringLiteral("m"), QStringLiteral("m")}).err,
+                  QStringLiteral("不明なオプションです: ") + arg + u'\n' + usageText());
+}
+
+TEST_F(SharedCasesTest, AThirdOfAKenIsTwoShaku)
+{
+    writeBytes(dataFile(), test::crlfLines({QStringLiteral(" 1 "), QString(), QStringLiteral("長さ(尺貫法),2,間,尺"),
+                                            QStringLiteral("1,6"), QStringLiteral("0.166666666666667,1")}));
+    const CommandOutput output = run({QStringLiteral("1/3"), QStringLiteral("間"), QStringLiteral("尺")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 1/3 [間] = 2 [尺]\n"));
+}
+
+// With --yomi each result line of a large answer is followed by its reading in 万進法, --all included.
+TEST_F(SharedCasesTest, YomiReadsLargeAnswersInMan)
+{
+    writeBytes(dataFile(), converterDataFile());
+    CommandOutput output =
+        run({QStringLiteral("--yomi"), QStringLiteral("123456.7895"), QStringLiteral("kPa"), QStringLiteral("Pa")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 123456.7895 [kPa] = 123456789.5 [Pa]\n読み: 1億2345万6789.5\n"));
+    output = run({QStringLiteral("1.5万"), QStringLiteral("m"), QStringLiteral("km"), QStringLiteral("--yomi")});
+    EXPECT_EQ(output.out, QStringLiteral(" 1.5万 [m] = 15 [km]\n"));
+    output = run({QStringLiteral("123456.7895"), QStringLiteral("kPa"), QStringLiteral("Pa")});
+    EXPECT_EQ(output.out, QStringLiteral(" 123456.7895 [kPa] = 123456789.5 [Pa]\n"));
+
+    output = run({QStringLiteral("--all"), QStringLiteral("3万"), QStringLiteral("m"), QStringLiteral("--yomi"),
+                  QStringLiteral("--group"), QStringLiteral("長さ")});
+    EXPECT_EQ(output.exitCode, ExitOk);
+    EXPECT_EQ(output.out, QStringLiteral(" 3万 [m] = 30000 [m]\n読み: 3万\n"
+                                         " 3万 [m] = 3000000 [cm]\n読み: 300万\n"
+                                         " 3万 [m] = 30 [km]\n"));
+    // Only the conversions take it.
+    EXPECT_EQ(run({QStringLiteral("--yomi"), QStringLiteral("--search"), QStringLiteral("m")}).err, usageText());
 }
 
 TEST_F(SharedCasesTest, SearchFindsUnitsByTheirReadingsAndAliases)

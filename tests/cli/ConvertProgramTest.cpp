@@ -18,7 +18,8 @@ namespace {
 
 // The converter's output as the program that started it reads it. On Windows that is in the code page of
 // the console the two share, or without one in the ANSI code page, as cmd's `type` and PowerShell read a
-// command's redirected output; elsewhere it is UTF-8.
+// command's redirected output, with every line ending in CR LF (read here as LF, as a reader in text mode
+// reads it); elsewhere it is UTF-8.
 QString readOutput(const QByteArray& bytes)
 {
 #ifdef _WIN32
@@ -31,7 +32,8 @@ QString readOutput(const QByteArray& bytes)
     QString text(size, Qt::Uninitialized);
     MultiByteToWideChar(codePage, 0, bytes.constData(), int(bytes.size()), reinterpret_cast<wchar_t*>(text.data()),
                         size);
-    return text;
+    EXPECT_EQ(text.count(u'\n'), text.count(QStringLiteral("\r\n"))) << "a line that ends in LF alone";
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 #else
     return QString::fromUtf8(bytes);
 #endif
@@ -157,8 +159,8 @@ TEST_F(ConvertProgramTest, UsageHelpAndVersion)
     ProgramRun result = run({"--bogus"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_TRUE(result.err.startsWith(QStringLiteral(
-        "不明なオプションです: --bogus\n使い方: pelvarin-convert [--data FILE] [--group GROUP] VALUE FROM TO\n")));
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("不明なオプションです: --bogus\n使い方: pelvarin-convert [--data "
+                                                     "FILE] [--group GROUP] [--yomi] VALUE FROM TO\n")));
 
     result = run({"1", "m"});
     EXPECT_EQ(result.exitCode, 2);
@@ -179,7 +181,9 @@ TEST_F(ConvertProgramTest, BadOrMissingDataFile)
     writeBytes(dataFile, crlfLines({" 1 ", "", "g,2,a,b", "1,0", "1,1"}));
     ProgramRun result = run({"1", "a", "b"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, QStringLiteral("ここでエラー3\n読み込みエラーが発生しました: %1 (4 行目)\n").arg(dataFile));
+    // The file named as the system names it: with backslashes on Windows.
+    EXPECT_EQ(result.err, QStringLiteral("ここでエラー3\n読み込みエラーが発生しました: %1 (4 行目)\n")
+                              .arg(QDir::toNativeSeparators(dataFile)));
     EXPECT_EQ(readBytes(dataFile), crlfLines({" 1 ", "", "g,2,a,b", "1,0", "1,1"}));
 
     ASSERT_TRUE(QFile::remove(dataFile));
@@ -187,7 +191,7 @@ TEST_F(ConvertProgramTest, BadOrMissingDataFile)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
               QStringLiteral("読み込みエラーが発生しました: %1 (そのようなファイルやディレクトリはありません)\n")
-                  .arg(dataFile));
+                  .arg(QDir::toNativeSeparators(dataFile)));
     EXPECT_FALSE(QFileInfo::exists(dataFile));
 
     const QString other = path(QStringLiteral("other.dat"));
@@ -326,7 +330,8 @@ TEST_F(ConvertProgramTest, RedirectedOutputIsInTheCodePageItsReaderUses)
 {
     ASSERT_EQ(GetACP(), 932u) << "the converter's tests run as on a Japanese Windows (under Wine: LC_ALL=ja_JP.UTF-8)";
     writeBytes(dataFile, crlfLines({" 1 ", "", QStringLiteral("長さ,3,µm,café,¥"), "1,2,4", "0.5,1,2", "0.25,0.5,1"}));
-    const QByteArray cp932 = "\x92\xB7\x82\xB3\t?m\tcaf?\t?\n";
+    // Lines end in CR LF, as Windows programs and the data file end them.
+    const QByteArray cp932 = "\x92\xB7\x82\xB3\t?m\tcaf?\t?\r\n";
     const struct
     {
         const char* codePage; // as chcp is given it; null for no console at all
@@ -334,8 +339,8 @@ TEST_F(ConvertProgramTest, RedirectedOutputIsInTheCodePageItsReaderUses)
     } cases[] = {
         {nullptr, cp932},
         {"932", cp932},
-        {"65001", QStringLiteral("長さ\tµm\tcafé\t¥\n").toUtf8()},
-        {"437", "??\t\xE6m\tcaf\x82\t\x9D\n"},
+        {"65001", QStringLiteral("長さ\tµm\tcafé\t¥\r\n").toUtf8()},
+        {"437", "??\t\xE6m\tcaf\x82\t\x9D\r\n"},
     };
     const QString output = path(QStringLiteral("a.txt"));
     for (const auto& c : cases) {

@@ -155,7 +155,15 @@ TEST(ImportFile, ReadsEveryEncodingAndLineEndOfTheDataFile)
     loneCr.replace("\r\n", "\r");
     QByteArray loneLf = utf8;
     loneLf.replace("\r\n", "\n");
-    const QByteArray inputs[] = {crlfLines(lines, true), utf8, QByteArray("\xEF\xBB\xBF") + utf8, loneCr, loneLf};
+    // After the counted groups, a note in the other encoding decides nothing.
+    const QByteArray utf8Note = crlfLines({QStringLiteral("メモ").repeated(10)});
+    const QByteArray inputs[] = {crlfLines(lines, true),
+                                 utf8,
+                                 QByteArray("\xEF\xBB\xBF") + utf8,
+                                 loneCr,
+                                 loneLf,
+                                 crlfLines(lines, true) + utf8Note,
+                                 utf8 + crlfLines({"注記注記注記"}, true)};
     for (const QByteArray& bytes : inputs) {
         const ImportedFile read = readImportBytes(bytes, {});
         ASSERT_EQ(read.status, ImportRead::Read);

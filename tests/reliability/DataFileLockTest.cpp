@@ -121,6 +121,66 @@ TEST_F(DataFileLockTest, SecondCopyIsRefusedAndTheDataFileUntouched)
     EXPECT_EQ(outcomeName(b.tryLock()), QStringLiteral("HeldByAnother"));
 }
 
+// The lock is the file's, whatever names lead to it: a second copy is refused only for the same file. Two
+// lock objects in one process exclude each other as two copies do.
+TEST_F(DataFileLockTest, ASecondCopyIsRefusedOnlyForTheSameFile)
+{
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    const auto at = [&root](const char* relative) { return root + u'/' + QString::fromUtf8(relative); };
+    for (const char* folder : {"A", "B", "S"})
+        ASSERT_TRUE(QDir().mkpath(at(folder)));
+    for (const char* file : {"S/home.dat", "S/work.dat", "S/one.dat", "B/Pelvarin.dat", "B/other.dat"})
+        writeBytes(at(file), dataBytes);
+    const auto link = [&](const char* target, const char* name) {
+        QFile::remove(at(name));
+        return QFile::link(at(target), at(name));
+    };
+    const struct
+    {
+        const char* layout;
+        std::function<bool()> make;
+        const char* first;
+        const char* second;
+        const char* secondOutcome;
+    } cases[] = {
+        {"two files in one folder", [] { return true; }, "S/home.dat", "S/work.dat", "Locked"},
+        {"links from two folders to two files of a third",
+         [&] { return link("S/home.dat", "A/Pelvarin.dat") && link("S/work.dat", "B/link.dat"); }, "A/Pelvarin.dat",
+         "B/link.dat", "Locked"},
+        {"a link into a folder whose own file another copy uses", [&] { return link("B/other.dat", "A/Pelvarin.dat"); },
+         "A/Pelvarin.dat", "B/Pelvarin.dat", "Locked"},
+        {"links from two folders to one file",
+         [&] { return link("S/one.dat", "A/Pelvarin.dat") && link("S/one.dat", "B/link.dat"); }, "A/Pelvarin.dat",
+         "B/link.dat", "HeldByAnother"},
+        {"the file and a link to its folder", [&] { return link("S", "A/S-link"); }, "S/one.dat", "A/S-link/one.dat",
+         "HeldByAnother"},
+        {"two names of one file (a hard link)",
+         [&] {
+             QFile::remove(at("A/hard.dat"));
+             return ::link(QFile::encodeName(at("S/one.dat")).constData(),
+                           QFile::encodeName(at("A/hard.dat")).constData()) == 0;
+         },
+         "S/one.dat", "A/hard.dat", "HeldByAnother"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        ASSERT_TRUE(c.make());
+        DataFileLock first(at(c.first));
+        ASSERT_EQ(outcomeName(first.tryLock()), QStringLiteral("Locked"));
+        DataFileLock second(at(c.second));
+        EXPECT_EQ(outcomeName(second.tryLock()), QString::fromUtf8(c.secondOutcome));
+    }
+    // A save that replaces the file (a new file renamed into its place) leaves the lock held.
+    DataFileLock holder(at("S/one.dat"));
+    ASSERT_EQ(holder.tryLock(), DataFileLock::Outcome::Locked);
+    writeBytes(at("S/replacement"), dataBytes);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(at("S/replacement")).constData(), QFile::encodeName(at("S/one.dat")).constData()),
+        0);
+    DataFileLock afterSave(at("S/one.dat"));
+    EXPECT_EQ(outcomeName(afterSave.tryLock()), QStringLiteral("HeldByAnother"));
+}
+
 TEST_F(DataFileLockTest, LiveLockStaysHeldHoweverOldItIs)
 {
     const auto holder = startHolder(dataFile);

@@ -76,6 +76,10 @@ const LosslessCase Cases[] = {
      TextEncoding::Utf8, QStringLiteral("g\uFFFD@"), Bom + dataFile({"g\xED\x40,2,a,b"})},
     {"code page 932 holding a character twice", dataFile({"\x87\x90\x81\xE0,2,kPa,Pa"}), TextEncoding::Cp932,
      QStringLiteral("≒≒"), dataFile({"\x81\xE0\x81\xE0,2,kPa,Pa"})},
+    // 0xEE 0xED is no character, so 0xED 0x78 (喆) is read afresh. Windows prefers 喆's other code, 0xFA 0x95,
+    // and 0xEE 0xFA is a character (￤): written so, the name would read back otherwise.
+    {"an undecodable lead byte before a character held twice", dataFile({"g,2,a\xEE\xED\x78,b"}), TextEncoding::Cp932,
+     QStringLiteral("g")},
 };
 
 class LosslessText : public TempDirTest, public ::testing::WithParamInterface<LosslessCase>

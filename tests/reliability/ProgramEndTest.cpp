@@ -22,25 +22,6 @@ namespace {
 const QStringList TheirLines = {QStringLiteral(" 1 "), QString(), QStringLiteral("長さ,2,m,cm"),
                                 QStringLiteral("1,100"), QStringLiteral("0.01,1")};
 
-// What the code run by act writes to stderr.
-std::string stderrOf(const std::function<void()>& act)
-{
-    std::fflush(stderr);
-    FILE* capture = std::tmpfile();
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(::fileno(capture), STDERR_FILENO);
-    act();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    std::string text;
-    std::rewind(capture);
-    for (int c; (c = std::fgetc(capture)) != EOF;)
-        text += char(c);
-    std::fclose(capture);
-    return text;
-}
-
 class OutsideChangeWindowTest : public ConvertWindowTest
 {
 protected:
@@ -196,7 +177,8 @@ TEST_F(ProgramEndTest, AFailedSaveIsShownWithOKOnlyWhereSomeoneCanSeeItElseOneLi
             ASSERT_EQ(prompter.shown().size(), 1u);
             EXPECT_EQ(prompter.shown()[0].kind, ScriptedPrompter::Kind::Notice);
             EXPECT_EQ(prompter.shown()[0].text, QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                                    QDir::toNativeSeparators(dataPath));
+                                                    QDir::toNativeSeparators(dataPath) +
+                                                    QStringLiteral("\r\n(アクセスが拒否されました)"));
             EXPECT_EQ(said, QString());
         } else {
             EXPECT_TRUE(prompter.shown().empty());

@@ -49,17 +49,12 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     }
 
-    // Starts the program (as the unprivileged user when asked) and waits until its main window is on
-    // the offscreen screen; the painting log on stderr tells.
-    std::unique_ptr<RunningChild> start(bool unprivileged) { return launch(unprivileged, MainWindowShown); }
-
-    // Starts the program and waits until the painting log shows what it names (the main window, a message
-    // box); the log up to then is in log.
-    std::unique_ptr<RunningChild> launch(bool unprivileged, const std::string& shown, std::string* shownLog = nullptr)
+    // Starts the program (as the unprivileged user when asked), its stderr with the painting log on the pipe.
+    std::unique_ptr<RunningChild> spawn(bool unprivileged)
     {
         const std::string program = QFile::encodeName(executable).toStdString();
         const std::string folder = QFile::encodeName(dir.path()).toStdString();
-        auto child = std::make_unique<RunningChild>([&](int fd) {
+        return std::make_unique<RunningChild>([&](int fd) {
             ::dup2(fd, STDERR_FILENO);
             if (unprivileged && !becomeUnprivileged())
                 return;
@@ -70,6 +65,17 @@ protected:
             char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
             ::execv(program.c_str(), argv);
         });
+    }
+
+    // Starts the program (as the unprivileged user when asked) and waits until its main window is on
+    // the offscreen screen; the painting log on stderr tells.
+    std::unique_ptr<RunningChild> start(bool unprivileged) { return launch(unprivileged, MainWindowShown); }
+
+    // Starts the program and waits until the painting log shows what it names (the main window, a message
+    // box); the log up to then is in log.
+    std::unique_ptr<RunningChild> launch(bool unprivileged, const std::string& shown, std::string* shownLog = nullptr)
+    {
+        auto child = spawn(unprivileged);
         std::string log;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (log.find(shown) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
@@ -185,10 +191,32 @@ TEST_F(ProgramSignalTest, ARequestWhileAStartQuestionIsOpenEndsTheStartAsItsWayO
         EXPECT_EQ(first->stop(SIGTERM, 20000).exitCode, 0);
         EXPECT_EQ(readBytes(dataFile), SavedBytes);
     }
+    // The load's boxes: the request closes the one that is open, and the start ends with the read error's
+    // status without the read error's box.
+    const struct
+    {
+        const char* box;
+        QByteArray file;
+    } loadBoxes[] = {
+        {"ここでエラー3", " 1 \r\n\r\nP,2,a,b\r\n1,x\r\n1,1\r\n"},
+        {"the read error", " 1 \r\n\r\nP,1,a\r\n1\r\n"},
+    };
+    for (const auto& c : loadBoxes) {
+        SCOPED_TRACE(c.box);
+        writeBytes(dataFile, c.file);
+        const auto program = launch(false, MessageBoxShown);
+        const ChildOutcome outcome = program->stop(SIGTERM, 20000);
+        EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal << ": a further box waited";
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.output.find(MessageBoxShown), std::string::npos) << "a further box opened";
+        EXPECT_EQ(readBytes(dataFile), c.file);
+        EXPECT_FALSE(QFileInfo::exists(lockFile));
+    }
 }
 
-// During the load no event is handled; the request is seen once the load is done, and the start ends there,
-// with nothing written and no window shown.
+// During the load no event is handled; the request is seen once the load is done, or before a box the load
+// would open (a bad factor's "ここでエラー3"), and the start ends there, with nothing written, no window shown
+// and no box.
 TEST_F(ProgramSignalTest, ARequestDuringTheLoadEndsTheStartWithoutAWindow)
 {
     // Enough groups that the load takes a while: the file's count line stands for them all.
@@ -204,36 +232,33 @@ TEST_F(ProgramSignalTest, ARequestDuringTheLoadEndsTheStartWithoutAWindow)
         for (int i = 0; i < 50; ++i)
             lines << factors.join(u',');
     }
-    const QByteArray bytes = crlfLines(lines);
-    writeBytes(dataFile, bytes);
-    const std::string program = QFile::encodeName(executable).toStdString();
-    const std::string folder = QFile::encodeName(dir.path()).toStdString();
-    RunningChild child([&](int fd) {
-        ::dup2(fd, STDERR_FILENO);
-        if (::chdir(folder.c_str()) != 0)
-            return;
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
-        char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        ::execv(program.c_str(), argv);
-    });
-    // The program is up and reading once its process has the data file open.
-    const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(child.pid());
-    const auto reading = [&] {
-        for (const QFileInfo& fd : QDir(fdFolder).entryInfoList(QDir::Files | QDir::System))
-            if (fd.symLinkTarget() == dataFile)
-                return true;
-        return false;
-    };
-    for (int i = 0; i < 3000 && !reading(); ++i)
-        ::usleep(1000);
-    ASSERT_TRUE(reading()) << "the load was over before it was seen";
-    const ChildOutcome outcome = child.stop(SIGTERM, 60000);
-    EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.output.find(MainWindowShown), std::string::npos);
-    EXPECT_EQ(readBytes(dataFile), bytes);
-    EXPECT_FALSE(QFileInfo::exists(dataFile + QStringLiteral(".lock")));
+    for (const bool bad : {false, true}) {
+        SCOPED_TRACE(bad ? "a load that turns out bad" : "a good load");
+        if (bad)
+            lines.last() = QStringLiteral("x");
+        const QByteArray bytes = crlfLines(lines);
+        writeBytes(dataFile, bytes);
+        const auto program = spawn(false);
+        RunningChild& child = *program;
+        // The program is up and reading once its process has the data file open.
+        const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(child.pid());
+        const auto reading = [&] {
+            for (const QFileInfo& fd : QDir(fdFolder).entryInfoList(QDir::Files | QDir::System))
+                if (fd.symLinkTarget() == dataFile)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 3000 && !reading(); ++i)
+            ::usleep(1000);
+        ASSERT_TRUE(reading()) << "the load was over before it was seen";
+        const ChildOutcome outcome = child.stop(SIGTERM, 60000);
+        EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.output.find(MainWindowShown), std::string::npos);
+        EXPECT_EQ(outcome.output.find(MessageBoxShown), std::string::npos);
+        EXPECT_EQ(readBytes(dataFile), bytes);
+        EXPECT_FALSE(QFileInfo::exists(dataFile + QStringLiteral(".lock")));
+    }
 }
 
 // Two real copies on one data file as the unprivileged user, in a folder of root's (mode 755) that the user

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <numeric>
 #include <random>
 #include <string>
@@ -124,30 +125,58 @@ protected:
 
 } // namespace
 
+// A folder this user may not write, and one mounted read-only: the save fails, for the file that is there
+// and for a new one, with the system's own reason (a read-only file system is no denied permission).
 TEST_P(SaveUnderFaultTest, ReadOnlyDirectoryKeepsTheOldFileAndReportsTheFailure)
 {
     const QString fresh = work + QStringLiteral("/new.dat");
-    ASSERT_TRUE(QFile::setPermissions(work, ReadOnlyDir));
-    const ChildOutcome outcome = runInChild(
-        [&] {
-            return reportOf(GetParam().write(newTable, target)) + '\n' + reportOf(GetParam().write(newTable, fresh));
-        },
-        becomeUnprivileged);
-    ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal;
-    ASSERT_EQ(outcome.exitCode, 0);
-    const std::string::size_type split = outcome.output.find('\n');
-    ASSERT_NE(split, std::string::npos);
+    const std::string folder = QFile::encodeName(work).toStdString();
+    const struct
+    {
+        const char* where;
+        QFile::Permissions mode;
+        std::function<bool()> setup; // in the child, before the saves
+        const char* reason;
+    } rows[] = {
+        {"a folder this user may not write", ReadOnlyDir, becomeUnprivileged, "アクセスが拒否されました"},
+        {"a read-only file system", OpenDir,
+         [&] {
+             return runningAsRoot() && ::unshare(CLONE_NEWNS) == 0 &&
+                    ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                    ::mount("none", folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+         },
+         "読み込み専用のファイルシステムです"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        ASSERT_TRUE(QFile::setPermissions(work, row.mode));
+        const ChildOutcome outcome = runInChild(
+            [&] {
+                return reportOf(GetParam().write(newTable, target)) + '\n' +
+                       reportOf(GetParam().write(newTable, fresh));
+            },
+            row.setup);
+        ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal;
+        if (outcome.exitCode == 99 && row.mode == OpenDir) {
+            std::cout << "[  SKIPPED ] " << row.where << ": a read-only bind mount needs root and a mount namespace\n";
+            continue;
+        }
+        ASSERT_EQ(outcome.exitCode, 0);
+        const std::string::size_type split = outcome.output.find('\n');
+        ASSERT_NE(split, std::string::npos);
 
-    for (const auto& [file, text] :
-         {std::pair{target, outcome.output.substr(0, split)}, std::pair{fresh, outcome.output.substr(split + 1)}}) {
-        SCOPED_TRACE(file.toStdString());
-        const Report report = parseReport(text);
-        EXPECT_FALSE(report.ok);
-        EXPECT_EQ(report.path, file);
-        EXPECT_FALSE(report.reason.isEmpty());
+        for (const auto& [file, text] :
+             {std::pair{target, outcome.output.substr(0, split)}, std::pair{fresh, outcome.output.substr(split + 1)}}) {
+            SCOPED_TRACE(file.toStdString());
+            const Report report = parseReport(text);
+            EXPECT_FALSE(report.ok);
+            EXPECT_EQ(report.path, file);
+            EXPECT_EQ(report.reason, QString::fromUtf8(row.reason));
+        }
+        EXPECT_EQ(readBytes(target), oldBytes);
+        EXPECT_EQ(listing(work), "Pelvarin.dat");
     }
-    EXPECT_EQ(readBytes(target), oldBytes);
-    EXPECT_EQ(listing(work), "Pelvarin.dat");
 }
 
 TEST_P(SaveUnderFaultTest, ReadOnlyFileIsNotReplaced)

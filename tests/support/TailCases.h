@@ -47,6 +47,9 @@ inline std::vector<TailCase> tailCases()
     const QByteArray memo = "\r\n\x83\x81\x83\x82\r\n"; // メモ
     const QStringList utf8Length = {" 1 ", "", "長さ,3,メートル,センチ,ミリ", "1,100,1000", "0.01,1,10", "0.001,0.1,1"};
     const QStringList micro = {"微小,2,µm,nm", "1,1000", "0.001,1"};
+    // Notes another program appended: more non-ASCII bytes than the groups hold, in the other encoding.
+    const QByteArray cp932File = crlfLines(QStringList{" 1 "} + TailLength, true);
+    const QByteArray utf8Note = crlfLines({QStringLiteral("メモ").repeated(10)});
     return {
         {"a surplus whole group", wholeGroup, {}, wholeGroup, 6, 6},
         {"a surplus half group", halfGroup, {}, halfGroup, 6, 6},
@@ -65,6 +68,18 @@ inline std::vector<TailCase> tailCases()
         {"a name code page 932 lacks writes the tail as text", wholeGroup, micro,
          QByteArray("\xEF\xBB\xBF") +
              crlfLines(QStringList{" 2 "} + TailLength + QStringList{""} + micro + TailPressure),
+         6, 10},
+        // The tail never decides how the groups are read, nor how they are written.
+        {"a code page 932 file with a long UTF-8 note", cp932File + utf8Note, {}, cp932File + utf8Note, 6, 6},
+        {"a UTF-8 file with a long code page 932 note",
+         crlfLines(utf8Length) + crlfLines({"注記注記注記"}, true),
+         {},
+         crlfLines(utf8Length) + crlfLines({"注記注記注記"}, true),
+         7,
+         7},
+        // The file becomes UTF-8; the note is no code page 932 text and stays as it is.
+        {"a tail in another encoding stays as it is when the file's changes", cp932File + utf8Note, micro,
+         QByteArray("\xEF\xBB\xBF") + crlfLines(QStringList{" 2 "} + TailLength + QStringList{""} + micro) + utf8Note,
          6, 10},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "core/text/TextCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -41,6 +42,28 @@ QByteArray crlfLines(const QStringList& lines, bool cp932)
     if (cp932)
         return fileBytes(text, TextEncoding::Cp932);
     return text.toUtf8();
+}
+
+UnreachablePaths::UnreachablePaths(const QString& folder)
+    : m_closed(folder + QStringLiteral("/closed"))
+{
+    QDir().mkpath(m_closed);
+    writeBytes(m_closed + QStringLiteral("/Pelvarin.dat"), " 1 \r\n");
+    QFile::setPermissions(m_closed, {});
+    const QString loop = folder + QStringLiteral("/loop.dat");
+    QFile::link(loop, loop);
+    const QString longLink = folder + QStringLiteral("/long.dat");
+    QFile::link(QString(300, u'a') + QStringLiteral("/Pelvarin.dat"), longLink);
+    m_paths = {
+        {m_closed + QStringLiteral("/Pelvarin.dat"), QStringLiteral("アクセスが拒否されました")},
+        {loop, QStringLiteral("シンボリックリンクの階層が多すぎます")},
+        {longLink, QStringLiteral("ファイル名が長すぎます")},
+    };
+}
+
+UnreachablePaths::~UnreachablePaths()
+{
+    QFile::setPermissions(m_closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace pelvarin::test

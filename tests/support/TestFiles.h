@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace pelvarin::test {
@@ -21,6 +23,28 @@ QByteArray fileBytes(const QString& text, TextEncoding wanted);
 // Bytes of a data file written the way the program writes it: each given line followed by CR LF,
 // encoded as UTF-8 (pass cp932 = true for code page 932).
 QByteArray crlfLines(const QStringList& lines, bool cp932 = false);
+
+// Paths in folder that name no file the system can reach, each with the reason the system gives for it (in
+// the catalogue's words): behind a folder this user may not enter, a link to itself, a link through a name
+// too long. Made on construction; the closed folder is opened again when the object goes. POSIX.
+class UnreachablePaths
+{
+public:
+    struct Path
+    {
+        QString path;
+        QString reason;
+    };
+    explicit UnreachablePaths(const QString& folder);
+    ~UnreachablePaths();
+    UnreachablePaths(const UnreachablePaths&) = delete;
+    UnreachablePaths& operator=(const UnreachablePaths&) = delete;
+    const std::vector<Path>& paths() const { return m_paths; }
+
+private:
+    QString m_closed;
+    std::vector<Path> m_paths;
+};
 
 // A fixture that gives every test its own temporary directory.
 class TempDirTest : public ::testing::Test

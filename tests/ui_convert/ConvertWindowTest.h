@@ -14,8 +14,13 @@
 #include <QTest>
 #include <QWindow>
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace pelvarin::test {
 
@@ -47,6 +52,25 @@ inline QStringList sampleLines()
 // Types text into widget key by key, each key carrying its character, as a keyboard or an input
 // method without composition delivers it; unlike QTest::keyClicks it takes any character, kana and
 // full-width forms included.
+// What the code run by act writes to stderr (where a closing window says what it cannot show).
+inline std::string stderrOf(const std::function<void()>& act)
+{
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(capture), STDERR_FILENO);
+    act();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;)
+        text += char(c);
+    std::fclose(capture);
+    return text;
+}
+
 inline void typeText(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)

@@ -373,6 +373,9 @@ TEST_F(MainFormCloseTest, FailedSaveAsksAndNoKeepsTheWindowAndTheTable)
 {
     openMainForm();
     mainForm->MainForm_init(2, 2, 1);
+    // An edit the failed save would lose.
+    table.UnitGroup(1).GroupName = StoredName(QStringLiteral("気圧"));
+    const QByteArray edited = dataFileBytes(table);
     // A data file its owner made read-only: no save replaces it (not even as root).
     ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly));
 
@@ -380,9 +383,9 @@ TEST_F(MainFormCloseTest, FailedSaveAsksAndNoKeepsTheWindowAndTheTable)
     mainForm->findChild<QAction*>(QStringLiteral("mnuFileAppClose"))->trigger();
     ASSERT_EQ(prompter.shown().size(), 1u);
     EXPECT_EQ(prompter.shown()[0].kind, ScriptedPrompter::Kind::Question);
-    EXPECT_EQ(prompter.shown()[0].text, QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                            QDir::toNativeSeparators(dataPath) +
-                                            QStringLiteral("\r\n\r\n保存せずに終了しますか？"));
+    EXPECT_EQ(prompter.shown()[0].text,
+              QStringLiteral("データファイルに書き込めませんでした。\r\n") + QDir::toNativeSeparators(dataPath) +
+                  QStringLiteral("\r\n(アクセスが拒否されました)\r\n\r\n保存せずに終了しますか？"));
     EXPECT_FALSE(prompter.shown()[0].defaultYes);
     EXPECT_TRUE(mainForm->isVisible());
     EXPECT_EQ(table.UnitGroupNumber(), 4);
@@ -395,7 +398,7 @@ TEST_F(MainFormCloseTest, FailedSaveAsksAndNoKeepsTheWindowAndTheTable)
     ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly | QFile::WriteOwner));
     mainForm->findChild<QAction*>(QStringLiteral("mnuFileAppClose"))->trigger();
     EXPECT_FALSE(mainForm->isVisible());
-    EXPECT_EQ(readBytes(dataPath), fileBytes);
+    EXPECT_EQ(readBytes(dataPath), edited);
     EXPECT_EQ(prompter.shown().size(), 2u);
 }
 
@@ -403,12 +406,28 @@ TEST_F(MainFormCloseTest, FailedSaveAnsweredYesEndsWithoutWriting)
 {
     openMainForm();
     mainForm->MainForm_init(2, 2, 1);
+    table.UnitGroup(1).GroupName = StoredName(QStringLiteral("気圧"));
     ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly));
     prompter.answerYes();
     mainForm->windowHandle()->close();
     EXPECT_FALSE(mainForm->isVisible());
     EXPECT_EQ(readBytes(dataPath), fileBytes);
     EXPECT_FALSE(QFileInfo(dataPath).permissions() & QFile::WriteOwner);
+}
+
+// A read-only file closed without an edit: the save fails, but the file already holds what it would write,
+// so nothing can be lost. The window closes without asking and says so in one line on stderr.
+TEST_F(MainFormCloseTest, AFailedSaveWithNothingToLoseEndsWithoutAsking)
+{
+    openMainForm();
+    ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly));
+    const std::string said = stderrOf([&] { mainForm->windowHandle()->close(); });
+    EXPECT_FALSE(mainForm->isVisible());
+    EXPECT_TRUE(prompter.shown().empty());
+    EXPECT_EQ(said, ("データファイルに書き込めませんでした: " + QDir::toNativeSeparators(dataPath) +
+                     QStringLiteral(" (アクセスが拒否されました)\n"))
+                        .toStdString());
+    EXPECT_EQ(readBytes(dataPath), fileBytes);
 }
 
 TEST_F(MainFormTest, AboutBoxIsModalAndTheWindowTakesInputAgainHoweverItCloses)

@@ -132,8 +132,10 @@ TEST_F(StartupTest, MissingFileThatCannotBeCreatedIsReported)
     prompter.answerYes();
     EXPECT_FALSE(loadDataForStartup(table, prompter, unreachable));
     EXPECT_EQ(prompter.messages(),
-              (QStringList{missingQuestion(unreachable), QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                                             QDir::toNativeSeparators(unreachable)}));
+              (QStringList{missingQuestion(unreachable),
+                           QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                               QDir::toNativeSeparators(unreachable) +
+                               QStringLiteral("\r\n(そのようなファイルやディレクトリはありません)")}));
     EXPECT_FALSE(QFileInfo::exists(unreachable));
 }
 
@@ -161,8 +163,11 @@ TEST_F(StartupTest, APerUserFileThatCannotBeMadeEndsTheProgramNamingIt)
     location.rule = DataFileRule::PerUser;
     location.path = path(QStringLiteral("home/.local/share/Pelvarin/Pelvarin.dat"));
     EXPECT_EQ(prepareDataFile(location, prompter), std::nullopt);
-    EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                               QDir::toNativeSeparators(location.path)});
+    const QString folder = QDir::toNativeSeparators(path(QStringLiteral("home/.local/share/Pelvarin")));
+    EXPECT_EQ(prompter.messages(),
+              QStringList{QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                          QDir::toNativeSeparators(location.path) +
+                          QStringLiteral("\r\n(フォルダを作成できませんでした: ") + folder + u')'});
 }
 
 TEST_F(StartupTest, AProgramFolderNoPathCanNameEndsTheProgramBeforeAnyFile)
@@ -283,10 +288,20 @@ TEST_F(StartupTest, ADataFileThisUserMayNotReadGivesTheSystemsReason)
 {
     if (ranAsUnprivilegedUser())
         return;
+    // Only a file that is really not there is offered to be made: behind a folder this user may not enter,
+    // a link to itself or a name too long, the file may well be there, and the read error says why.
     writeBytes(dataPath, crlfLines({" 1 ", "", QStringLiteral("圧力,2,kPa,Pa"), "1,1000", "0.001,1"}));
     ASSERT_TRUE(QFile::setPermissions(dataPath, QFileDevice::WriteOwner));
-    EXPECT_FALSE(loadDataForStartup(table, prompter, dataPath));
-    EXPECT_EQ(prompter.messages(), QStringList{readError(dataPath, QStringLiteral("アクセスが拒否されました"))});
+    const UnreachablePaths unreachable(QFileInfo(dataPath).absolutePath());
+    std::vector<UnreachablePaths::Path> rows = unreachable.paths();
+    rows.push_back({dataPath, QStringLiteral("アクセスが拒否されました")});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        ScriptedPrompter rowPrompter;
+        EXPECT_FALSE(loadDataForStartup(table, rowPrompter, row.path));
+        // An unscripted question (the offer to make the file) fails the test.
+        EXPECT_EQ(rowPrompter.messages(), QStringList{readError(row.path, row.reason)});
+    }
 }
 #endif
 

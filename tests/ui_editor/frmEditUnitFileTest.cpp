@@ -526,8 +526,13 @@ TEST_P(FailedSave, ShowsThePathAndKeepsTheTable)
 
     click("cmdSave");
 
-    EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                                QDir::toNativeSeparators(failingPath)}));
+    // The path, then the system's reason in parentheses (its words differ between the systems).
+    ASSERT_EQ(prompter.messages().size(), 1);
+    const QString shown = prompter.messages()[0];
+    const QString start = QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                          QDir::toNativeSeparators(failingPath) + QStringLiteral("\r\n(");
+    EXPECT_TRUE(shown.startsWith(start) && shown.endsWith(u')') && shown.size() > start.size() + 1)
+        << shown.toStdString();
     EXPECT_EQ(dataFileBytes(table), bytesBefore);
     EXPECT_EQ(itemTexts(groupList()), QStringList({"G1", "G2"}));
     EXPECT_TRUE(editor->isVisible());
@@ -570,8 +575,9 @@ TEST_F(EditorWindow, FailedSaveInAReadOnlyDirectoryLeavesTheOldFileWhole)
     click("cmdSave");
 
     QFile::setPermissions(roDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(prompter.messages(), QStringList({QStringLiteral("データファイルに書き込めませんでした。\r\n") +
-                                                QDir::toNativeSeparators(file)}));
+    EXPECT_EQ(prompter.messages(),
+              QStringList({QStringLiteral("データファイルに書き込めませんでした。\r\n") +
+                           QDir::toNativeSeparators(file) + QStringLiteral("\r\n(アクセスが拒否されました)")}));
     EXPECT_EQ(readBytes(file), old);
 }
 #endif

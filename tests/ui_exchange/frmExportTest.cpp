@@ -188,7 +188,8 @@ TEST_F(frmExportTest, AFailedWriteKeepsTheDialogOpenWithItsTicks)
     prompter.chooseSaveFile(unwritable);
     click(dialog, "cmdExport");
     EXPECT_EQ(messages(), QStringList({QStringLiteral("ファイルに書き込めませんでした。\r\n") +
-                                       QDir::toNativeSeparators(unwritable)}));
+                                       QDir::toNativeSeparators(unwritable) +
+                                       QStringLiteral("\r\n(そのようなファイルやディレクトリはありません)")}));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ticks(dialog, 4), std::vector<bool>({true, false, true, false}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());

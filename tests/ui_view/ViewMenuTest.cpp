@@ -1,5 +1,6 @@
 // The main window's daily-use fixes and its 表示 menu, driven by keyboard and clipboard.
 
+#include "tests/support/ExpressionCases.h"
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/ValueCases.h"
 #include "tests/ui_convert/ConvertWindowTest.h"
@@ -179,6 +180,65 @@ TEST_F(ViewMenuTest, TheValueBoxReadsTheValueRule)
                       u' ' + c.shown + QStringLiteral(" [m] = ") + c.value + QStringLiteral(" [m]"));
         }
     }
+}
+
+// Expressions, typed into the value box as a user types them.
+TEST_F(ViewMenuTest, TheValueBoxWorksOutExpressions)
+{
+    useDataFile(expressionDataLines());
+    open();
+    const QStringList units = comboTexts(list("cboPrevUnit"));
+    for (const ExpressionCase& c : expressionCases()) {
+        mainForm->MainForm_init(1, int(units.indexOf(c.from)) + 1, int(units.indexOf(c.to)) + 1);
+        prompter.clear();
+        resultBox()->clear();
+        typeAndEnter(c.typed);
+        if (c.answer.isEmpty()) {
+            EXPECT_EQ(prompter.messages(), QStringList{c.message.join(QStringLiteral("\r\n"))})
+                << c.typed.toStdString();
+            EXPECT_EQ(resultBox()->text(), QString()) << c.typed.toStdString();
+        } else {
+            EXPECT_TRUE(prompter.shown().empty()) << c.typed.toStdString();
+            EXPECT_EQ(resultBox()->text(), u' ' + c.shown + QStringLiteral(" [") + c.from + QStringLiteral("] = ") +
+                                               c.answer + QStringLiteral(" [") + c.to + u']');
+        }
+    }
+    // In a value box a text that starts with -- is no option: it is minus minus 3.
+    mainForm->MainForm_init(1, 1, 2);
+    typeAndEnter(QStringLiteral("--3"));
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" --3 [m] = 300 [cm]"));
+}
+
+// A large answer is read in 万進法 in the result box's tooltip, between the line and its factors, in both
+// windows and across the hand-over; the box itself and what is copied stay the answer.
+TEST_F(ViewMenuTest, TheResultsTooltipReadsALargeAnswerInMan)
+{
+    open();
+    mainForm->MainForm_init(2, 1, 2); // kPa -> Pa
+    const QString factors = QStringLiteral("\n1 [kPa] = 1000 [Pa]\n1 [Pa] = 0.001 [kPa]");
+    typeAndEnter(QStringLiteral("123456.7895"));
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" 123456.7895 [kPa] = 123456789.5 [Pa]"));
+    EXPECT_EQ(resultBox()->toolTip(),
+              QStringLiteral(" 123456.7895 [kPa] = 123456789.5 [Pa]\n1億2345万6789.5") + factors);
+    typeAndEnter(QStringLiteral("9.999"));
+    EXPECT_EQ(resultBox()->toolTip(), QStringLiteral(" 9.999 [kPa] = 9999 [Pa]") + factors);
+
+    typeAndEnter(QStringLiteral("2×1.5万"));
+    const QString line = QStringLiteral(" 2×1.5万 [kPa] = 30000000 [Pa]");
+    EXPECT_EQ(resultBox()->toolTip(), line + QStringLiteral("\n3000万") + factors);
+    mainForm->findChild<QAction*>(QStringLiteral("mnuFileMini"))->trigger();
+    frmMiniMainForm* mini = mainForm->miniWindow();
+    ASSERT_NE(mini, nullptr);
+    auto* miniResult = mini->findChild<QLineEdit*>(QStringLiteral("txtResult"));
+    EXPECT_EQ(miniResult->toolTip(), line + QStringLiteral("\n3000万") + factors);
+    auto* miniValue = mini->findChild<QLineEdit*>(QStringLiteral("txtPrevUnitValue"));
+    miniValue->setText(QStringLiteral("1e13"));
+    QTest::keyClick(miniValue, Qt::Key_Return);
+    EXPECT_EQ(miniResult->toolTip(), QStringLiteral(" 1e13 [kPa] = 1E+16 [Pa]\n1京") + factors);
+    mini->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(resultBox()->toolTip(), QStringLiteral(" 1e13 [kPa] = 1E+16 [Pa]\n1京") + factors);
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 TEST_F(ViewMenuTest, FullWidthNumbersFoldAsTheyAreCommitted)

@@ -211,6 +211,33 @@ TEST_F(ViewWindowsTest, AllUnitsFollowsTheMainWindowLive)
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+// An expression in the value box redraws the table as a value does; a large value's tooltip reads it in 万進法,
+// and a refusal says where the expression could not be read.
+TEST_F(ViewWindowsTest, AllUnitsTakesAnExpressionAndReadsLargeValuesInMan)
+{
+    open();
+    mainForm->MainForm_init(1, 1, 1);
+    frmAllUnits* window = openAllUnits();
+    auto* value = control<QLineEdit>("txtPrevUnitValue");
+    value->setText(QStringLiteral("(1+2)×4.5万"));
+    EXPECT_EQ(message(window), QString());
+    EXPECT_EQ(rows(window), (QStringList{"m=135000", "cm=13500000", "mm=135000000", "km=135"}));
+    QTableWidget* values = grid(window);
+    EXPECT_EQ(values->item(0, 1)->toolTip(), QStringLiteral("135000\n13万5000"));
+    EXPECT_EQ(values->item(2, 1)->toolTip(), QStringLiteral("135000000\n1億3500万"));
+    EXPECT_EQ(values->item(3, 1)->toolTip(), QStringLiteral("135"));
+    // A screen reader hears the reading too.
+    EXPECT_EQ(values->item(0, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("135000\n13万5000"));
+    EXPECT_EQ(values->item(3, 1)->data(Qt::AccessibleDescriptionRole).toString(), QString());
+
+    value->setText(QStringLiteral("(1+2"));
+    EXPECT_EQ(message(window), QStringLiteral("変換前の数値には数値を入れてください。\n（5 文字目）"));
+    EXPECT_EQ(rows(window), (QStringList{"m=", "cm=", "mm=", "km="}));
+    value->setText(QStringLiteral("1/0"));
+    EXPECT_EQ(message(window), QStringLiteral("0 で割ることはできません。"));
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST_F(ViewWindowsTest, AllUnitsDoubleClickChoosesTheTargetAndCtrlCCopiesTheSelectedRows)
 {
     open();

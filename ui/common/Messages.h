@@ -246,9 +246,10 @@ inline QString deleteUnitsQuestion()
     return Catalogue::tr(" 現在選択されている単位を削除してよろしいですか？") + CrLf + CrLf;
 }
 
-inline QString dataFileNotWritten(const QString& dataFilePath)
+// A failed write names the file and the system's reason, as a failed read does.
+inline QString dataFileNotWritten(const QString& dataFilePath, const QString& reason)
 {
-    return Catalogue::tr("データファイルに書き込めませんでした。") + CrLf + shownPath(dataFilePath);
+    return Catalogue::tr("データファイルに書き込めませんでした。\r\n%1\r\n(%2)").arg(shownPath(dataFilePath), reason);
 }
 
 inline QString dataFileWritten()
@@ -257,9 +258,9 @@ inline QString dataFileWritten()
 }
 
 // The main window's close, when the save failed.
-inline QString quitWithoutSavingQuestion(const QString& dataFilePath)
+inline QString quitWithoutSavingQuestion(const QString& dataFilePath, const QString& reason)
 {
-    return dataFileNotWritten(dataFilePath) + CrLf + CrLf + Catalogue::tr("保存せずに終了しますか？");
+    return dataFileNotWritten(dataFilePath, reason) + CrLf + CrLf + Catalogue::tr("保存せずに終了しますか？");
 }
 
 // Asked before a save overwrites a data file that another program changed (or removed) since this one
@@ -398,9 +399,9 @@ inline QString exportTitle()
     return Catalogue::tr("ファイルへのエクスポート");
 }
 
-inline QString fileNotWritten(const QString& path)
+inline QString fileNotWritten(const QString& path, const QString& reason)
 {
-    return Catalogue::tr("ファイルに書き込めませんでした。") + CrLf + shownPath(path);
+    return Catalogue::tr("ファイルに書き込めませんでした。\r\n%1\r\n(%2)").arg(shownPath(path), reason);
 }
 
 inline QString exportWritten()

@@ -2,6 +2,7 @@
 
 #include "core/Texts.h"
 #include "core/model/GroupTable.h"
+#include "core/model/MyriadReading.h"
 #include "core/model/ValueText.h"
 #include "core/text/TextCodec.h"
 #include "core/uses/ConvertResultText.h"
@@ -62,28 +63,23 @@ void ConversionControls::cmdConvert_Click()
     const Selection chosen = selection();
     const ConvertResult result =
         ConvertResultText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text());
-    switch (result.status) {
-    case ConvertResult::Ok:
+    if (result.status == ConvertResult::Ok) {
         showResult(result.text, ConvertFactorLines(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit));
-        m_lastNumberText =
-            ConvertNumberText(m_table, chosen.group, chosen.prevUnit, chosen.afterUnit, m_value.text()).text;
-        break;
-    case ConvertResult::NotNumeric:
-        m_prompter.notify(texts::valueNotNumeric());
-        break;
-    case ConvertResult::TooSmall:
-        m_prompter.notify(texts::valueTooSmall());
-        break;
-    case ConvertResult::TooLarge:
-        m_prompter.notify(texts::valueTooLarge());
-        break;
-    case ConvertResult::OutOfRange:
-        m_prompter.notify(texts::resultOutOfRange());
-        break;
-    case ConvertResult::BadIndex:
-        // A list no longer matches the table (or has nothing chosen): there is nothing to convert.
-        break;
+        setLastNumberText(result.number);
+        return;
     }
+    // A list that no longer matches the table (or has nothing chosen) has nothing to convert, and says nothing.
+    const QString refusal = ConvertRefusalText(result, texts::CrLf);
+    if (!refusal.isEmpty())
+        m_prompter.notify(refusal);
+}
+
+void ConversionControls::setLastNumberText(const QString& text)
+{
+    m_lastNumberText = text;
+    // The user's own text in the box keeps its own tooltip.
+    if (m_result.text() == m_writtenLine)
+        showResultToolTip();
 }
 
 void ConversionControls::swapUnits()
@@ -122,8 +118,16 @@ void ConversionControls::showResult(const QString& line, const QStringList& fact
     m_writtenLine = m_result.text();
     m_lastNumberText.clear();
     m_factorLines = factorLines;
-    QString tip = shown;
-    for (const QString& factorLine : factorLines)
+    showResultToolTip();
+}
+
+void ConversionControls::showResultToolTip()
+{
+    QString tip = m_writtenLine;
+    const QString reading = myriadReading(m_lastNumberText);
+    if (!reading.isEmpty())
+        tip += u'\n' + reading;
+    for (const QString& factorLine : m_factorLines)
         tip += u'\n' + displayText(factorLine);
     m_result.setToolTip(tip);
 }

@@ -38,11 +38,12 @@ public:
     // program wrote with it; empty before the first conversion and once the user changed the box, whose
     // text then no longer says what the number is.
     QString lastNumberText() const;
-    void setLastNumberText(const QString& text) { m_lastNumberText = text; }
+    void setLastNumberText(const QString& text);
     // Puts a line into the result box as the program's own, from its start, with no number to it until
     // setLastNumberText gives one (a line handed over from the other window). Its tooltip holds the whole
-    // line (the box is narrower than a long line, and the typed value is at the start) and under it the
-    // factor lines behind it; the mini window's hand-over passes them on as they are.
+    // line (the box is narrower than a long line, and the typed value is at the start), under it the
+    // number read in 万進法 where it is large (MyriadReading.h), and then the factor lines behind it; the mini
+    // window's hand-over passes them on as they are.
     void showResult(const QString& line, const QStringList& factorLines = {});
     // The factor lines of the line the program wrote last, by the same rule as lastNumberText: none once
     // the user changed the box, whose tooltip is then its own text.
@@ -54,6 +55,7 @@ public:
 
 private:
     void refillUnitLists(int g);
+    void showResultToolTip();
 
     GroupTable& m_table;
     Prompter& m_prompter;

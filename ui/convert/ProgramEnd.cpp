@@ -16,15 +16,11 @@
 
 namespace pelvarin {
 
-namespace {
-
 void printLine(const QString& line)
 {
     std::fputs((line + u'\n').toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
-
-} // namespace
 
 void closeWindowsWithoutAsking()
 {
@@ -93,7 +89,7 @@ void ProgramEnd::end(bool mayAsk, bool mayShow)
     case DataFileSave::Failed:
         // At a logout the notice waits for the session manager's leave; at a signal a desktop shows it.
         if (mayShow && m_hasDisplay)
-            m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));
+            m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath, save.result.reason));
         else
             printLine(messages::dataFileNotWrittenLine(m_dataFilePath, save.result.reason));
         break;

@@ -10,6 +10,9 @@ namespace pelvarin {
 class GroupTable;
 class Prompter;
 
+// One line on standard error: what the program tells where no box is shown.
+void printLine(const QString& line);
+
 // Every dialog (a message box, a question) is rejected, as its cancel would; the other windows (the mini
 // window, the main window) are hidden, so none of them asks or hands anything back.
 void closeWindowsWithoutAsking();

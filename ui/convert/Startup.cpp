@@ -23,10 +23,12 @@ namespace {
 
 // Writes the bundled data to path. The program's own copy is the only sensible content for a data file
 // that is not there: without a table nothing can be converted.
-bool createFromBundledData(const QString& path)
+SaveResult createFromBundledData(const QString& path)
 {
     const QByteArray bundled = bundledDataFile();
-    return !bundled.isEmpty() && writeWholeFile(path, bundled).ok;
+    if (bundled.isEmpty())
+        return {false, path, texts::reasonNoBundledData()};
+    return writeWholeFile(path, bundled);
 }
 
 } // namespace
@@ -37,9 +39,12 @@ std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompte
         prompter.notify(location.refusal(texts::CrLf));
         return std::nullopt;
     }
-    if (location.rule == DataFileRule::PerUser && !createPerUserDataFile(location).ok) {
-        prompter.notify(messages::dataFileNotWritten(location.path));
-        return std::nullopt;
+    if (location.rule == DataFileRule::PerUser) {
+        const SaveResult made = createPerUserDataFile(location);
+        if (!made.ok) {
+            prompter.notify(messages::dataFileNotWritten(location.path, made.reason));
+            return std::nullopt;
+        }
     }
     return location.path;
 }
@@ -60,25 +65,41 @@ bool lockDataFile(DataFileLock& lock, Prompter& prompter)
     return false;
 }
 
-bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath)
+bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath,
+                        const std::function<bool()>& endRequested)
 {
+    const auto ending = [&endRequested] { return endRequested && endRequested(); };
+    // Once a request to end the program came, the step under way returns and the start ends there: no
+    // further box opens, and nothing is made or read.
+    const auto endNow = [&table] {
+        table.clear();
+        return false;
+    };
     const auto load = [&] {
         BusyCursor busy;
-        const Notify notify = [&prompter, &busy](const QString& text) {
+        const Notify notify = [&](const QString& text) {
+            if (ending())
+                return;
             busy.restart();
             prompter.notify(text);
         };
         return UnitDataLoad(table, dataFilePath, notify, busy.progress());
     };
     LoadResult loaded = load();
+    if (ending())
+        return endNow();
     if (loaded.status == LoadResult::Missing) {
-        if (!prompter.ask(messages::missingDataFileQuestion(dataFilePath)))
+        if (!prompter.ask(messages::missingDataFileQuestion(dataFilePath)) || ending())
             return false;
-        if (!createFromBundledData(dataFilePath)) {
-            prompter.notify(messages::dataFileNotWritten(dataFilePath));
+        const SaveResult made = createFromBundledData(dataFilePath);
+        if (!made.ok) {
+            if (!ending())
+                prompter.notify(messages::dataFileNotWritten(dataFilePath, made.reason));
             return false;
         }
         loaded = load();
+        if (ending())
+            return endNow();
     }
     if (loaded.ok())
         return true;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -32,8 +34,11 @@ std::optional<QString> prepareDataFile(const DataFileLocation& location, Prompte
 // Fills table from the data file at dataFilePath before the main window exists. A missing file may be
 // created from the bundled data if the user agrees; a file that cannot be read, or breaks the format,
 // ends the program with the read-error message and is never written. Returns false when the program
-// must end; every message has been shown by then.
-bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath);
+// must end; every message has been shown by then. endRequested, when given, tells whether a request to end
+// the program came (StartupSignals::requested): it is asked after each step, and during the load before any
+// box, so that once it came the start ends as soon as the step under way returns, with no further box.
+bool loadDataForStartup(GroupTable& table, Prompter& prompter, const QString& dataFilePath,
+                        const std::function<bool()>& endRequested = {});
 
 // Loads the data, then creates and shows the main window on group 1 with its first unit as source and
 // target. Null when the program must end without a window.
@@ -45,8 +50,9 @@ std::unique_ptr<frmMainForm> showMainWindow(GroupTable& table, Prompter& prompte
 // Ctrl+C, Ctrl+Break and closing the console) ends the start the way the point it came at ends it: an open
 // message box or question is closed as its cancel would close it (the missing-file question answers No, so
 // nothing is created), and the program then ends with the status of a start that failed, having written
-// nothing; the lock goes with the process. A request during the load, which handles no events, is seen once
-// the load is done. Made before anything else the start does; ProgramEnd takes over once the window is up.
+// nothing; the lock goes with the process. A request during the load, which handles no events between its
+// boxes, is seen once the load is done or before its next box, and no further box opens. Made before anything else the
+// start does; ProgramEnd takes over once the window is up.
 class StartupSignals
 {
 public:

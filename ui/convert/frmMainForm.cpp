@@ -2,9 +2,11 @@
 
 #include "ui_frmMainForm.h"
 
+#include "ProgramEnd.h"
 #include "frmMiniMainForm.h"
 
 #include "core/format/CommonFunction.h"
+#include "core/format/DataFile.h"
 #include "core/model/GroupTable.h"
 #include "ui/about/frmAbout.h"
 #include "ui/common/Accessibility.h"
@@ -225,13 +227,20 @@ void frmMainForm::openEditor()
 }
 
 // Writes the whole table back. A write that fails would lose every change of the session, so the user
-// decides: end without saving, or keep the window (and the table) and try again later. A user who chose
-// to keep another program's changes of the file ends without writing.
+// decides: end without saving, or keep the window (and the table) and try again later. Where the file
+// already holds what the save would write (a read-only file closed without an edit), nothing can be lost:
+// the program ends without asking, saying so in one line on stderr. A user who chose to keep another
+// program's changes of the file ends without writing.
 bool frmMainForm::Form_Unload()
 {
-    if (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome != DataFileSave::Failed)
+    const DataFileSave save = saveDataFile(m_table, m_dataFilePath, m_prompter);
+    if (save.outcome != DataFileSave::Failed)
         return true;
-    return m_prompter.ask(messages::quitWithoutSavingQuestion(m_dataFilePath), false);
+    if (dataFileHoldsTable(m_table, m_dataFilePath)) {
+        printLine(messages::dataFileNotWrittenLine(m_dataFilePath, save.result.reason));
+        return true;
+    }
+    return m_prompter.ask(messages::quitWithoutSavingQuestion(m_dataFilePath, save.result.reason), false);
 }
 
 frmUnitSearch* frmMainForm::searchWindow() const

@@ -251,12 +251,13 @@ void frmEditUnitFile::cmdExport_Click()
 void frmEditUnitFile::cmdSave_Click()
 {
     // Declined: the user keeps another program's changes; the editor stays open with the table as it is.
-    switch (saveDataFile(m_table, m_dataFilePath, m_prompter).outcome) {
+    const DataFileSave save = saveDataFile(m_table, m_dataFilePath, m_prompter);
+    switch (save.outcome) {
     case DataFileSave::Saved:
         m_prompter.notify(messages::dataFileWritten());
         break;
     case DataFileSave::Failed:
-        m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath));
+        m_prompter.notify(messages::dataFileNotWritten(m_dataFilePath, save.result.reason));
         break;
     case DataFileSave::Declined:
     case DataFileSave::KeptOutsideChange:

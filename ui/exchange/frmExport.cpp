@@ -104,7 +104,7 @@ void frmExport::cmdExport_Click()
     // A failed write leaves the dialog open with its ticks, so the user can choose another file.
     const SaveResult saved = writeExportFile(m_table, ticked, path);
     if (!saved.ok) {
-        m_prompter.notify(messages::fileNotWritten(path));
+        m_prompter.notify(messages::fileNotWritten(path, saved.reason));
         return;
     }
     m_prompter.notify(messages::exportWritten());

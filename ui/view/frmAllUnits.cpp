@@ -2,8 +2,8 @@
 
 #include "ConversionFace.h"
 
-#include "core/Texts.h"
 #include "core/model/GroupTable.h"
+#include "core/model/MyriadReading.h"
 #include "core/text/TextCodec.h"
 #include "core/uses/ConvertResultText.h"
 #include "core/uses/UnitReadings.h"
@@ -86,8 +86,10 @@ void frmAllUnits::redraw()
     m_shownUnits = unitNames;
     m_unitRows = units;
     grdValues->setRowCount(units + int(compounds.size()));
-    // Each cell's tooltip is its text, which the column may cut; a unit's name also gives its readings.
-    const auto fillRow = [this](int row, const QString& unit, const QString& unitTip, const QString& shown) {
+    // Each cell's tooltip is its text, which the column may cut; a unit's name also gives its readings, a
+    // large value its reading in 万進法.
+    const auto fillRow = [this](int row, const QString& unit, const QString& unitTip, const QString& shown,
+                                const QString& valueTip) {
         for (const auto& [column, text] : {std::pair{UnitColumn, unit}, std::pair{ValueColumn, shown}}) {
             QTableWidgetItem* item = grdValues->item(row, column);
             if (!item) {
@@ -95,9 +97,10 @@ void frmAllUnits::redraw()
                 grdValues->setItem(row, column, item);
             }
             item->setText(text);
-            item->setToolTip(column == UnitColumn ? unitTip : text);
+            const QString& tip = column == UnitColumn ? unitTip : valueTip;
+            item->setToolTip(tip);
             // The readings the tooltip shows, for a screen reader too.
-            item->setData(Qt::AccessibleDescriptionRole, column == UnitColumn && unitTip != unit ? unitTip : QString());
+            item->setData(Qt::AccessibleDescriptionRole, tip != text ? tip : QString());
         }
         grdValues->item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
@@ -106,32 +109,22 @@ void frmAllUnits::redraw()
     for (int t = 1; t <= units; ++t) {
         const ConvertResult result = ConvertNumberText(m_table, chosen.group, chosen.prevUnit, t, value);
         QString shown;
-        switch (result.status) {
-        case ConvertResult::Ok:
+        QString valueTip;
+        if (result.status == ConvertResult::Ok) {
             shown = displayText(result.text);
-            break;
-        case ConvertResult::NotNumeric:
-            // An empty box is no value yet: the values stay empty until something is typed.
-            if (!value.trimmed().isEmpty())
-                message = texts::valueNotNumeric();
-            break;
-        case ConvertResult::TooSmall:
-            message = texts::valueTooSmall();
-            break;
-        case ConvertResult::TooLarge:
-            message = texts::valueTooLarge();
-            break;
-        case ConvertResult::OutOfRange:
-            message = texts::resultOutOfRange();
-            outOfRange = true;
-            break;
-        case ConvertResult::BadIndex: // no source unit chosen: nothing to convert from
-            break;
+            const QString reading = myriadReading(result.text);
+            valueTip = reading.isEmpty() ? shown : shown + u'\n' + reading;
+        } else if (result.status != ConvertResult::NotNumeric || !value.trimmed().isEmpty()) {
+            // An empty box is no value yet: the values stay empty until something is typed. With no source unit
+            // chosen (BadIndex) there is nothing to convert from, and nothing to say.
+            message = ConvertRefusalText(result, QStringLiteral("\n"));
+            outOfRange = outOfRange || result.status == ConvertResult::OutOfRange;
         }
         const StoredName name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
         const QString unit = displayText(name);
         const QStringList readings = unitReadings(name.stored(), m_table.UnitGroup(chosen.group).GroupName.stored());
-        fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown);
+        fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown,
+                valueTip);
     }
     // A compound is the value itself in other units: none while a unit's value is beyond range.
     if (outOfRange) {
@@ -139,7 +132,8 @@ void frmAllUnits::redraw()
     } else {
         for (std::size_t k = 0; k < compounds.size(); ++k) {
             const QString chain = displayText(compounds[k].chain);
-            fillRow(units + int(k), chain, chain, displayText(compounds[k].text));
+            const QString compound = displayText(compounds[k].text);
+            fillRow(units + int(k), chain, chain, compound, compound);
         }
     }
     lblMessage->setText(message);

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace pelvarin::test {
@@ -31,6 +32,9 @@ struct LocationCase
     // Expected:
     const char* path; // "{root}" as above; empty for an unusable program folder
     DataFileRule rule;
+    // "{root}/x/link" is a link to "{root}/real/sub", and HOME is "{root}/x/link/../home": the system reads
+    // "x/link/.." as "real", which no rule on the text can see.
+    bool throughLinkAndDotDot = false;
 };
 
 const QString Installed = QStringLiteral("{root}/prefix/share/pelvarin/Pelvarin.dat");
@@ -94,6 +98,15 @@ const LocationCase Cases[] = {
     {"the same for the converter",
      DataFileUser::Converter, false, true, false, false, nullptr, false, nullptr, false, true,
      "", DataFileRule::ProgramFolder},
+    {"XDG_DATA_HOME through a link and then .. is the folder the system reads",
+     DataFileUser::WindowProgram, true, false, false, true, "{root}/x/link/..", false, nullptr, false, false,
+     "{root}/x/link/../Pelvarin/Pelvarin.dat", DataFileRule::PerUser, true},
+    {"the converter finds the per-user file there, and nothing where the text would put it",
+     DataFileUser::Converter, true, false, false, true, "{root}/x/link/..", true, nullptr, false, false,
+     "{root}/x/link/../Pelvarin/Pelvarin.dat", DataFileRule::PerUser, true},
+    {"HOME through a link and then ..",
+     DataFileUser::Converter, true, false, false, true, nullptr, true, nullptr, false, false,
+     "{root}/x/link/../home/.local/share/Pelvarin/Pelvarin.dat", DataFileRule::PerUser, true},
 };
 // clang-format on
 
@@ -107,6 +120,11 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
 {
     for (const LocationCase& c : Cases) {
         SCOPED_TRACE(c.name);
+#ifdef _WIN32
+        // QFile::link makes a shortcut there, no link; and Windows itself reads ".." from the text.
+        if (c.throughLinkAndDotDot)
+            continue;
+#endif
         QTemporaryDir caseDir(dir.filePath(QStringLiteral("case-XXXXXX")));
         ASSERT_TRUE(caseDir.isValid());
         const QString base = QFileInfo(caseDir.path()).canonicalFilePath();
@@ -118,6 +136,14 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
         const QString bin = at(QStringLiteral("prefix/bin"));
         ASSERT_TRUE(QDir().mkpath(bin));
         ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("home"))));
+        QString home = at(QStringLiteral("home"));
+        if (c.throughLinkAndDotDot) {
+            ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("real/sub"))));
+            ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("real/home"))));
+            ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("x"))));
+            ASSERT_TRUE(QFile::link(at(QStringLiteral("real/sub")), at(QStringLiteral("x/link"))));
+            home = at(QStringLiteral("x/link/../home"));
+        }
         if (c.installed) {
             ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("prefix/share/pelvarin"))));
             writeBytes(at(QStringLiteral("prefix/share/pelvarin/Pelvarin.dat")), bundledDataFile());
@@ -129,8 +155,10 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
                 QFile::link(at(QStringLiteral("elsewhere/Pelvarin.dat")), bin + QStringLiteral("/Pelvarin.dat")));
         }
         if (c.perUserExists) {
-            const QString perUser = perUserDataFilePath(local(c.xdg), at(QStringLiteral("home")));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(perUser).absolutePath()));
+            const QString perUser = perUserDataFilePath(local(c.xdg), home);
+            // Made as the system follows the path (QDir::mkpath would clean ".." out of it first).
+            std::filesystem::create_directories(
+                QFile::encodeName(perUser.left(perUser.lastIndexOf(u'/'))).toStdString());
             writeBytes(perUser, bundledDataFile());
         }
         if (c.readOnlyProgramFolder) {
@@ -144,7 +172,7 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
         if (c.folderUnrepresentable)
             facts.programFolder = {QString(), bin + QStringLiteral("/caf\uFFFD"), false};
         facts.xdgDataHome = local(c.xdg);
-        facts.home = at(QStringLiteral("home"));
+        facts.home = home;
         facts.programFolderOnly = c.programFolderOnly;
 
         const DataFileLocation got = chooseDataFile(facts, c.user);
@@ -159,7 +187,10 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
         }
 
         // Choosing reads the layout and changes nothing in it.
-        EXPECT_EQ(QFileInfo::exists(perUserDataFilePath(local(c.xdg), at(QStringLiteral("home")))), c.perUserExists);
+        EXPECT_EQ(QFileInfo::exists(perUserDataFilePath(local(c.xdg), home)), c.perUserExists);
+        if (c.throughLinkAndDotDot) { // the text's reading of the path would be this folder
+            EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("x/Pelvarin"))));
+        }
         ::chmod(QFile::encodeName(bin).constData(), 0755);
     }
 }

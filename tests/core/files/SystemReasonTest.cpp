@@ -38,6 +38,7 @@ const CauseCase CauseCases[] = {
     {"no space left", ERROR_DISK_FULL, "デバイスに空き領域がありません"},
     {"name too long", ERROR_FILENAME_EXCED_RANGE, "ファイル名が長すぎます"},
     {"too many links", ERROR_TOO_MANY_LINKS, "リンクが多すぎます"},
+    {"a loop of symbolic links", ERROR_CANT_RESOLVE_FILENAME, "シンボリックリンクの階層が多すぎます"},
     {"in use by another program", ERROR_SHARING_VIOLATION, "ファイルは別のプログラムが使用中です"},
     {"locked by another program", ERROR_LOCK_VIOLATION, "ファイルは別のプログラムが使用中です"},
 #else
@@ -50,7 +51,7 @@ const CauseCase CauseCases[] = {
     {"no space left", ENOSPC, "デバイスに空き領域がありません"},
     {"name too long", ENAMETOOLONG, "ファイル名が長すぎます"},
     {"too many links", EMLINK, "リンクが多すぎます"},
-    {"a loop of symbolic links", ELOOP, "リンクが多すぎます"},
+    {"a loop of symbolic links", ELOOP, "シンボリックリンクの階層が多すぎます"},
 #endif
 };
 

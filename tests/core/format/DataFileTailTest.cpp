@@ -84,24 +84,31 @@ TEST_P(DataFileTailTest, TheTailSurvivesTheInPlaceWrite)
 }
 
 // Another program changed the file and the user saved over it: the tail is that file's own, found where its
-// count line says its groups end, never bytes at the place the first file's tail began.
+// count line says its groups end, never bytes at the place the first file's tail began. A note in the file's
+// encoding follows the groups' encoding; one in the other encoding (which never decides how the groups
+// are read) goes back as it was.
 TEST_P(DataFileTailTest, OverAFileChangedMeanwhileTheTailIsThatFilesOwn)
 {
     const TailCase& c = GetParam();
-    writeBytes(file(), c.file);
-    GroupTable table;
-    ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
-    if (!c.added.isEmpty())
-        addGroup(table, c.added);
     // 別のプログラムのメモ, in code page 932 and in UTF-8.
     const QByteArray noteCp932 = "\x95\xCA\x82\xCC\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xCC\x83\x81\x83\x82\r\n";
     const QByteArray noteUtf8 = QStringLiteral("別のプログラムのメモ\r\n").toUtf8();
-    writeBytes(file(), " 2 \r\n" + TailPressureBytes + TailLengthBytes + noteCp932);
-    const QByteArray groups = dataFileBytes(table);
-    const bool utf8 = groups.startsWith("\xEF\xBB\xBF") || table.origin().encoding != TextEncoding::Cp932;
+    const QByteArray changed = " 2 \r\n" + TailPressureBytes + TailLengthBytes;
+    const QByteArray foreignNote = crlfLines({QStringLiteral("別のプログラムのメモ").repeated(3)});
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "a UTF-8 note" : "a code page 932 note");
+        writeBytes(file(), c.file);
+        GroupTable table;
+        ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
+        if (!c.added.isEmpty())
+            addGroup(table, c.added);
+        writeBytes(file(), changed + (foreign ? foreignNote : noteCp932));
+        const QByteArray groups = dataFileBytes(table);
+        const bool utf8 = groups.startsWith("\xEF\xBB\xBF") || table.origin().encoding != TextEncoding::Cp932;
 
-    ASSERT_TRUE(UnitDataSave(table, file()).ok);
-    EXPECT_EQ(readBytes(file()), groups + (utf8 ? noteUtf8 : noteCp932));
+        ASSERT_TRUE(UnitDataSave(table, file()).ok);
+        EXPECT_EQ(readBytes(file()), groups + (foreign ? foreignNote : (utf8 ? noteUtf8 : noteCp932)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, DataFileTailTest, ::testing::ValuesIn(tailCases()),

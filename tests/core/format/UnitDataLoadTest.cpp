@@ -242,13 +242,22 @@ TEST_F(UnitDataLoadFileTest, UnreadableFileGivesTheReason)
 {
     if (test::ranAsUnprivilegedUser())
         return;
+    // The reason is the one of the call that failed, never "no such file" for a file that may be there.
     const QString file = path(QStringLiteral("Pelvarin.dat"));
     writeBytes(file, WorkedExample);
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
-    GroupTable table;
-    const LoadResult result = UnitDataLoad(table, file, Notify());
-    EXPECT_EQ(result.status, LoadResult::Unreadable);
-    EXPECT_FALSE(result.reason.isEmpty());
+    const test::UnreachablePaths unreachable(dir.path());
+    std::vector<test::UnreachablePaths::Path> rows = unreachable.paths();
+    rows.push_back({file, QStringLiteral("アクセスが拒否されました")});
+    rows.push_back(
+        {file + QStringLiteral("/Pelvarin.dat"), QStringLiteral("そのようなファイルやディレクトリはありません")});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        GroupTable table;
+        const LoadResult result = UnitDataLoad(table, row.path, Notify());
+        EXPECT_EQ(result.status, LoadResult::Unreadable);
+        EXPECT_EQ(result.reason, row.reason);
+    }
 }
 #endif
 

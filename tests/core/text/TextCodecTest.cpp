@@ -1,5 +1,7 @@
 #include "core/text/TextCodec.h"
 #include "core/format/CommonFunction.h"
+#include "core/format/CountedPart.h"
+#include "core/format/TextFile.h"
 #include "core/model/ErrorCheckFunction.h"
 #include "core/model/NumberText.h"
 
@@ -314,6 +316,61 @@ TEST(TextCodec, DecidesTheEncoding)
     ASSERT_EQ(file.open(onlyMark).status, TextFile::Opened);
     EXPECT_EQ(file.encoding(), TextEncoding::Utf8Bom);
     EXPECT_FALSE(file.lines().next());
+}
+
+// The encoding is decided from the counted part alone: the count line, and per counted group its empty
+// line, header and factor lines, up to the line where the reader stops. Group 1 below is code page 932 (圧力),
+// group 2 is named in UTF-8 with more non-ASCII bytes, so the answer tells where the part ended. The data
+// file's reader stops at a bad group; the import's reads on from the next line.
+TEST(TextCodec, TheCountedPartAloneDecidesTheEncoding)
+{
+    const QByteArray utf8Group = "\r\n" + QStringLiteral("マイクロメートル系").toUtf8() + ",2,a,b\r\n1,2\r\n0.5,1\r\n";
+    const auto twoGroups = [&](const QByteArray& factorLine) {
+        return " 2 \r\n\r\n\x88\xB3\x97\xCD,2,kPa,Pa\r\n" + factorLine + "\r\n1,1\r\n" + utf8Group;
+    };
+    const QByteArray utf8Note = test::crlfLines({QStringLiteral("メモ").repeated(10)});
+    using Rule = CountedPartScan::CountRule;
+    const struct
+    {
+        const char* why;
+        QByteArray bytes;
+        Rule rule;
+        TextEncoding encoding;
+    } cases[] = {
+        {"a UTF-8 note after code page 932 groups", WorkedExampleCp932 + utf8Note, Rule::Nearest, TextEncoding::Cp932},
+        {"a code page 932 note after UTF-8 groups", WorkedExampleUtf8 + test::crlfLines({"注記注記注記"}, true),
+         Rule::Nearest, TextEncoding::Utf8},
+        {"a count below the groups", " 1 \r\n" + twoGroups("1,1000").mid(5), Rule::Nearest, TextEncoding::Cp932},
+        {"factors of every good form", twoGroups("0.621371192237334,1E-07"), Rule::Nearest, TextEncoding::Utf8},
+        {"long plain factors", twoGroups("123456789012345678,0.000000000000000000001"), Rule::Nearest,
+         TextEncoding::Utf8},
+        {"factors with blanks and signs", twoGroups(" +1.5 ,-2"), Rule::Nearest, TextEncoding::Utf8},
+        {"a factor that is no number", twoGroups("1,1.2.3"), Rule::Nearest, TextEncoding::Cp932},
+        {"a factor of 0", twoGroups("0.000,1"), Rule::Nearest, TextEncoding::Cp932},
+        {"a factor line one field short", twoGroups("1"), Rule::Nearest, TextEncoding::Cp932},
+        {"a point alone", twoGroups("1,."), Rule::Nearest, TextEncoding::Cp932},
+        {"a bad header", " 2 \r\n\r\ng,1,a\r\n" + utf8Group, Rule::Nearest, TextEncoding::Cp932},
+        {"the import reads on after a bad header", " 2 \r\n\r\ng,1,a\r\n" + utf8Group, Rule::WholePart,
+         TextEncoding::Utf8},
+        {"the file ends early", " 3 \r\n" + twoGroups("1,2").mid(5), Rule::Nearest, TextEncoding::Utf8},
+        {"a count that is no count", "x\r\n" + utf8Group, Rule::Nearest, TextEncoding::Cp932},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QBuffer device;
+        device.setData(c.bytes);
+        device.open(QIODevice::ReadOnly);
+        TextFile file(c.rule);
+        ASSERT_EQ(file.open(device).status, TextFile::Opened);
+        EXPECT_EQ(file.encoding(), c.encoding);
+        // The part found byte by byte is the part found at once: lines and fields cut across blocks alike.
+        CountedPartScan whole(c.rule);
+        CountedPartScan byByte(c.rule);
+        qsizetype counted = 0;
+        for (const char b : c.bytes)
+            counted += byByte.add(QByteArrayView(&b, 1));
+        EXPECT_EQ(counted, whole.add(c.bytes));
+    }
 }
 
 // A file whose bytes do not all decode loads, shows each such byte as U+FFFD, and is written back byte for
