@@ -23,16 +23,15 @@ inline GroupTable largestTable(const std::function<QString(int i)>& unitName)
     std::uniform_real_distribution<double> exponent(-9, 9);
     GroupTable table;
     for (int k = 1; k <= Groups; ++k) {
-        QStringList names;
+        QList<StoredName> names;
         std::vector<double> size(clsUnitGroup::MaxUnits);
         for (int i = 1; i <= clsUnitGroup::MaxUnits; ++i) {
-            names << unitName(i);
+            names << StoredName(unitName(i));
             size[std::size_t(i - 1)] = std::pow(10.0, exponent(random));
         }
-        table.append(
-            clsUnitGroup::fromNamesAndFactors(QStringLiteral("単位グループ%1番").arg(k), names, [&size](int i, int j) {
-                return i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)];
-            }));
+        table.append(clsUnitGroup::fromNamesAndFactors(
+            StoredName(QStringLiteral("単位グループ%1番").arg(k)), names,
+            [&size](int i, int j) { return i == j ? 1.0 : size[std::size_t(i - 1)] / size[std::size_t(j - 1)]; }));
     }
     return table;
 }

@@ -37,19 +37,19 @@ void resetPeak()
         clear.write("5");
 }
 
-pelvarin::clsUnitGroup clsUnitGroupFor(int k, const QStringList& names)
+pelvarin::clsUnitGroup clsUnitGroupFor(int k, const QList<pelvarin::StoredName>& names)
 {
-    return pelvarin::clsUnitGroup::fromNamesAndFactors(QStringLiteral("群%1").arg(k % 100000), names,
-                                                       [](int, int) { return 1.0; });
+    return pelvarin::clsUnitGroup::fromNamesAndFactors(pelvarin::StoredName(QStringLiteral("群%1").arg(k % 100000)),
+                                                       names, [](int, int) { return 1.0; });
 }
 
 pelvarin::GroupTable hugeTable(int groups)
 {
     pelvarin::GroupTable table;
     constexpr int Units = 50;
-    QStringList names;
+    QList<pelvarin::StoredName> names;
     for (int i = 1; i <= Units; ++i)
-        names << QStringLiteral("u%1").arg(i);
+        names << pelvarin::StoredName(QStringLiteral("u%1").arg(i));
     for (int k = 1; k <= groups; ++k)
         table.append(clsUnitGroupFor(k, names));
     return table;

@@ -154,13 +154,13 @@ void BM_AllUnitsRedrawAfterChange(benchmark::State& state)
     std::uniform_int_distribution<int> part(1, 999);
     std::uniform_int_distribution<int> power(-6, 6);
     std::vector<double> size;
-    QStringList names;
+    QList<StoredName> names;
     for (int i = 1; i <= clsUnitGroup::MaxUnits; ++i) {
-        names << QStringLiteral("u%1").arg(i);
+        names << StoredName(QStringLiteral("u%1").arg(i));
         size.push_back(double(part(random)) / part(random) * std::pow(10.0, power(random)));
     }
     GroupTable fractions;
-    fractions.append(clsUnitGroup::fromNamesAndFactors(QStringLiteral("比"), names, [&size](int i, int j) {
+    fractions.append(clsUnitGroup::fromNamesAndFactors(StoredName(QStringLiteral("比")), names, [&size](int i, int j) {
         return i == j ? 1.0 : *readNumericText(numberText(size[std::size_t(i - 1)] / size[std::size_t(j - 1)]));
     }));
     StillMainForm mainForm(plainValue());

@@ -3,11 +3,13 @@
 # what each command does.
 set -euo pipefail
 
-USAGE="usage: tools/bootstrap.sh run|test|deb|windows
+USAGE="usage: tools/bootstrap.sh run|test|compile|deb|windows
 
   run      install what is missing, build Release in build/, start the program
-  test     install what is missing, build with sanitizers in build-test/, run every test,
-           then each fuzz target for 30 s (clang build of the core in build-fuzz/)
+  test     install what is missing, build with sanitizers in build-test/ (GCC 12, every warning an
+           error), run every test, then each fuzz target for 30 s (clang build of the core in build-fuzz/)
+  compile  install what is missing, build the whole tree, tests included, with clang 14 in
+           build-clang/ (every warning an error); runs nothing
   deb      install what is missing, build the Debian package build-deb/pelvarin_<version>_amd64.deb
            and check it with lintian
   windows  install what is missing, build or reuse the cross-built Qt for Windows, build
@@ -20,7 +22,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 PACKAGES=(
-    cmake ninja-build g++ clang libclang-rt-14-dev python3
+    cmake ninja-build g++ g++-12 clang clang-14 libclang-rt-14-dev python3
     qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
     fonts-ipafont-gothic xvfb xauth imagemagick hyperfine
@@ -84,9 +86,14 @@ run_program() {
     "$bin/pelvarin-convert" 2 kPa Pa
 }
 
+# The two compilers the tree is held to, by version: the tests run on GCC's build, and clang's build compiles
+# everything as well. Both fail on any warning, so a new one is seen where it is made.
+PINNED_GCC=g++-12
+PINNED_CLANG=clang++-14
+
 run_tests() {
     local dir=$ROOT/build-test
-    configure_and_build "$dir" -DPELVARIN_SANITIZE=ON
+    configure_and_build "$dir" -DCMAKE_CXX_COMPILER="$PINNED_GCC" -DPELVARIN_WERROR=ON -DPELVARIN_SANITIZE=ON
     say "Running every test"
     ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
     run_fuzz_smoke
@@ -96,13 +103,19 @@ run_tests() {
 run_fuzz_smoke() {
     local dir=$ROOT/build-fuzz
     say "Configuring $dir"
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DPELVARIN_FUZZ=ON -DPELVARIN_BUILD_UI=OFF \
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$PINNED_CLANG" -DPELVARIN_FUZZ=ON -DPELVARIN_WERROR=ON -DPELVARIN_BUILD_UI=OFF \
         -DPELVARIN_BUILD_BENCH=OFF
     say "Building the fuzz targets in $dir"
     cmake --build "$dir" -j "$JOBS" --target pelvarin_fuzz
     say "Running the fuzz targets"
     # Each target's executions: grep number_of_executed_units "$dir/Testing/Temporary/LastTest.log"
     ctest --test-dir "$dir" --output-on-failure -L fuzz -j "$JOBS"
+}
+
+# The whole tree, tests and benchmarks included, with the other compiler; a Debug build, as it only has to compile.
+run_compile() {
+    configure_and_build "$ROOT/build-clang" -DCMAKE_CXX_COMPILER="$PINNED_CLANG" -DCMAKE_BUILD_TYPE=Debug \
+        -DPELVARIN_WERROR=ON
 }
 
 # Builds Pelvarin for Windows with the cached cross-built Qt, runs its tests under Wine and packages it.
@@ -159,6 +172,10 @@ run)
 test)
     install_missing
     run_tests
+    ;;
+compile)
+    install_missing
+    run_compile
     ;;
 windows)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"

@@ -4,8 +4,9 @@
 Builds `pelvarin` and `startup_floor` in Release (same flags for both), then starts each several times
 under Xvfb, alternating, and prints the medians and their ratios. Start-up is the time from starting the
 process to the first flush of a top-level window to the screen (Qt's painting log); peak memory is the
-process's peak resident set (VmHWM) once the window is up. Each process is then ended with SIGTERM, so
-the program never rewrites its data file.
+process's peak resident set (VmHWM) once the window is up. Each process is then ended with SIGTERM, which
+the program takes as a request to close: it saves its data file as closing does, with the same bytes, since
+nothing was changed. The time of that save is not in the figures.
 
     bench/startup/run.py [--runs N] [--build-dir DIR] [--no-build]
 """

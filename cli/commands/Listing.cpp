@@ -14,9 +14,9 @@ void listGroups(const GroupTable& table, CommandOutput& output)
 {
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
-        QStringList fields{group.GroupName};
+        QStringList fields{group.GroupName.stored()};
         for (int i = 1; i <= group.UnitNumber; ++i)
-            fields << group.Get_UnitName(i);
+            fields << group.Get_UnitName(i).stored();
         output.fields(fields);
     }
 }

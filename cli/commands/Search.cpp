@@ -17,7 +17,7 @@ void runSearch(const CommandContext& context, CommandOutput& output)
     for (const UnitMatch& match : found) {
         const clsUnitGroup& group = table.UnitGroup(match.group);
         // The alias it was found through comes last, so that the second field is still a name FROM takes.
-        QStringList fields{group.GroupName, group.Get_UnitName(match.unit)};
+        QStringList fields{group.GroupName.stored(), group.Get_UnitName(match.unit).stored()};
         if (!match.alias.isEmpty())
             fields << match.alias;
         output.fields(fields);

@@ -25,11 +25,11 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
     if (!header)
         return GroupReadResult::ReadFault;
 
-    GroupName = header->at(0).toString();
+    GroupName = StoredName(header->at(0).toString());
     const std::optional<double> count = header->tooLong(1) ? std::nullopt : readNumericText(header->at(1));
     // Rounded to the nearest whole number, halves to even (the default rounding mode).
     const double rounded = count ? std::nearbyint(*count) : 0.0;
-    if (header->tooLong(0) || !GroupNameCheck(GroupName) || !count || rounded < MinUnits || rounded > MaxUnits)
+    if (header->tooLong(0) || !GroupNameCheck(GroupName.stored()) || !count || rounded < MinUnits || rounded > MaxUnits)
         return GroupReadResult::Bad;
     const int n = int(rounded);
     Redim_UnitNameAndUnitConvVal(n);
@@ -37,7 +37,7 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
         const QString name = header->at(std::size_t(i + 1)).toString();
         if (header->tooLong(std::size_t(i + 1)) || !UnitNameCheck(name))
             return GroupReadResult::Bad;
-        Input_UnitName(i, name);
+        Input_UnitName(i, StoredName(name));
     }
 
     // The factors are read from their bytes as Latin-1 text, undecoded. That gives the answer their
@@ -65,9 +65,9 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
 
 QString clsUnitGroup::HeaderLineForFile() const
 {
-    QString text = GroupName + u',' + QString::number(UnitNumber);
+    QString text = GroupName.stored() + u',' + QString::number(UnitNumber);
     for (int i = 1; i <= UnitNumber; ++i)
-        text += u',' + Get_UnitName(i);
+        text += u',' + Get_UnitName(i).stored();
     return text;
 }
 

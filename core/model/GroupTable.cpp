@@ -6,21 +6,18 @@ namespace pelvarin {
 
 clsUnitGroup& GroupTable::UnitGroup(int k)
 {
-    std::unique_ptr<clsUnitGroup>& slot = m_groups[std::size_t(k - 1)];
-    if (!slot)
-        slot = std::make_unique<clsUnitGroup>();
-    return *slot;
+    return *m_groups[std::size_t(k - 1)];
 }
 
 int GroupTable::groupNamed(const QString& name) const
 {
     for (int k = 1; k <= UnitGroupNumber(); ++k) {
-        if (UnitGroup(k).GroupName == name)
+        if (UnitGroup(k).GroupName.stored() == name)
             return k;
     }
     const QString folded = foldFullWidthForms(name);
     for (int k = 1; k <= UnitGroupNumber(); ++k) {
-        if (foldFullWidthForms(UnitGroup(k).GroupName) == folded)
+        if (foldFullWidthForms(UnitGroup(k).GroupName.stored()) == folded)
             return k;
     }
     return 0;
@@ -28,20 +25,12 @@ int GroupTable::groupNamed(const QString& name) const
 
 const clsUnitGroup& GroupTable::UnitGroup(int k) const
 {
-    static const clsUnitGroup fresh;
-    const std::unique_ptr<clsUnitGroup>& slot = m_groups[std::size_t(k - 1)];
-    return slot ? *slot : fresh;
-}
-
-void GroupTable::resize(int n)
-{
-    m_groups.clear();
-    m_groups.resize(std::size_t(std::max(n, 0)));
+    return *m_groups[std::size_t(k - 1)];
 }
 
 clsUnitGroup& GroupTable::append(std::unique_ptr<clsUnitGroup> group)
 {
-    m_groups.push_back(std::move(group));
+    m_groups.push_back(group ? std::move(group) : std::make_unique<clsUnitGroup>());
     return UnitGroup(int(m_groups.size()));
 }
 

@@ -20,16 +20,15 @@ public:
 
     qint16 UnitGroupNumber() const { return static_cast<qint16>(m_groups.size()); }
 
-    // Slot k, 1 <= k <= UnitGroupNumber(). A slot that held no object reads as a fresh group.
+    // Group k, 1 <= k <= UnitGroupNumber().
     clsUnitGroup& UnitGroup(int k);
     const clsUnitGroup& UnitGroup(int k) const;
     // The number of the first group called name (names may repeat: the first is the one meant); failing
     // that, of the first whose name is name once full-width forms are folded (foldFullWidthForms); or 0.
     int groupNamed(const QString& name) const;
 
-    // Sizes the table to n slots, every slot a fresh group (the loader fills them).
-    void resize(int n);
-    // Appends a group at the end and returns it; every existing group keeps index and object.
+    // Appends a group at the end (a fresh one for null) and returns it; every existing group keeps index and
+    // object.
     clsUnitGroup& append(std::unique_ptr<clsUnitGroup> group);
     clsUnitGroup& append(const clsUnitGroup& group) { return append(std::make_unique<clsUnitGroup>(group)); }
     // Removes group k; the groups after it move down by one, keeping their objects.

@@ -15,7 +15,7 @@ using texts::CrLf;
 
 } // namespace
 
-clsUnitGroup clsUnitGroup::fromNamesAndFactors(const QString& groupName, const QStringList& unitNames,
+clsUnitGroup clsUnitGroup::fromNamesAndFactors(const StoredName& groupName, const QList<StoredName>& unitNames,
                                                const FactorOf& factor)
 {
     clsUnitGroup group;
@@ -30,7 +30,7 @@ clsUnitGroup clsUnitGroup::fromNamesAndFactors(const QString& groupName, const Q
     return group;
 }
 
-clsUnitGroup clsUnitGroup::fromTwoUnits(const QString& groupName, const QString& first, const QString& second,
+clsUnitGroup clsUnitGroup::fromTwoUnits(const StoredName& groupName, const StoredName& first, const StoredName& second,
                                         double factor)
 {
     const double reciprocal = 1.0 / factor;
@@ -45,7 +45,7 @@ void clsUnitGroup::Redim_UnitNameAndUnitConvVal(int Index)
 {
     const int n = std::clamp(Index, 0, int(std::numeric_limits<qint16>::max()));
     UnitNumber = n;
-    m_unitName.assign(std::size_t(n), QString());
+    m_unitName.assign(std::size_t(n), StoredName());
     m_unitConvVal.assign(std::size_t(n) * std::size_t(n), 0.0);
     m_readings.reset();
 }
@@ -55,7 +55,7 @@ std::size_t clsUnitGroup::cell(int i, int j) const
     return std::size_t(i - 1) * std::size_t(UnitNumber) + std::size_t(j - 1);
 }
 
-void clsUnitGroup::Input_UnitName(int Index, const QString& Name)
+void clsUnitGroup::Input_UnitName(int Index, const StoredName& Name)
 {
     m_unitName[std::size_t(Index - 1)] = Name;
 }
@@ -75,18 +75,18 @@ void clsUnitGroup::Input_UnitConvVal(int Index1, int Index2, const QString& Valu
 int clsUnitGroup::unitNamed(const QString& name) const
 {
     for (int i = 1; i <= UnitNumber; ++i) {
-        if (Get_UnitName(i) == name)
+        if (Get_UnitName(i).stored() == name)
             return i;
     }
     const QString folded = foldFullWidthForms(name);
     for (int i = 1; i <= UnitNumber; ++i) {
-        if (foldFullWidthForms(Get_UnitName(i)) == folded)
+        if (foldFullWidthForms(Get_UnitName(i).stored()) == folded)
             return i;
     }
     return 0;
 }
 
-QString clsUnitGroup::Get_UnitName(int Index) const
+StoredName clsUnitGroup::Get_UnitName(int Index) const
 {
     return m_unitName[std::size_t(Index - 1)];
 }
@@ -113,7 +113,7 @@ bool clsUnitGroup::CanUnitAdd(double ConvVal, int ExistUnit) const
     return true;
 }
 
-bool clsUnitGroup::UnitAdd(const QString& NewUnitName, double ConvVal, int ExistUnit)
+bool clsUnitGroup::UnitAdd(const StoredName& NewUnitName, double ConvVal, int ExistUnit)
 {
     if (!CanUnitAdd(ConvVal, ExistUnit))
         return false;
@@ -139,7 +139,7 @@ bool clsUnitGroup::UnitAdd(const QString& NewUnitName, double ConvVal, int Exist
     return true;
 }
 
-bool clsUnitGroup::UnitAdd(const QString& NewUnitName, const QString& ConvVal, int ExistUnit)
+bool clsUnitGroup::UnitAdd(const StoredName& NewUnitName, const QString& ConvVal, int ExistUnit)
 {
     const std::optional<double> value = readNumericText(ConvVal);
     if (!value)
@@ -173,9 +173,9 @@ bool clsUnitGroup::UnitDel(int DelUnitNumber, const Notify& notify)
 
 QString clsUnitGroup::ShowText() const
 {
-    QString text = texts::groupNameLine(GroupName) + CrLf;
+    QString text = texts::groupNameLine(GroupName.stored()) + CrLf;
     for (int i = 1; i <= UnitNumber; ++i) {
-        text += Get_UnitName(i) + u',';
+        text += Get_UnitName(i).stored() + u',';
         for (int j = 1; j <= UnitNumber; ++j)
             text += QStringLiteral(" , ") + numberText(Get_UnitConvVal(i, j));
         text += CrLf;

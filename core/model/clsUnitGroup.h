@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Notify.h"
+#include "core/StoredName.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,11 +46,11 @@ public:
     using FactorOf = std::function<double(int i, int j)>;
 
     // A whole group: the names in order and every factor from factor(i, j).
-    static clsUnitGroup fromNamesAndFactors(const QString& groupName, const QStringList& unitNames,
+    static clsUnitGroup fromNamesAndFactors(const StoredName& groupName, const QList<StoredName>& unitNames,
                                             const FactorOf& factor);
     // A group of two units where one unit first is factor units second: the diagonal 1, factor
     // (1, 2) = factor and factor (2, 1) its reciprocal.
-    static clsUnitGroup fromTwoUnits(const QString& groupName, const QString& first, const QString& second,
+    static clsUnitGroup fromTwoUnits(const StoredName& groupName, const StoredName& first, const StoredName& second,
                                      double factor);
 
     // The number of units: reads as a qint16, set only by the group's own resize.
@@ -68,18 +69,18 @@ public:
         qint16 m_value = 0;
     };
 
-    QString GroupName;
+    StoredName GroupName;
     Count UnitNumber;
 
     // Sets UnitNumber to Index and sizes both arrays to it: all names empty, all factors 0.
     void Redim_UnitNameAndUnitConvVal(int Index);
 
-    void Input_UnitName(int Index, const QString& Name);
+    void Input_UnitName(int Index, const StoredName& Name);
     void Input_UnitConvVal(int Index1, int Index2, double Value);
     // Value given as numeric text; a text that is not numeric stores 0.
     void Input_UnitConvVal(int Index1, int Index2, const QString& Value);
 
-    QString Get_UnitName(int Index) const;
+    StoredName Get_UnitName(int Index) const;
     // The number of the first unit called name (names may repeat: the first is the one meant); failing
     // that, of the first whose name is name once full-width forms are folded (foldFullWidthForms); or 0.
     int unitNamed(const QString& name) const;
@@ -94,8 +95,8 @@ public:
     // ExistUnit. Derives the new row from row ExistUnit and the new column as its reciprocals.
     // When a derived factor would not be storable (isStorableFactor), changes nothing and returns
     // false; the caller words the refusal.
-    bool UnitAdd(const QString& NewUnitName, double ConvVal, int ExistUnit);
-    bool UnitAdd(const QString& NewUnitName, const QString& ConvVal, int ExistUnit);
+    bool UnitAdd(const StoredName& NewUnitName, double ConvVal, int ExistUnit);
+    bool UnitAdd(const StoredName& NewUnitName, const QString& ConvVal, int ExistUnit);
     // True when UnitAdd with these arguments would succeed; changes nothing.
     bool CanUnitAdd(double ConvVal, int ExistUnit) const;
 
@@ -128,8 +129,8 @@ private:
     // The one place that turns 1-based cell (i, j) into its position in m_unitConvVal.
     std::size_t cell(int i, int j) const;
 
-    std::vector<QString> m_unitName;   // index k-1 holds UnitName(k)
-    std::vector<double> m_unitConvVal; // row-major, UnitNumber x UnitNumber
+    std::vector<StoredName> m_unitName; // index k-1 holds UnitName(k)
+    std::vector<double> m_unitConvVal;  // row-major, UnitNumber x UnitNumber
     // The readings of the factors as computed so far; dropped by every change to a factor or to the size.
     // Copies of a group share it until either changes, which is right: until then their factors agree.
     mutable std::shared_ptr<FactorReadings> m_readings;

@@ -225,11 +225,12 @@ SystemLock::Result SystemLock::lockFile(const Path& path)
     release();
     // The lock file is shared for reading and writing, never for deleting: while any copy has it open it
     // cannot be removed, so the copy that goes and removes it never takes it from under another.
-    constexpr DWORD Share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    constexpr DWORD ShareMode = FILE_SHARE_READ | FILE_SHARE_WRITE;
     constexpr DWORD Flags = FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, Share, nullptr, OPEN_ALWAYS, Flags, nullptr);
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, ShareMode, nullptr, OPEN_ALWAYS, Flags, nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
-        file = CreateFileW(path.c_str(), GENERIC_READ, Share, nullptr, OPEN_EXISTING, Flags, nullptr);
+        file = CreateFileW(path.c_str(), GENERIC_READ, ShareMode, nullptr, OPEN_EXISTING, Flags, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION ? Result::Busy : Result::Unavailable;
     BY_HANDLE_FILE_INFORMATION info;

@@ -141,8 +141,8 @@ OutsideName homeFolder()
     passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
         found->pw_dir[0] == '/') {
-        const OutsideName home = nameFromBytes(QByteArray(found->pw_dir));
-        return {tidiedPath(home.text), home.exact};
+        const OutsideName recorded = nameFromBytes(QByteArray(found->pw_dir));
+        return {tidiedPath(recorded.text), recorded.exact};
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "core/text/CodePage932Backend.h"
 #include "core/text/EscapedByte.h"
+#include "core/text/PlainBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -44,26 +45,6 @@ bool isConverted(char16_t c)
 bool isUnreadableOnWindows(char16_t c)
 {
     return c >= 0xF8F0 && c <= 0xF8F3;
-}
-
-// Copies the bytes from from up to the first one above 0x80, each as the code unit of its value, and returns
-// where it stopped; eight at a time while they are all ASCII: a data file is mostly digits and commas.
-std::size_t copyPlainBytes(const unsigned char* data, std::size_t from, std::size_t size, char16_t* out,
-                           std::size_t& written)
-{
-    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
-    std::size_t i = from;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, sizeof word);
-        if (word & HighBits)
-            break;
-        for (int k = 0; k < 8; ++k)
-            out[written++] = data[i + k];
-    }
-    while (i < size && data[i] <= 0x80)
-        out[written++] = data[i++];
-    return i;
 }
 
 using Code = std::array<char, 2>;
@@ -152,7 +133,7 @@ std::size_t decode(std::string_view bytes, char16_t* out)
 
     std::size_t i = 0;
     while (i < size) {
-        i = copyPlainBytes(data, i, size, out, written);
+        i = copyPlainBytes(0x80, data, i, size, out, written);
         const std::size_t runStart = i;
         std::size_t units = 0;
         while (i < size && units < limit) {

@@ -3,6 +3,7 @@
 #include "core/Texts.h"
 #include "core/text/CodePage932.h"
 #include "core/text/EscapedByte.h"
+#include "core/text/PlainBytes.h"
 
 #include <cstdint>
 #include <cstring>
@@ -52,24 +53,6 @@ Utf8Start utf8Start(unsigned char b)
     return {-1, 0, 0};
 }
 
-// Copies ASCII bytes from i on as code units, eight at a time while they last, and returns where it
-// stopped.
-qsizetype copyAscii(const unsigned char* data, qsizetype i, qsizetype size, char16_t* out, qsizetype& written)
-{
-    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, sizeof word);
-        if (word & HighBits)
-            break;
-        for (int k = 0; k < 8; ++k)
-            out[written++] = data[i + k];
-    }
-    while (i < size && data[i] < 0x80)
-        out[written++] = data[i++];
-    return i;
-}
-
 // Decodes UTF-8 into out (room for size code units); the bytes of a sequence that breaks off, and a byte
 // that starts none, become their escapes, and the byte that broke a sequence off is read afresh.
 qsizetype decodeUtf8(const unsigned char* data, qsizetype size, char16_t* out)
@@ -77,7 +60,7 @@ qsizetype decodeUtf8(const unsigned char* data, qsizetype size, char16_t* out)
     qsizetype written = 0;
     qsizetype i = 0;
     while (i < size) {
-        i = copyAscii(data, i, size, out, written);
+        i = copyPlainBytes(0x7F, data, i, size, out, written);
         if (i >= size)
             break;
         const Utf8Start start = utf8Start(data[i]);

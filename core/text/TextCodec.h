@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ByteSink.h"
+#include "core/StoredName.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -144,5 +145,10 @@ bool holdsEscapes(QStringView text);
 // Text as the user sees it: every escape code point (and every other lone surrogate) is U+FFFD. Every
 // name that reaches a window or the converter's output goes through it.
 QString displayText(const QString& text);
+// A stored name as the user sees it: the one way from a name to a control's text (core/StoredName.h).
+inline QString displayText(const StoredName& name)
+{
+    return displayText(name.stored());
+}
 
 } // namespace pelvarin

@@ -53,9 +53,10 @@ QStringList ConsistencyFinding::fields(const GroupTable& table) const
     if (kind == Tail)
         return {texts::tailNotRead(line)};
     const clsUnitGroup& unitGroup = table.UnitGroup(group);
-    QStringList texts{unitGroup.GroupName, unitGroup.Get_UnitName(i), unitGroup.Get_UnitName(j)};
+    QStringList texts{unitGroup.GroupName.stored(), unitGroup.Get_UnitName(i).stored(),
+                      unitGroup.Get_UnitName(j).stored()};
     if (kind == Triple)
-        texts << unitGroup.Get_UnitName(k);
+        texts << unitGroup.Get_UnitName(k).stored();
     texts << numberText(compared) << numberText(expected);
     return texts;
 }

@@ -114,7 +114,8 @@ ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, co
         return result;
     const clsUnitGroup& group = table.UnitGroup(g);
     result.number = result.text;
-    result.text = u' ' + conversionText(v, group.Get_UnitName(s), result.number, group.Get_UnitName(t));
+    result.text =
+        u' ' + conversionText(v, group.Get_UnitName(s).stored(), result.number, group.Get_UnitName(t).stored());
     return result;
 }
 
@@ -132,7 +133,7 @@ QStringList ConvertCompoundLines(const GroupTable& table, int g, int s, const QS
 {
     QStringList lines;
     for (const Compound& compound : ConvertCompounds(table, g, s, v))
-        lines << u' ' + conversionStart(v, table.UnitGroup(g).Get_UnitName(s)) + compound.text;
+        lines << u' ' + conversionStart(v, table.UnitGroup(g).Get_UnitName(s).stored()) + compound.text;
     return lines;
 }
 
@@ -142,8 +143,10 @@ QStringList ConvertFactorLines(const GroupTable& table, int g, int s, int t)
         return {};
     const clsUnitGroup& group = table.UnitGroup(g);
     const QString one = QStringLiteral("1");
-    return {conversionText(one, group.Get_UnitName(s), numberText(group.Get_UnitConvVal(s, t)), group.Get_UnitName(t)),
-            conversionText(one, group.Get_UnitName(t), numberText(group.Get_UnitConvVal(t, s)), group.Get_UnitName(s))};
+    return {conversionText(one, group.Get_UnitName(s).stored(), numberText(group.Get_UnitConvVal(s, t)),
+                           group.Get_UnitName(t).stored()),
+            conversionText(one, group.Get_UnitName(t).stored(), numberText(group.Get_UnitConvVal(t, s)),
+                           group.Get_UnitName(s).stored())};
 }
 
 } // namespace pelvarin

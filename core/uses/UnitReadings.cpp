@@ -402,7 +402,7 @@ int unitCalled(const clsUnitGroup& group, const QString& name)
     const QString wanted = foldFullWidthForms(name);
     int called = 0;
     for (int u = 1; u <= group.UnitNumber; ++u) {
-        if (!unitAliases(group.Get_UnitName(u), group.GroupName).contains(wanted))
+        if (!unitAliases(group.Get_UnitName(u).stored(), group.GroupName.stored()).contains(wanted))
             continue;
         if (called != 0)
             return 0; // said for two units: it names none of them

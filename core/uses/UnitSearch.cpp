@@ -72,11 +72,11 @@ std::vector<UnitMatch> searchUnits(const GroupTable& table, QStringView query)
     std::vector<RankedMatch> ranked;
     for (int g = 1; g <= table.UnitGroupNumber(); ++g) {
         const clsUnitGroup& group = table.UnitGroup(g);
-        const bool groupMatches = searchFold(group.GroupName).contains(wanted);
-        const Measures measure = measureOfGroup(group.GroupName);
+        const bool groupMatches = searchFold(group.GroupName.stored()).contains(wanted);
+        const Measures measure = measureOfGroup(group.GroupName.stored());
         for (int u = 1; u <= group.UnitNumber; ++u) {
             // One normalisation per unit: the table looks the name up in the form searchFold starts from.
-            const QString name = compatibilityForm(group.Get_UnitName(u));
+            const QString name = compatibilityForm(group.Get_UnitName(u).stored());
             RankedMatch best{rankOf(foldCaseAndKana(name), wanted), {g, u, {}}};
             for (const SaidForm& form : saidForms(name, measure)) {
                 const Rank rank = rankOf(form.folded, wanted);

@@ -614,7 +614,7 @@ TEST_F(SharedCasesTest, ValueIsWorkedOutAsAnExpression)
         }
     }
     // An argument that starts with -- is always an option, and one of a minus and a letter too.
-    for (const QString arg : {QStringLiteral("--3"), QStringLiteral("-x+1")})
+    for (const QString& arg : {QStringLiteral("--3"), QStringLiteral("-x+1")})
         EXPECT_EQ(run({arg, QStringLiteral("m"), QStringLiteral("m")}).err,
                   QStringLiteral("不明なオプションです: ") + arg + u'\n' + usageText());
 }

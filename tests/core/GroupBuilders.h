@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/clsUnitGroup.h"
+#include "tests/support/StoredNames.h"
 
 #include <QStringList>
 
@@ -14,8 +15,9 @@ inline clsUnitGroup makeGroup(const QString& name, const QStringList& units,
                               std::initializer_list<std::initializer_list<double>> factors)
 {
     const std::vector<std::vector<double>> rows(factors.begin(), factors.end());
-    return clsUnitGroup::fromNamesAndFactors(
-        name, units, [&](int i, int j) { return rows[std::size_t(i - 1)][std::size_t(j - 1)]; });
+    return clsUnitGroup::fromNamesAndFactors(StoredName(name), storedNames(units), [&](int i, int j) {
+        return rows[std::size_t(i - 1)][std::size_t(j - 1)];
+    });
 }
 
 // The group of the data file's worked example: 圧力 with kPa and Pa.
@@ -44,7 +46,7 @@ inline QStringList namesOf(const clsUnitGroup& group)
 {
     QStringList names;
     for (int i = 1; i <= group.UnitNumber; ++i)
-        names << group.Get_UnitName(i);
+        names << group.Get_UnitName(i).stored();
     return names;
 }
 

@@ -66,20 +66,20 @@ TEST_F(BundledDataTest, EveryGroupIsCompleteAndEveryNameFitsTheFile)
     QSet<QString> groupNames;
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
-        const std::string where = "group " + std::to_string(k) + " " + group.GroupName.toStdString();
-        EXPECT_TRUE(GroupNameCheck(group.GroupName)) << where;
-        EXPECT_TRUE(fitsCodePage932(group.GroupName)) << where;
-        EXPECT_EQ(trimmedBlanks(group.GroupName), group.GroupName) << where;
+        const std::string where = "group " + std::to_string(k) + " " + group.GroupName.stored().toStdString();
+        EXPECT_TRUE(GroupNameCheck(group.GroupName.stored())) << where;
+        EXPECT_TRUE(fitsCodePage932(group.GroupName.stored())) << where;
+        EXPECT_EQ(trimmedBlanks(group.GroupName.stored()), group.GroupName.stored()) << where;
         // The converter and the lists pick a name's first holder; a second one could never be chosen.
-        EXPECT_FALSE(groupNames.contains(group.GroupName)) << where << " appears twice";
-        groupNames.insert(group.GroupName);
+        EXPECT_FALSE(groupNames.contains(group.GroupName.stored())) << where << " appears twice";
+        groupNames.insert(group.GroupName.stored());
 
         const int n = group.UnitNumber;
         ASSERT_GE(n, 2) << where;
         ASSERT_LE(n, 50) << where;
         QSet<QString> unitNames;
         for (int i = 1; i <= n; ++i) {
-            const QString name = group.Get_UnitName(i);
+            const QString name = group.Get_UnitName(i).stored();
             EXPECT_TRUE(UnitNameCheck(name)) << where << " unit " << i;
             EXPECT_TRUE(fitsCodePage932(name)) << where << " unit " << i;
             EXPECT_EQ(trimmedBlanks(name), name) << where << " unit " << i;
@@ -117,12 +117,12 @@ TEST_F(BundledDataTest, EveryUnitNameWithAKanjiHasItsReadings)
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
         for (int i = 1; i <= group.UnitNumber; ++i) {
-            const QString name = group.Get_UnitName(i);
+            const QString name = group.Get_UnitName(i).stored();
             if (!hasKanji(name))
                 continue;
             ++named;
-            const QStringList readings = unitReadings(name, group.GroupName);
-            EXPECT_FALSE(readings.isEmpty()) << group.GroupName.toStdString() << " " << name.toStdString();
+            const QStringList readings = unitReadings(name, group.GroupName.stored());
+            EXPECT_FALSE(readings.isEmpty()) << group.GroupName.stored().toStdString() << " " << name.toStdString();
             for (const QString& reading : readings)
                 EXPECT_TRUE(isHiragana(reading)) << name.toStdString() << " " << reading.toStdString();
         }
@@ -153,7 +153,7 @@ TEST_F(BundledDataTest, HoldsTheMatsRoomsAreMeasuredIn)
         ASSERT_NE(u, 0) << QString::fromUtf16(mat.name).toStdString();
         EXPECT_EQ(numberText(group.Get_UnitConvVal(u, m2)), QString::fromLatin1(mat.squareMetres))
             << QString::fromUtf16(mat.name).toStdString();
-        EXPECT_EQ(unitReadings(mat.name, group.GroupName).mid(0, 2),
+        EXPECT_EQ(unitReadings(mat.name, group.GroupName.stored()).mid(0, 2),
                   (QStringList{QStringLiteral("じょう"), QStringLiteral("たたみ")}).mid(0, mat.name[1] ? 2 : 1));
     }
     EXPECT_EQ(numberText(group.Get_UnitConvVal(tsubo, group.unitNamed(QStringLiteral("畳(中京間)")))),
@@ -196,18 +196,19 @@ TEST_F(BundledDataTest, EveryLatinNameHasTheNamesUsersSay)
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
         for (int i = 1; i <= group.UnitNumber; ++i) {
-            const QString name = group.Get_UnitName(i);
-            const QStringList aliases = unitAliases(name, group.GroupName);
+            const QString name = group.Get_UnitName(i).stored();
+            const QStringList aliases = unitAliases(name, group.GroupName.stored());
             if (leftOut.contains(name)) {
                 seen.insert(name);
                 EXPECT_TRUE(aliases.isEmpty()) << name.toStdString() << " is listed as left out";
             } else if (isLatin(name) && !hasKanji(name)) {
-                EXPECT_FALSE(aliases.isEmpty()) << group.GroupName.toStdString() << " " << name.toStdString();
+                EXPECT_FALSE(aliases.isEmpty()) << group.GroupName.stored().toStdString() << " " << name.toStdString();
             }
             for (const QString& alias : aliases) {
                 EXPECT_EQ(unitCalled(group, alias), i) << name.toStdString() << " " << alias.toStdString();
-                if (hasKanji(alias))
-                    EXPECT_FALSE(unitReadings(alias, group.GroupName).isEmpty()) << alias.toStdString();
+                if (hasKanji(alias)) {
+                    EXPECT_FALSE(unitReadings(alias, group.GroupName.stored()).isEmpty()) << alias.toStdString();
+                }
             }
         }
     }

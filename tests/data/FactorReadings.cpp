@@ -32,10 +32,10 @@ int main(int argc, char** argv)
                 const double factor = group.Get_UnitConvVal(i, j);
                 const std::optional<DecimalNumber> written = readDecimalNumber(numberText(factor));
                 const bool asWritten = written && reading == ExactNumber::fromDecimal(*written);
-                std::printf("%s\t%s\t%s\t%s/%s\t%s\n", group.GroupName.toUtf8().constData(),
-                            group.Get_UnitName(i).toUtf8().constData(), group.Get_UnitName(j).toUtf8().constData(),
-                            reading.numerator().str().c_str(), reading.denominator().str().c_str(),
-                            asWritten ? "written" : "fraction");
+                std::printf("%s\t%s\t%s\t%s/%s\t%s\n", group.GroupName.stored().toUtf8().constData(),
+                            group.Get_UnitName(i).stored().toUtf8().constData(),
+                            group.Get_UnitName(j).stored().toUtf8().constData(), reading.numerator().str().c_str(),
+                            reading.denominator().str().c_str(), asWritten ? "written" : "fraction");
             }
         }
     }

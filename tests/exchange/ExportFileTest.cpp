@@ -21,6 +21,27 @@ const std::vector<QStringList> FiveGroups = {
     {"面積,2,m2,a", "1,0.01", "100,1"},
 };
 
+// The same groups' lines in code page 932, as bytes written out: the writer's bytes are compared with these, so
+// they are not made by the encoder under test.
+const std::vector<QByteArray> FiveGroupsCp932 = {
+    "\x92\xB7\x82\xB3,2,m,cm\r\n1,100\r\n0.01,1\r\n",                                   // 長さ
+    "\x88\xB3\x97\xCD,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n",                               // 圧力
+    "\x8E\xBF\x97\xCA,3,kg,g,t\r\n1,1000,0.001\r\n0.001,1,1E-06\r\n1000,1000000,1\r\n", // 質量
+    "\x8E\x9E\x8A\xD4,2,h,min\r\n1,60\r\n0.0166666666666667,1\r\n",                     // 時間
+    "\x96\xCA\x90\xCF,2,m2,a\r\n1,0.01\r\n100,1\r\n",                                   // 面積
+};
+
+// A code page 932 data file of the groups numbered (1-based).
+QByteArray cp932File(std::initializer_list<int> groups)
+{
+    QByteArray bytes = " " + QByteArray::number(qsizetype(groups.size())) + " \r\n";
+    for (const int k : groups)
+        bytes += "\r\n" + FiveGroupsCp932[std::size_t(k - 1)];
+    return bytes;
+}
+
+const QByteArray AllFiveCp932 = cp932File({1, 2, 3, 4, 5});
+
 QStringList dataFileLines(const std::vector<QStringList>& groups)
 {
     QStringList lines{QStringLiteral(" %1 ").arg(groups.size())};
@@ -37,18 +58,18 @@ void loadTable(GroupTable& table, const QByteArray& bytes)
 TEST(ExportFile, WritesTheChosenGroupsInTheOrderGiven)
 {
     GroupTable table;
-    loadTable(table, crlfLines(dataFileLines(FiveGroups), true));
-    const QByteArray expected = crlfLines(dataFileLines({FiveGroups[1], FiveGroups[3]}), true);
+    loadTable(table, AllFiveCp932);
+    const QByteArray expected = cp932File({2, 4});
     EXPECT_EQ(bytesOf(exportFileSource(table, {2, 4})), expected);
     // The table is only read.
     EXPECT_EQ(table.UnitGroupNumber(), 5);
-    EXPECT_EQ(dataFileBytes(table), crlfLines(dataFileLines(FiveGroups), true));
+    EXPECT_EQ(dataFileBytes(table), AllFiveCp932);
 }
 
 TEST(ExportFile, NothingChosenWritesOnlyTheCountWhichImportRefuses)
 {
     GroupTable table;
-    loadTable(table, crlfLines(dataFileLines(FiveGroups), true));
+    loadTable(table, AllFiveCp932);
     const QByteArray bytes = bytesOf(exportFileSource(table, {}));
     EXPECT_EQ(bytes, QByteArray(" 0 \r\n"));
     EXPECT_EQ(readImportBytes(bytes, {}).status, ImportRead::BadFormat);
@@ -60,10 +81,10 @@ TEST(ExportFile, IsCodePage932UnlessANameNeedsUtf8)
     GroupTable table;
     loadTable(table, crlfLines(dataFileLines(FiveGroups)));
     ASSERT_EQ(table.origin().encoding, TextEncoding::Utf8);
-    EXPECT_EQ(bytesOf(exportFileSource(table, {1, 2, 3, 4, 5})), crlfLines(dataFileLines(FiveGroups), true));
+    EXPECT_EQ(bytesOf(exportFileSource(table, {1, 2, 3, 4, 5})), AllFiveCp932);
 
     // A name code page 932 cannot hold turns the whole file into UTF-8 with a byte order mark, which reads back.
-    table.UnitGroup(2).GroupName = QStringLiteral("압력");
+    table.UnitGroup(2).GroupName = StoredName(QStringLiteral("압력"));
     const QByteArray bytes = bytesOf(exportFileSource(table, {2, 3}));
     std::vector<QStringList> chosen = {FiveGroups[1], FiveGroups[2]};
     chosen[0][0] = QStringLiteral("압력,2,kPa,Pa");
@@ -81,7 +102,7 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        loadTable(table, crlfLines(dataFileLines(FiveGroups), true));
+        loadTable(table, AllFiveCp932);
     }
     GroupTable table;
 };
@@ -92,7 +113,7 @@ TEST_F(ExportFileOnDisk, ReplacesAnExistingFileWhole)
     writeBytes(target, QByteArray(5000, 'x'));
     const SaveResult saved = writeExportFile(table, {3}, target);
     ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
-    EXPECT_EQ(readBytes(target), crlfLines(dataFileLines({FiveGroups[2]}), true));
+    EXPECT_EQ(readBytes(target), cp932File({3}));
 }
 
 TEST_F(ExportFileOnDisk, AFailedWriteIsReportedWithItsPath)

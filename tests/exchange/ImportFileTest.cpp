@@ -31,7 +31,7 @@ QStringList namesOf(const ImportedFile& read)
 {
     QStringList names;
     for (const auto& group : read.groups)
-        names << (group ? group->GroupName : QStringLiteral("<rejected>"));
+        names << (group ? group->GroupName.stored() : QStringLiteral("<rejected>"));
     return names;
 }
 
@@ -178,11 +178,11 @@ void expectOnlyCompleteGroups(const ImportedFile& read)
     for (const auto& group : read.groups) {
         if (!group)
             continue;
-        EXPECT_TRUE(GroupNameCheck(group->GroupName));
+        EXPECT_TRUE(GroupNameCheck(group->GroupName.stored()));
         ASSERT_GE(group->UnitNumber, 2);
         ASSERT_LE(group->UnitNumber, 50);
         for (int i = 1; i <= group->UnitNumber; ++i) {
-            EXPECT_TRUE(UnitNameCheck(group->Get_UnitName(i)));
+            EXPECT_TRUE(UnitNameCheck(group->Get_UnitName(i).stored()));
             for (int j = 1; j <= group->UnitNumber; ++j)
                 EXPECT_NE(group->Get_UnitConvVal(i, j), 0.0);
         }

@@ -28,10 +28,11 @@ inline void check(bool ok, const char* what, const QString& detail = {})
 // factors that are finite and non-zero.
 inline void checkComplete(const clsUnitGroup& group)
 {
-    check(GroupNameCheck(group.GroupName), "accepted group name breaks the rule", group.GroupName);
+    check(GroupNameCheck(group.GroupName.stored()), "accepted group name breaks the rule", group.GroupName.stored());
     check(group.UnitNumber >= 2 && group.UnitNumber <= 50, "accepted unit count out of 2..50");
     for (int i = 1; i <= group.UnitNumber; ++i) {
-        check(UnitNameCheck(group.Get_UnitName(i)), "accepted unit name breaks the rule", group.Get_UnitName(i));
+        check(UnitNameCheck(group.Get_UnitName(i).stored()), "accepted unit name breaks the rule",
+              group.Get_UnitName(i).stored());
         for (int j = 1; j <= group.UnitNumber; ++j) {
             const double f = group.Get_UnitConvVal(i, j);
             check(std::isfinite(f) && f != 0, "accepted factor is zero or not finite");

@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& before = table.UnitGroup(k);
         const clsUnitGroup& after = again.UnitGroup(k);
-        fuzz::check(after.GroupName == before.GroupName, "a group name changed on a round trip", before.GroupName);
+        fuzz::check(after.GroupName == before.GroupName, "a group name changed on a round trip",
+                    before.GroupName.stored());
         for (int i = 1; i <= before.UnitNumber; ++i)
             fuzz::check(after.Get_UnitName(i) == before.Get_UnitName(i), "a unit name changed on a round trip",
-                        before.Get_UnitName(i));
+                        before.Get_UnitName(i).stored());
     }
     fuzz::check(dataFileBytes(again) == saved, "a second save differs from the first");
     return 0;

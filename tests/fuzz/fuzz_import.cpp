@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::checkComplete(*group);
         // The group's own text, read again, gives the same group.
         const QString text = QStringLiteral("\r\n") + group->EditForWriteOnFile() + QStringLiteral("\r\n");
-        LineReader reader(text);
+        LineReader lines(text);
         clsUnitGroup back;
-        fuzz::check(back.DataGetFromFile(reader, {}) == GroupReadResult::Good, "an offered group does not read back");
+        fuzz::check(back.DataGetFromFile(lines, {}) == GroupReadResult::Good, "an offered group does not read back");
         fuzz::check(back.EditForWriteOnFile() == group->EditForWriteOnFile(),
                     "an offered group changes on reading back");
     }

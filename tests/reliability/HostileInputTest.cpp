@@ -291,9 +291,9 @@ TEST_P(HostileInputTest, GivesTheDocumentedOutcome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileInputTest, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<HostileCase>& info) {
+                         [](const ::testing::TestParamInfo<HostileCase>& test) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
+                             for (const char* p = test.param.name; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
@@ -396,9 +396,9 @@ TEST_P(LargeInputTest, GivesTheDocumentedOutcomeInBoundedMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LargeInputTest, ::testing::ValuesIn(LargeCases),
-                         [](const ::testing::TestParamInfo<LargeCase>& info) {
+                         [](const ::testing::TestParamInfo<LargeCase>& test) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
+                             for (const char* p = test.param.name; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });

@@ -112,9 +112,9 @@ QStringList namesOf(const GroupTable& table)
     QStringList names;
     for (int k = 1; k <= table.UnitGroupNumber(); ++k) {
         const clsUnitGroup& group = table.UnitGroup(k);
-        names << group.GroupName;
+        names << group.GroupName.stored();
         for (int u = 1; u <= group.UnitNumber; ++u)
-            names << group.Get_UnitName(u);
+            names << group.Get_UnitName(u).stored();
     }
     return names;
 }
@@ -143,8 +143,9 @@ TEST_P(LosslessText, ImportAndExportKeepEveryByte)
         all.push_back(k);
 
     ASSERT_TRUE(writeExportFile(table, all, exported).ok);
-    if (c.encoding == TextEncoding::Cp932)
+    if (c.encoding == TextEncoding::Cp932) {
         EXPECT_EQ(hex(readBytes(exported)), hex(c.written.isEmpty() ? c.bytes : c.written));
+    }
     const ImportedFile again = readImportFile(exported, Notify());
     ASSERT_EQ(again.status, ImportRead::Read);
     GroupTable reimported;
@@ -159,9 +160,9 @@ TEST_P(LosslessText, ImportAndExportKeepEveryByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LosslessText, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<LosslessCase>& info) {
+                         [](const ::testing::TestParamInfo<LosslessCase>& test) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
+                             for (const char* p = test.param.name; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });

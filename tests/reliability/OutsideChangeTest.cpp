@@ -110,9 +110,9 @@ TEST_P(OutsideChangeActs, TellsAChangedFileFromOneOnlyLookedAt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Acts, OutsideChangeActs, ::testing::ValuesIn(Acts),
-                         [](const ::testing::TestParamInfo<Act>& info) {
+                         [](const ::testing::TestParamInfo<Act>& test) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = test.param.name; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c)))
                                      name += *c;
                              return name;
@@ -123,10 +123,11 @@ TEST_F(OutsideChangeTest, WhatThisProgramWroteIsNoChangeAndTheNextOutsideWriteIs
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "replaced");
         const QString other = path(QStringLiteral("other-name.dat"));
-        if (inPlace)
+        if (inPlace) {
             ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
-        GroupTable table = largestTable();
-        const SaveResult saved = UnitDataSave(table, target);
+        }
+        GroupTable largest = largestTable();
+        const SaveResult saved = UnitDataSave(largest, target);
         ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
         EXPECT_EQ(saved.inPlace, inPlace);
         EXPECT_EQ(outsideChangeOf(target, saved.fingerprint), OutsideChange::None);

@@ -28,10 +28,9 @@ const std::string MainWindowShown = "name=\"frmMainForm\"";
 const std::string MessageBoxShown = "name=\"qt_msgbox_label\"";
 
 // Factors in a form the program does not write, so that a save shows in the file's bytes.
-const QStringList LooseLines = {QStringLiteral("1"), QString(), QStringLiteral("圧力,2,kPa,Pa,extra"),
-                                QStringLiteral("1.0,1000.000"), QStringLiteral("0.0010,1")};
-const QStringList SavedLines = {QStringLiteral(" 1 "), QString(), QStringLiteral("圧力,2,kPa,Pa"),
-                                QStringLiteral("1,1000"), QStringLiteral("0.001,1")};
+// Code page 932 bytes written out (圧力 is 88 B3 97 CD), not made by the encoder under test.
+const QByteArray LooseBytes = "1\r\n\r\n\x88\xB3\x97\xCD,2,kPa,Pa,extra\r\n1.0,1000.000\r\n0.0010,1\r\n";
+const QByteArray SavedBytes = " 1 \r\n\r\n\x88\xB3\x97\xCD,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n";
 
 class ProgramSignalTest : public TempDirTest
 {
@@ -45,7 +44,7 @@ protected:
         executable = path(QFileInfo(QStringLiteral(PELVARIN_EXECUTABLE)).fileName());
         dataFile = path(QStringLiteral("Pelvarin.dat"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(PELVARIN_EXECUTABLE), executable));
-        writeBytes(dataFile, crlfLines(LooseLines, true));
+        writeBytes(dataFile, LooseBytes);
         // The unprivileged user runs the copy from here.
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     }
@@ -114,12 +113,12 @@ TEST_F(ProgramSignalTest, EachTerminationSignalSavesTheTableAndEndsWithStatusZer
 {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
-        writeBytes(dataFile, crlfLines(LooseLines, true));
+        writeBytes(dataFile, LooseBytes);
         const auto program = start(false);
         const ChildOutcome outcome = program->stop(signal, 20000);
         EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
         EXPECT_EQ(outcome.exitCode, 0);
-        EXPECT_EQ(readBytes(dataFile), crlfLines(SavedLines, true));
+        EXPECT_EQ(readBytes(dataFile), SavedBytes);
         EXPECT_TRUE(ownLines(outcome.output).empty()) << outcome.output;
     }
 }
@@ -144,8 +143,9 @@ TEST_F(ProgramSignalTest, AFileAnotherProgramChangedIsKeptAndSaidOnStderr)
 TEST_F(ProgramSignalTest, AFailedSaveIsOneLineOnStderrAndTheOldFileStays)
 {
     // A permission row: as the unprivileged owner of a file made read-only, when the tests run as root.
-    if (runningAsRoot())
+    if (runningAsRoot()) {
         ASSERT_EQ(::chown(QFile::encodeName(dataFile).constData(), unprivilegedUid(), unprivilegedUid()), 0);
+    }
     const QByteArray before = readBytes(dataFile);
     const auto program = start(true);
     ASSERT_EQ(::chmod(QFile::encodeName(dataFile).constData(), 0444), 0);
@@ -178,7 +178,7 @@ TEST_F(ProgramSignalTest, ARequestWhileAStartQuestionIsOpenEndsTheStartAsItsWayO
     }
     {
         SCOPED_TRACE("the already-running box");
-        writeBytes(dataFile, crlfLines(LooseLines, true));
+        writeBytes(dataFile, LooseBytes);
         const auto first = start(false);
         std::string log;
         const auto second = launch(false, MessageBoxShown, &log);
@@ -186,10 +186,10 @@ TEST_F(ProgramSignalTest, ARequestWhileAStartQuestionIsOpenEndsTheStartAsItsWayO
         const ChildOutcome outcome = second->stop(SIGTERM, 20000);
         EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
         EXPECT_EQ(outcome.exitCode, 1);
-        EXPECT_EQ(readBytes(dataFile), crlfLines(LooseLines, true));
+        EXPECT_EQ(readBytes(dataFile), LooseBytes);
         EXPECT_TRUE(QFileInfo::exists(lockFile)) << "the second copy took the first one's lock file";
         EXPECT_EQ(first->stop(SIGTERM, 20000).exitCode, 0);
-        EXPECT_EQ(readBytes(dataFile), crlfLines(SavedLines, true));
+        EXPECT_EQ(readBytes(dataFile), SavedBytes);
     }
     // The load's boxes: the request closes the one that is open, and the start ends with the read error's
     // status without the read error's box.
@@ -285,8 +285,9 @@ TEST_F(ProgramSignalTest, ASecondCopyIsKeptOffWhereNoLockFileCanBeMade)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        if (c.directoryAtTheLock)
+        if (c.directoryAtTheLock) {
             ASSERT_TRUE(QDir().mkdir(lockFile));
+        }
         const auto first = start(c.firstUnprivileged);
         for (const bool afterASave : {false, true}) {
             if (afterASave) {
@@ -307,6 +308,6 @@ TEST_F(ProgramSignalTest, ASecondCopyIsKeptOffWhereNoLockFileCanBeMade)
         EXPECT_TRUE(ownLines(outcome.output).size() <= 1) << outcome.output; // the replaced file is kept, and said
         EXPECT_FALSE(QFileInfo(lockFile).isFile());
         QDir().rmdir(lockFile);
-        writeBytes(dataFile, crlfLines(LooseLines, true));
+        writeBytes(dataFile, LooseBytes);
     }
 }

@@ -326,8 +326,9 @@ TEST_P(SaveUnderFaultTest, WithoutWritePermissionTheFileIsNotReplaced)
         for (const auto& [who, become] : savers) {
             SCOPED_TRACE(std::string(who) + " mode " + std::to_string(mode));
             writeBytes(target, oldBytes);
-            if (runningAsRoot())
+            if (runningAsRoot()) {
                 ASSERT_TRUE(chownPath(target, unprivilegedUid(), unprivilegedUid()));
+            }
             ASSERT_TRUE(chmodPath(target, mode));
             const Kept before = keptOf(target);
             const ChildOutcome outcome =
@@ -353,8 +354,9 @@ TEST_P(SaveUnderFaultTest, AReplacedFileKeepsItsModeOwnerAndGroup)
         SCOPED_TRACE("mode " + std::to_string(mode));
         writeBytes(target, oldBytes);
         // Root saving a user's file leaves it the user's: otherwise the user could never save it again.
-        if (runningAsRoot())
+        if (runningAsRoot()) {
             ASSERT_TRUE(chownPath(target, unprivilegedUid(), unprivilegedUid()));
+        }
         ASSERT_TRUE(chmodPath(target, mode));
         const Kept before = keptOf(target);
         const SaveResult result = GetParam().write(newTable, target);
@@ -444,8 +446,9 @@ TEST_P(SaveUnderFaultTest, WhereReplacingIsRefusedTheFileIsWrittenInPlace)
         EXPECT_EQ(readBytes(place.file), newBytes);
         EXPECT_EQ(keptOf(place.file), before);
         EXPECT_EQ(entries(work), listed);
-        if (QFileInfo::exists(other))
+        if (QFileInfo::exists(other)) {
             EXPECT_EQ(readBytes(other), newBytes);
+        }
         chmodPath(work, 0777);
     }
 }
@@ -522,7 +525,7 @@ TEST_P(SaveUnderFaultTest, FileSizeLimitWhileWritingInPlaceKeepsTheOldBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SaveUnderFaultTest, ::testing::ValuesIn(Writers),
-                         [](const ::testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Writer>& test) { return std::string(test.param.name); });
 
 // The read-back after an in-place write catches bytes that did not reach the file as meant: here a
 // source that gives other bytes the second time it runs (the writer runs it once to measure, once to

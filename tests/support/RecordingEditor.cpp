@@ -1,5 +1,7 @@
 #include "RecordingEditor.h"
 
+#include "core/text/TextCodec.h"
+
 namespace pelvarin::test {
 
 RecordingEditor::RecordingEditor(const GroupTable& table, int currentGroup)
@@ -7,7 +9,7 @@ RecordingEditor::RecordingEditor(const GroupTable& table, int currentGroup)
     , m_table(table)
 {
     for (int k = 1; k <= table.UnitGroupNumber(); ++k)
-        groupEntries << table.UnitGroup(k).GroupName;
+        groupEntries << displayText(table.UnitGroup(k).GroupName);
 }
 
 void RecordingEditor::RefillGroupList(int selectEntry)
@@ -15,7 +17,7 @@ void RecordingEditor::RefillGroupList(int selectEntry)
     calls << QStringLiteral("RefillGroupList(%1)").arg(selectEntry);
     groupEntries.clear();
     for (int k = 1; k <= m_table.UnitGroupNumber(); ++k)
-        groupEntries << m_table.UnitGroup(k).GroupName;
+        groupEntries << displayText(m_table.UnitGroup(k).GroupName);
     groupCaption = groupCountCaption(m_table.UnitGroupNumber());
     selected = selectEntry >= 0 && selectEntry < groupEntries.size() ? selectEntry : -1;
     if (selected >= 0)
@@ -58,7 +60,7 @@ void RecordingEditor::fillUnits(int g)
     unitCaption = unitCountCaption(group.UnitNumber);
     unitEntries.clear();
     for (int u = 1; u <= group.UnitNumber; ++u)
-        unitEntries << group.Get_UnitName(u);
+        unitEntries << displayText(group.Get_UnitName(u));
 }
 
 } // namespace pelvarin::test

@@ -6,14 +6,14 @@ namespace pelvarin::test {
 
 void ScriptedPrompter::notify(const QString& text)
 {
-    m_shown.push_back({Kind::Notice, text, true, {}, false});
+    m_shown.push_back({Kind::Notice, text, true, {}, false, {}});
     if (onNotice)
         onNotice(text);
 }
 
 bool ScriptedPrompter::ask(const QString& text, bool defaultYes)
 {
-    m_shown.push_back({Kind::Question, text, defaultYes, {}, false});
+    m_shown.push_back({Kind::Question, text, defaultYes, {}, false, {}});
     if (m_answers.empty()) {
         ADD_FAILURE() << "unscripted question: " << text.toStdString();
         return false;

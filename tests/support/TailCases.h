@@ -31,10 +31,20 @@ inline const QStringList TailLength = {"", "長さ,2,m,cm", "1,100", "0.01,1"};
 inline const QStringList TailPressure = {"", "圧力,2,kPa,Pa", "1,1000", "0.001,1"};
 inline const QStringList TailMass = {"質量,2,kg,g", "1,1000", "0.001,1"};
 
+// The same lines in code page 932, as bytes written out: the cases compare the saved file with them, so they
+// are not made by the encoder under test.
+inline const QByteArray TailLengthBytes = "\r\n\x92\xB7\x82\xB3,2,m,cm\r\n1,100\r\n0.01,1\r\n";       // 長さ
+inline const QByteArray TailPressureBytes = "\r\n\x88\xB3\x97\xCD,2,kPa,Pa\r\n1,1000\r\n0.001,1\r\n"; // 圧力
+inline const QByteArray TailMassBytes = "\x8E\xBF\x97\xCA,2,kg,g\r\n1,1000\r\n0.001,1\r\n";           // 質量
+
 inline std::vector<TailCase> tailCases()
 {
-    const QByteArray wholeGroup = crlfLines(QStringList{" 1 "} + TailLength + TailPressure, true);
-    const QByteArray note = crlfLines(QStringList{" 1 "} + TailLength, true) + crlfLines({"メモ: 圧力はまだ"}, true);
+    const QByteArray wholeGroup = " 1 \r\n" + TailLengthBytes + TailPressureBytes;
+    const QByteArray halfGroup = " 1 \r\n" + TailLengthBytes + "\r\n\x88\xB3\x97\xCD,2,kPa,Pa\r\n1,1000\r\n";
+    // メモ: 圧力はまだ
+    const QByteArray note =
+        " 1 \r\n" + TailLengthBytes + "\x83\x81\x83\x82: \x88\xB3\x97\xCD\x82\xCD\x82\xDC\x82\xBE\r\n";
+    const QByteArray memo = "\r\n\x83\x81\x83\x82\r\n"; // メモ
     const QStringList utf8Length = {" 1 ", "", "長さ,3,メートル,センチ,ミリ", "1,100,1000", "0.01,1,10", "0.001,0.1,1"};
     const QStringList micro = {"微小,2,µm,nm", "1,1000", "0.001,1"};
     // Notes another program appended: more non-ASCII bytes than the groups hold, in the other encoding.
@@ -42,20 +52,15 @@ inline std::vector<TailCase> tailCases()
     const QByteArray utf8Note = crlfLines({QStringLiteral("メモ").repeated(10)});
     return {
         {"a surplus whole group", wholeGroup, {}, wholeGroup, 6, 6},
-        {"a surplus half group",
-         crlfLines(QStringList{" 1 "} + TailLength + TailPressure.mid(0, 3), true),
-         {},
-         crlfLines(QStringList{" 1 "} + TailLength + TailPressure.mid(0, 3), true),
-         6,
-         6},
+        {"a surplus half group", halfGroup, {}, halfGroup, 6, 6},
         // The note ends the file without a line end, and stays so.
         {"a note line", note.chopped(2), {}, note.chopped(2), 6, 6},
         {"a tail after a group the editor added", wholeGroup, TailMass,
-         crlfLines(QStringList{" 2 "} + TailLength + QStringList{""} + TailMass + TailPressure, true), 6, 10},
+         " 2 \r\n" + TailLengthBytes + "\r\n" + TailMassBytes + TailPressureBytes, 6, 10},
         {"a UTF-8 file with a code page 932 tail",
-         crlfLines(utf8Length) + crlfLines({"", "メモ"}, true),
+         crlfLines(utf8Length) + memo,
          {},
-         crlfLines(utf8Length) + crlfLines({"", "メモ"}, true),
+         crlfLines(utf8Length) + memo,
          7,
          7},
         // Code page 932 cannot hold the added name: the whole file, tail included, becomes UTF-8 with a byte

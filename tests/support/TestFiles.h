@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/TextCodec.h"
+#include "tests/support/StoredNames.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "tests/support/ModalWatchdog.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/StoredNames.h"
 #include "ui/common/EditorFace.h"
 
 #include <QApplication>
@@ -39,32 +40,36 @@ clsUnitGroup powersOfTwo(const QString& name, int n, const QString& prefix)
     QStringList units;
     for (int k = 1; k <= n; ++k)
         units << prefix + QString::number(k);
-    return clsUnitGroup::fromNamesAndFactors(name, units, [](int i, int j) { return std::ldexp(1.0, j - i); });
+    return clsUnitGroup::fromNamesAndFactors(StoredName(name), test::storedNames(units),
+                                             [](int i, int j) { return std::ldexp(1.0, j - i); });
 }
 
 clsUnitGroup metreGroup()
 {
-    return clsUnitGroup::fromTwoUnits(QStringLiteral("メートル"), QStringLiteral("m"), QStringLiteral("cm"), 100.0);
+    return clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("メートル")), StoredName(QStringLiteral("m")),
+                                      StoredName(QStringLiteral("cm")), 100.0);
 }
 
 clsUnitGroup inchGroup()
 {
-    return clsUnitGroup::fromNamesAndFactors(QStringLiteral("インチ"), {QStringLiteral("in"), QStringLiteral("ft")},
+    return clsUnitGroup::fromNamesAndFactors(StoredName(QStringLiteral("インチ")),
+                                             test::storedNames({QStringLiteral("in"), QStringLiteral("ft")}),
                                              [](int i, int j) { return i == j ? 1.0 : (i == 1 ? 1.0 / 12 : 12.0); });
 }
 
 // Two units where one u1 is f u2.
 clsUnitGroup pairGroup(double f)
 {
-    return clsUnitGroup::fromTwoUnits(QStringLiteral("極端"), QStringLiteral("u1"), QStringLiteral("u2"), f);
+    return clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("極端")), StoredName(QStringLiteral("u1")),
+                                      StoredName(QStringLiteral("u2")), f);
 }
 
 // Everything a group holds, factors to the last bit.
 QString dump(const clsUnitGroup& group)
 {
-    QString text = group.GroupName + QLatin1Char('|') + QString::number(group.UnitNumber);
+    QString text = group.GroupName.stored() + QLatin1Char('|') + QString::number(group.UnitNumber);
     for (int i = 1; i <= group.UnitNumber; ++i) {
-        text += QLatin1Char('|') + group.Get_UnitName(i);
+        text += QLatin1Char('|') + group.Get_UnitName(i).stored();
         for (int j = 1; j <= group.UnitNumber; ++j)
             text += QLatin1Char(',') + QString::number(group.Get_UnitConvVal(i, j), 'g', 17);
     }
@@ -460,7 +465,7 @@ TEST_F(GroupCombineTest, FiftyUnitGroupAsAGivesTheNoticeAndACopyOfA)
     EXPECT_TRUE(closedWithCombine());
     ASSERT_EQ(table.UnitGroupNumber(), 3);
     clsUnitGroup copy = table.UnitGroup(1);
-    copy.GroupName = QStringLiteral("写し");
+    copy.GroupName = StoredName(QStringLiteral("写し"));
     EXPECT_EQ(dump(last()), dump(copy));
 }
 
@@ -471,7 +476,8 @@ TEST_F(GroupCombineTest, SameGroupAsAAndBHoldsEveryUnitTwice)
         {1, 100, 1000, 0.001}, {0.01, 1, 10, 0.00001}, {0.001, 0.1, 1, 0.000001}, {1000, 100000, 1000000, 1}};
     table.append(inchGroup());
     table.append(clsUnitGroup::fromNamesAndFactors(
-        QStringLiteral("長さ"), {QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km")},
+        StoredName(QStringLiteral("長さ")),
+        test::storedNames({QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km")}),
         [&](int i, int j) { return f[i - 1][j - 1]; }));
     const Snapshot before = snapshot(table);
     open();

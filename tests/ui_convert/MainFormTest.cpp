@@ -175,7 +175,7 @@ TEST_F(MainFormTest, MainFormInitSelectsTheGivenGroupAndUnitsAndLeavesTheTexts)
     EXPECT_EQ(mainForm->resultText(), QStringLiteral("kept"));
 
     // After the table changed under the window, a refill shows the table as it is now.
-    table.UnitGroup(1).GroupName = QStringLiteral("距離");
+    table.UnitGroup(1).GroupName = StoredName(QStringLiteral("距離"));
     table.remove(2);
     mainForm->MainForm_init(1, 4, 2);
     EXPECT_EQ(comboTexts(control<QComboBox>("cboUnitGroups")),
@@ -374,7 +374,7 @@ TEST_F(MainFormCloseTest, FailedSaveAsksAndNoKeepsTheWindowAndTheTable)
     openMainForm();
     mainForm->MainForm_init(2, 2, 1);
     // An edit the failed save would lose.
-    table.UnitGroup(1).GroupName = QStringLiteral("気圧");
+    table.UnitGroup(1).GroupName = StoredName(QStringLiteral("気圧"));
     const QByteArray edited = dataFileBytes(table);
     // A data file its owner made read-only: no save replaces it (not even as root).
     ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly));
@@ -406,7 +406,7 @@ TEST_F(MainFormCloseTest, FailedSaveAnsweredYesEndsWithoutWriting)
 {
     openMainForm();
     mainForm->MainForm_init(2, 2, 1);
-    table.UnitGroup(1).GroupName = QStringLiteral("気圧");
+    table.UnitGroup(1).GroupName = StoredName(QStringLiteral("気圧"));
     ASSERT_TRUE(QFile::setPermissions(dataPath, ReadOnly));
     prompter.answerYes();
     mainForm->windowHandle()->close();

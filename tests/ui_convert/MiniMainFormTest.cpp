@@ -122,8 +122,8 @@ TEST_P(MiniMainFormCloseTest, HandsGroupUnitsAndTextsBackToTheMainWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, MiniMainFormCloseTest, ::testing::Values("cmdClose", "Ctrl+M", "close box"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

@@ -27,7 +27,8 @@ void PrintTo(const FakeMainForm::Init& init, std::ostream* os)
 
 clsUnitGroup makeGroup(const QString& name, const QStringList& unitNames)
 {
-    return clsUnitGroup::fromNamesAndFactors(name, unitNames, [](int i, int j) { return std::pow(10.0, j - i); });
+    return clsUnitGroup::fromNamesAndFactors(StoredName(name), storedNames(unitNames),
+                                             [](int i, int j) { return std::pow(10.0, j - i); });
 }
 
 QStringList numberedNames(const QString& prefix, int n)
@@ -49,7 +50,7 @@ QStringList groupNames(const GroupTable& table)
 {
     QStringList names;
     for (int k = 1; k <= table.UnitGroupNumber(); ++k)
-        names << table.UnitGroup(k).GroupName;
+        names << table.UnitGroup(k).GroupName.stored();
     return names;
 }
 
@@ -57,7 +58,7 @@ QStringList unitNamesOf(const clsUnitGroup& group)
 {
     QStringList names;
     for (int u = 1; u <= group.UnitNumber; ++u)
-        names << group.Get_UnitName(u);
+        names << group.Get_UnitName(u).stored();
     return names;
 }
 

@@ -168,7 +168,7 @@ TEST_F(EditorWindow, RefillsAndCaptionsFollowTheTable)
 {
     fillTable(table, 3);
     openEditor();
-    table.UnitGroup(2).GroupName = QStringLiteral("圧力");
+    table.UnitGroup(2).GroupName = StoredName(QStringLiteral("圧力"));
     table.append(makeGroup(QStringLiteral("新"), numberedNames(QStringLiteral("n"), 2)));
     editor->RefillGroupList(3);
     EXPECT_EQ(itemTexts(groupList()), QStringList({"G1", "圧力", "G3", "新"}));

@@ -17,6 +17,8 @@
 namespace pelvarin::test {
 namespace {
 
+using Mode = frmNameChange::Mode;
+
 const QString GroupRefusal = QStringLiteral(
     "単位グループ名が不正です\r\n単位グループ名にカンマ(,)は使用できません\r\n単位グループ名は14文字までです");
 const QString UnitRefusal =
@@ -28,7 +30,7 @@ class RenameTest : public EditorTest
 protected:
     std::unique_ptr<frmNameChange> dialog;
 
-    void openDialog(int mode)
+    void openDialog(Mode mode)
     {
         dialog = std::make_unique<frmNameChange>(mode, table, prompter, *editor, editor.get());
         dialog->show();
@@ -61,14 +63,16 @@ void PrintTo(const LayoutCase& c, std::ostream* os)
     *os << c.names << " names";
 }
 
-class RenameLayout : public RenameTest, public ::testing::WithParamInterface<std::tuple<LayoutCase, int>>
+class RenameLayout : public RenameTest, public ::testing::WithParamInterface<std::tuple<LayoutCase, Mode>>
 {
 };
 
 TEST_P(RenameLayout, PairsStandFiveToARowAndTheWindowGrowsBeyondFiveRows)
 {
-    const auto& [c, mode] = GetParam();
-    if (mode == 1)
+    // Named, not bound: a lambda below captures c, and clang 14 refuses to capture a structured binding.
+    const LayoutCase& c = std::get<0>(GetParam());
+    const Mode mode = std::get<1>(GetParam());
+    if (mode == Mode::GroupNames)
         fillTable(table, c.names);
     else
         fillTable(table, 2, [&](int k) { return k == 2 ? c.names : 2; });
@@ -76,7 +80,8 @@ TEST_P(RenameLayout, PairsStandFiveToARowAndTheWindowGrowsBeyondFiveRows)
     openEditor();
     openDialog(mode);
 
-    const QString caption = mode == 1 ? QStringLiteral("単位グループ名の変更") : QStringLiteral("単位名の変更");
+    const QString caption =
+        mode == Mode::GroupNames ? QStringLiteral("単位グループ名の変更") : QStringLiteral("単位名の変更");
     EXPECT_EQ(dialog->windowTitle(), caption);
     auto* frame = dialog->findChild<QGroupBox*>(QStringLiteral("Frame1"));
     ASSERT_NE(frame, nullptr);
@@ -95,7 +100,8 @@ TEST_P(RenameLayout, PairsStandFiveToARowAndTheWindowGrowsBeyondFiveRows)
         QLineEdit* b = box(i);
         ASSERT_NE(l, nullptr);
         ASSERT_NE(b, nullptr);
-        const QString name = mode == 1 ? QStringLiteral("G%1").arg(i + 1) : QStringLiteral("g2u%1").arg(i + 1);
+        const QString name =
+            mode == Mode::GroupNames ? QStringLiteral("G%1").arg(i + 1) : QStringLiteral("g2u%1").arg(i + 1);
         EXPECT_EQ(l->parentWidget(), frame);
         EXPECT_EQ(b->parentWidget(), frame);
         EXPECT_EQ(l->geometry(), QRect(pixelsFromTwips(120 + 2040 * (i % 5)), pixelsFromTwips(360 + 680 * (i / 5)),
@@ -119,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(Names, RenameLayout,
                                                               LayoutCase{25, 0, {8280, 3080}, {8280, 3320}},
                                                               LayoutCase{26, 680, {120, 3760}, {120, 4000}},
                                                               LayoutCase{50, 3400, {8280, 6480}, {8280, 6720}}),
-                                            ::testing::Values(1, 2)));
+                                            ::testing::Values(Mode::GroupNames, Mode::UnitNames)));
 
 TEST_F(RenameTest, FirstBoxHasTheFocusAndTabVisitsBoxesThenButtons)
 {
     fillTable(table, 7);
     openEditor();
-    openDialog(1);
+    openDialog(Mode::GroupNames);
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(QApplication::focusWidget(), box(0));
@@ -142,7 +148,7 @@ TEST_F(RenameTest, FirstBoxHasTheFocusAndTabVisitsBoxesThenButtons)
     QTest::keyClick(box(0), Qt::Key_Escape);
     QTest::keyClick(box(0), Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode(), 1);
+    EXPECT_EQ(dialog->NowMode(), Mode::GroupNames);
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -151,7 +157,7 @@ TEST_F(RenameTest, NamesAreStoredWithoutTheirSurroundingSpaces)
     fillTable(table, 3);
     mainForm.group = 2;
     openEditor();
-    openDialog(1);
+    openDialog(Mode::GroupNames);
     type(0, QStringLiteral("  新しい名前  "));
     type(1, QStringLiteral("\u3000全角\u3000"));
     type(2, QStringLiteral(" 新しい名前"));
@@ -164,7 +170,7 @@ TEST_F(RenameTest, NamesAreStoredWithoutTheirSurroundingSpaces)
     EXPECT_EQ(itemTexts(groupList()), groupNames(table));
     EXPECT_EQ(box(0)->text(), QStringLiteral("新しい名前"));
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode(), 0);
+    EXPECT_EQ(dialog->NowMode(), Mode::Closed);
     // The editor keeps its current group.
     EXPECT_EQ(editor->currentGroup(), 3);
     EXPECT_EQ(caption("lblUnitGroup"), QStringLiteral("単位グループ (登録数：3)"));
@@ -174,7 +180,7 @@ TEST_F(RenameTest, UnitNamesAreCheckedAfterTrimming)
 {
     fillTable(table, 1, [](int) { return 2; });
     openEditor();
-    openDialog(2);
+    openDialog(Mode::UnitNames);
     type(0, QStringLiteral("   abcdefgh   "));
     type(1, QStringLiteral("単位名八文字です"));
 
@@ -187,7 +193,7 @@ TEST_F(RenameTest, UnitNamesAreCheckedAfterTrimming)
 struct RefusalCase
 {
     const char* what;
-    int mode;
+    Mode mode;
     int boxIndex; // -1: the last box
     QString typed;
 };
@@ -216,7 +222,7 @@ TEST_P(RenameRefusal, RefusesTheWholeChangeAndKeepsTheBoxes)
 
     press("cmdChange");
 
-    EXPECT_EQ(prompter.messages(), QStringList({c.mode == 1 ? GroupRefusal : UnitRefusal}));
+    EXPECT_EQ(prompter.messages(), QStringList({c.mode == Mode::GroupNames ? GroupRefusal : UnitRefusal}));
     EXPECT_EQ(groupNames(table), groupsBefore);
     EXPECT_EQ(unitNamesOf(table.UnitGroup(1)), unitsBefore);
     EXPECT_EQ(itemTexts(groupList()), groupsBefore);
@@ -232,26 +238,27 @@ TEST_P(RenameRefusal, RefusesTheWholeChangeAndKeepsTheBoxes)
     press("cmdChange");
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_FALSE(dialog->isVisible());
-    const QStringList stored = c.mode == 1 ? groupNames(table) : unitNamesOf(table.UnitGroup(1));
+    const QStringList stored = c.mode == Mode::GroupNames ? groupNames(table) : unitNamesOf(table.UnitGroup(1));
     EXPECT_EQ(stored[other], QStringLiteral("valid"));
     EXPECT_EQ(stored[failing], QStringLiteral("ok"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, RenameRefusal,
-                         ::testing::Values(RefusalCase{"group: spaces only", 1, 2, QStringLiteral("   ")},
-                                           RefusalCase{"group: empty", 1, 1, QString()},
-                                           RefusalCase{"group: comma in the last box", 1, -1, QStringLiteral("a,b")},
-                                           RefusalCase{"unit: spaces only", 2, 0, QStringLiteral("  ")},
-                                           RefusalCase{"unit: comma in the last box", 2, -1, QStringLiteral("m,m")},
-                                           RefusalCase{"unit: 9 characters", 2, 1, QStringLiteral("abcdefghi")},
-                                           RefusalCase{"unit: 14 characters", 2, 2, QStringLiteral("abcdefghijklmn")},
-                                           RefusalCase{"unit: 9 kanji", 2, -1, QStringLiteral("一二三四五六七八九")}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, RenameRefusal,
+    ::testing::Values(RefusalCase{"group: spaces only", Mode::GroupNames, 2, QStringLiteral("   ")},
+                      RefusalCase{"group: empty", Mode::GroupNames, 1, QString()},
+                      RefusalCase{"group: comma in the last box", Mode::GroupNames, -1, QStringLiteral("a,b")},
+                      RefusalCase{"unit: spaces only", Mode::UnitNames, 0, QStringLiteral("  ")},
+                      RefusalCase{"unit: comma in the last box", Mode::UnitNames, -1, QStringLiteral("m,m")},
+                      RefusalCase{"unit: 9 characters", Mode::UnitNames, 1, QStringLiteral("abcdefghi")},
+                      RefusalCase{"unit: 14 characters", Mode::UnitNames, 2, QStringLiteral("abcdefghijklmn")},
+                      RefusalCase{"unit: 9 kanji", Mode::UnitNames, -1, QStringLiteral("一二三四五六七八九")}));
 
 TEST_F(RenameTest, BoxesTakeAtMostFourteenCharacters)
 {
     fillTable(table, 2);
     openEditor();
-    openDialog(1);
+    openDialog(Mode::GroupNames);
     QLineEdit* b = box(1);
     b->selectAll();
     QTest::keyClick(b, Qt::Key_Delete);
@@ -268,15 +275,15 @@ TEST_F(RenameTest, NamesWithCharactersBeyondTheBmpAreShownAndStoredWhole)
     table.append(makeGroup(longName, {unitName, QStringLiteral("b")}));
     table.append(makeGroup(QStringLiteral("G2"), {QStringLiteral("a"), QStringLiteral("b")}));
     openEditor();
-    for (int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (const Mode mode : {Mode::GroupNames, Mode::UnitNames}) {
+        SCOPED_TRACE(int(mode));
         openDialog(mode);
-        EXPECT_EQ(box(0)->text(), mode == 1 ? longName : unitName);
+        EXPECT_EQ(box(0)->text(), mode == Mode::GroupNames ? longName : unitName);
         type(1, QStringLiteral("renamed"));
         press("cmdChange");
         EXPECT_TRUE(prompter.shown().empty());
-        EXPECT_EQ(mode == 1 ? table.UnitGroup(1).GroupName : table.UnitGroup(1).Get_UnitName(1),
-                  mode == 1 ? longName : unitName);
+        EXPECT_EQ(mode == Mode::GroupNames ? table.UnitGroup(1).GroupName : table.UnitGroup(1).Get_UnitName(1),
+                  mode == Mode::GroupNames ? longName : unitName);
     }
     EXPECT_EQ(groupNames(table), QStringList({longName, "renamed"}));
     EXPECT_EQ(unitNamesOf(table.UnitGroup(1)), QStringList({unitName, "renamed"}));
@@ -293,17 +300,18 @@ TEST_F(RenameTest, NamesWithUndecodableBytesKeepThemUnlessEdited)
     openEditor();
     EXPECT_EQ(itemTexts(groupList()), QStringList({shown, shown + QStringLiteral("2")}));
     EXPECT_EQ(itemTexts(unitList()), QStringList({shown, QStringLiteral("b")}));
-    for (int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (const Mode mode : {Mode::GroupNames, Mode::UnitNames}) {
+        SCOPED_TRACE(int(mode));
         openDialog(mode);
         EXPECT_EQ(label(0)->text(), shown);
         EXPECT_EQ(box(0)->text(), shown);
         type(1, QStringLiteral("renamed"));
         press("cmdChange");
         EXPECT_TRUE(prompter.shown().empty());
-        EXPECT_EQ(mode == 1 ? table.UnitGroup(1).GroupName : table.UnitGroup(1).Get_UnitName(1), escaped);
+        EXPECT_EQ(mode == Mode::GroupNames ? table.UnitGroup(1).GroupName : table.UnitGroup(1).Get_UnitName(1),
+                  escaped);
     }
-    openDialog(1);
+    openDialog(Mode::GroupNames);
     type(0, shown + QStringLiteral("x"));
     press("cmdChange");
     EXPECT_EQ(table.UnitGroup(1).GroupName, shown + QStringLiteral("x"));
@@ -324,7 +332,7 @@ TEST_P(RenameClosing, EveryWayOfClosingResetsTheModeAndDropsTheCreatedPairs)
 {
     fillTable(table, 6);
     openEditor();
-    openDialog(1);
+    openDialog(Mode::GroupNames);
     type(0, QStringLiteral("changed"));
     type(5, QStringLiteral("changed too"));
     ASSERT_NE(box(5), nullptr);
@@ -342,7 +350,7 @@ TEST_P(RenameClosing, EveryWayOfClosingResetsTheModeAndDropsTheCreatedPairs)
     }
 
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->NowMode(), 0);
+    EXPECT_EQ(dialog->NowMode(), Mode::Closed);
     EXPECT_EQ(box(1), nullptr);
     EXPECT_EQ(label(5), nullptr);
     EXPECT_TRUE(prompter.shown().empty());
@@ -366,7 +374,7 @@ TEST_F(RenameTest, RenamingUnitsFromTheEditorKeepsItsGroupAndShowsTheNewNames)
     whenModal("pelvarin::frmNameChange", [&](QWidget* w) {
         auto* d = static_cast<frmNameChange*>(w);
         ran = true;
-        EXPECT_EQ(d->NowMode(), 2);
+        EXPECT_EQ(d->NowMode(), Mode::UnitNames);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("単位名の変更"));
         auto* first = d->findChild<QLineEdit*>(QStringLiteral("txtAftName_0"));
         auto* third = d->findChild<QLineEdit*>(QStringLiteral("txtAftName_3"));
@@ -396,7 +404,7 @@ TEST_F(RenameTest, RenamingGroupsFromTheEditorRedrawsTheGroupList)
     openEditor();
     whenModal("pelvarin::frmNameChange", [&](QWidget* w) {
         auto* d = static_cast<frmNameChange*>(w);
-        EXPECT_EQ(d->NowMode(), 1);
+        EXPECT_EQ(d->NowMode(), Mode::GroupNames);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("単位グループ名の変更"));
         d->findChild<QLineEdit*>(QStringLiteral("txtAftName_1"))->setText(QStringLiteral("圧力"));
         clickButton(d->findChild<QPushButton*>(QStringLiteral("cmdChange")));

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedGroup{"CommaInGroupName", "len,gth", "m", "ft", "3.28", BadNames},
                       RefusedGroup{"CommaInUnitA", "length", "m,", "ft", "3.28", BadNames},
                       RefusedGroup{"CommaInUnitB", "length", "m", ",ft", "3.28", BadNames}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(AddUnitGroupTest, WorkedExampleLengthInMetreAndFoot)
 {
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedGroup{"NegativeValue", "temp", "a", "b", "-2", "temp", "a", "b", -2},
         AcceptedGroup{"LargestValue", "big", "a", "b", "1.79769313486232E+308", "big", "a", "b",
                       std::numeric_limits<double>::max()}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(AddUnitGroupTest, ReciprocalOutOfRangeIsRefusedAndTheDialogStaysOpen)
 {

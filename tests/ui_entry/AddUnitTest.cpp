@@ -166,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(CheckOrder, AddUnitRefusal,
                                            RefusedInput{"CommaInValue", "mm", "1,5", NonZeroValue},
                                            RefusedInput{"CommaInName", "m,m", "2", BadUnitName},
                                            RefusedInput{"BadNameAndBadValue", "m,m", "0", NonZeroValue}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(AddUnitTest, ExistingUnitOfBlanksCountsAsAnEmptyField)
 {
-    table.UnitGroup(1).Input_UnitName(2, QStringLiteral("  "));
+    table.UnitGroup(1).Input_UnitName(2, StoredName(QStringLiteral("  ")));
     frmAddUnit& dlg = open(1);
     fill(QStringLiteral("mm"), QStringLiteral("0.1"), 1);
     click(dlg, "cmdAddUnit");
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(AsTyped, AddUnitAccepted,
                                            // Only the ASCII space is trimmed; the full-width one is a character.
                                            AcceptedInput{"IdeographicSpaces", "\u3000\u3000", "2", 0, "\u3000\u3000",
                                                          2}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(AddUnitTest, FactorOutOfRangeIsRefusedAndTheDialogStaysOpen)
 {

@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"r10", "10", 1}},
                   {registered(10)},
                   {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(BatchAddTest, NameBoxKeepsEightOfNineCharacters)
 {
@@ -412,9 +412,9 @@ TEST_F(BatchAddTest, FactorOutOfRangeRefusesEveryRow)
 
         // The refusal comes from the second row, not the first.
         clsUnitGroup first = c.group;
-        EXPECT_TRUE(first.UnitAdd(c.rows[0].name, c.rows[0].value, c.rows[0].unit + 1));
+        EXPECT_TRUE(first.UnitAdd(StoredName(c.rows[0].name), c.rows[0].value, c.rows[0].unit + 1));
         clsUnitGroup second = c.group;
-        EXPECT_EQ(second.UnitAdd(c.rows[1].name, c.rows[1].value, c.rows[1].unit + 1), c.secondFitsAlone);
+        EXPECT_EQ(second.UnitAdd(StoredName(c.rows[1].name), c.rows[1].value, c.rows[1].unit + 1), c.secondFitsAlone);
     }
 }
 

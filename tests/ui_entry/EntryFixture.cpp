@@ -1,4 +1,5 @@
 #include "EntryFixture.h"
+#include "tests/support/StoredNames.h"
 
 #include "tests/support/DesignedGeometry.h"
 
@@ -9,7 +10,7 @@ clsUnitGroup makeGroup(const QString& name, const std::vector<std::pair<QString,
     QStringList names;
     for (const auto& unit : units)
         names << unit.first;
-    return clsUnitGroup::fromNamesAndFactors(name, names, [&](int i, int j) {
+    return clsUnitGroup::fromNamesAndFactors(StoredName(name), test::storedNames(names), [&](int i, int j) {
         return i == j ? 1.0 : units[std::size_t(j - 1)].second / units[std::size_t(i - 1)].second;
     });
 }
@@ -24,9 +25,9 @@ clsUnitGroup makeCountedGroup(const QString& name, int n)
 
 QString groupDump(const clsUnitGroup& group)
 {
-    QString text = group.GroupName + u'|' + QString::number(group.UnitNumber);
+    QString text = group.GroupName.stored() + u'|' + QString::number(group.UnitNumber);
     for (int i = 1; i <= group.UnitNumber; ++i)
-        text += u'|' + group.Get_UnitName(i);
+        text += u'|' + group.Get_UnitName(i).stored();
     for (int i = 1; i <= group.UnitNumber; ++i)
         for (int j = 1; j <= group.UnitNumber; ++j)
             text += u'|' + QString::number(group.Get_UnitConvVal(i, j), 'g', 17);

@@ -3,6 +3,7 @@
 #include "core/model/GroupTable.h"
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/StoredNames.h"
 #include "ui/common/EditorFace.h"
 
 #include <QLineEdit>

@@ -52,7 +52,7 @@ QStringList ExchangeTest::tableNames() const
 {
     QStringList names;
     for (int k = 1; k <= table.UnitGroupNumber(); ++k)
-        names << table.UnitGroup(k).GroupName;
+        names << table.UnitGroup(k).GroupName.stored();
     return names;
 }
 

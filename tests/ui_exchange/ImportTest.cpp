@@ -93,7 +93,7 @@ TEST_F(ImportTest, TheDataFileItselfGivesSecondCopies)
     import();
     EXPECT_EQ(tableNames(), before + before);
     ASSERT_GE(prompter.messages().size(), 1);
-    EXPECT_EQ(prompter.messages().first(), offer(table.UnitGroup(1).GroupName, table.UnitGroup(1).UnitNumber));
+    EXPECT_EQ(prompter.messages().first(), offer(table.UnitGroup(1).GroupName.stored(), table.UnitGroup(1).UnitNumber));
     EXPECT_EQ(prompter.messages().last(), total(n));
     for (int k = 1; k <= n; ++k)
         EXPECT_EQ(table.UnitGroup(k).EditForWriteOnFile(), table.UnitGroup(k + n).EditForWriteOnFile());

@@ -40,7 +40,7 @@ TEST_F(RoundTripTest, ExportImportSaveGivesTheDataFileBack)
     ASSERT_EQ(fresh.UnitGroupNumber(), n);
     // Offered in table order.
     for (int k = 1; k <= n; ++k)
-        EXPECT_TRUE(prompter.messages()[k - 1].contains(QStringLiteral(" : ") + table.UnitGroup(k).GroupName +
+        EXPECT_TRUE(prompter.messages()[k - 1].contains(QStringLiteral(" : ") + table.UnitGroup(k).GroupName.stored() +
                                                         QStringLiteral("  ")))
             << k;
     EXPECT_EQ(freshEditor.calls, QStringList({"RefillGroupList(-1)"}));

@@ -61,10 +61,10 @@ TEST_P(DialogFrameTest, FixedBorderSystemMenuAndEscape)
 {
     const FrameCase& c = GetParam();
     Opened opened;
-    opened.table.append(
-        clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
-    opened.table.append(
-        clsUnitGroup::fromTwoUnits(QStringLiteral("圧力"), QStringLiteral("kPa"), QStringLiteral("Pa"), 1000));
+    opened.table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("長さ")), StoredName(QStringLiteral("m")),
+                                                   StoredName(QStringLiteral("cm")), 100));
+    opened.table.append(clsUnitGroup::fromTwoUnits(
+        StoredName(QStringLiteral("圧力")), StoredName(QStringLiteral("kPa")), StoredName(QStringLiteral("Pa")), 1000));
     opened.editor.reset(0);
     std::unique_ptr<QDialog> dialog = c.make(opened);
 
@@ -91,8 +91,8 @@ TEST_P(DialogFrameTest, NoCaptionIsCut)
 {
     const FrameCase& c = GetParam();
     Opened opened;
-    opened.table.append(
-        clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
+    opened.table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("長さ")), StoredName(QStringLiteral("m")),
+                                                   StoredName(QStringLiteral("cm")), 100));
     opened.editor.reset(0);
     std::unique_ptr<QDialog> dialog = c.make(opened);
     dialog->show();
@@ -120,8 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                                QStringLiteral("unused"));
                   }},
         FrameCase{"frmNameChange", false,
-                  [](Opened& o) { return std::make_unique<frmNameChange>(1, o.table, o.prompter, o.editor); }}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.dialog); });
+                  [](Opened& o) {
+                      return std::make_unique<frmNameChange>(frmNameChange::Mode::GroupNames, o.table, o.prompter,
+                                                             o.editor);
+                  }}),
+    [](const ::testing::TestParamInfo<FrameCase>& test) { return std::string(test.param.dialog); });
 
 } // namespace
 } // namespace pelvarin::test

@@ -60,7 +60,9 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOfEveryWindow)
     const Make main = [&]() -> QWidget* { return mainForm.get(); };
     const Make mini = [&]() -> QWidget* { return new frmMiniMainForm(table, prompter, *mainForm); };
     const Make editorWindow = [&]() -> QWidget* { return new frmEditUnitFile(table, prompter, *mainForm, dataPath); };
-    const Make rename = [&]() -> QWidget* { return new frmNameChange(1, table, prompter, editor); };
+    const Make rename = [&]() -> QWidget* {
+        return new frmNameChange(frmNameChange::Mode::GroupNames, table, prompter, editor);
+    };
     const Make addUnit = [&]() -> QWidget* { return new frmAddUnit(table, prompter, editor); };
     const Make addGroup = [&]() -> QWidget* { return new frmAddUnitGroup(table, prompter, editor); };
     const Make batch = [&]() -> QWidget* { return new frmBatchAdd(table, prompter, editor); };

@@ -35,10 +35,10 @@ class FullWidthNumberTest : public ::testing::TestWithParam<NumberBox>
 protected:
     FullWidthNumberTest()
     {
-        table.append(
-            clsUnitGroup::fromTwoUnits(QStringLiteral("長さ"), QStringLiteral("m"), QStringLiteral("cm"), 100));
-        table.append(
-            clsUnitGroup::fromTwoUnits(QStringLiteral("圧力"), QStringLiteral("kPa"), QStringLiteral("Pa"), 1000));
+        table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("長さ")), StoredName(QStringLiteral("m")),
+                                                StoredName(QStringLiteral("cm")), 100));
+        table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("圧力")), StoredName(QStringLiteral("kPa")),
+                                                StoredName(QStringLiteral("Pa")), 1000));
         editor.reset(0);
     }
 
@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(FactorBoxes, FullWidthNumberTest,
                                            NumberBox{"frmBatchAdd", "txtExistUnitValue_0"},
                                            NumberBox{"frmBatchAdd", "txtExistUnitValue_9"},
                                            NumberBox{"frmGroupCombine", "txtUnitBValue"}),
-                         [](const ::testing::TestParamInfo<NumberBox>& info) {
-                             return std::string(info.param.dialog) + "_" + info.param.box;
+                         [](const ::testing::TestParamInfo<NumberBox>& test) {
+                             return std::string(test.param.dialog) + "_" + test.param.box;
                          });
 
 } // namespace

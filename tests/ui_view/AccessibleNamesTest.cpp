@@ -136,10 +136,16 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
          [&] { return std::unique_ptr<QWidget>(new frmEditUnitFile(table, prompter, *mainForm, dataPath)); },
          {{"lstUnitGroups", "単位グループ"}, {"lstRegUnit", "登録単位"}, {"cmdAddUnitGroup", "グループの追加"}}},
         {"rename groups",
-         [&] { return std::unique_ptr<QWidget>(new frmNameChange(1, table, prompter, editor)); },
+         [&] {
+             return std::unique_ptr<QWidget>(
+                 new frmNameChange(frmNameChange::Mode::GroupNames, table, prompter, editor));
+         },
          {{"txtAftName_0", "長さ (グループ 1)"}, {"txtAftName_3", "巨大 (グループ 4)"}}},
         {"rename units",
-         [&] { return std::unique_ptr<QWidget>(new frmNameChange(2, table, prompter, editor)); },
+         [&] {
+             return std::unique_ptr<QWidget>(
+                 new frmNameChange(frmNameChange::Mode::UnitNames, table, prompter, editor));
+         },
          {{"txtAftName_0", "m (単位 1)"}, {"txtAftName_3", "km (単位 4)"}}},
         {"add unit",
          [&] { return std::unique_ptr<QWidget>(new frmAddUnit(table, prompter, editor)); },
@@ -227,8 +233,9 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsNamedAfterItsLabel)
                 const bool designedDefault =
                     button->objectName() == QLatin1String("cmdOK") && qobject_cast<frmAbout*>(window);
                 EXPECT_EQ(button->isDefault(), designedDefault) << w.name << ": " << button->objectName().toStdString();
-                if (!designedDefault)
+                if (!designedDefault) {
                     EXPECT_FALSE(button->autoDefault()) << w.name << ": " << button->objectName().toStdString();
+                }
             }
         }
         if (made)
@@ -357,7 +364,7 @@ TEST_F(AccessibleNamesTest, ARowMadeAtRunTimeIsReadAsARow)
 {
     RecordingEditor editor(table, 1);
     frmBatchAdd batch(table, prompter, editor);
-    frmNameChange rename(1, table, prompter, editor);
+    frmNameChange rename(frmNameChange::Mode::GroupNames, table, prompter, editor);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&batch, &rename}) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
@@ -400,11 +407,13 @@ TEST_F(AccessibleNamesTest, TextsTooWideForTheirControlsShowWholeInTheirTooltips
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* first = dialog.findChild<QCheckBox*>(QStringLiteral("chkGroup"));
-    if (first->fontMetrics().horizontalAdvance(first->text()) + 20 > first->width())
+    if (first->fontMetrics().horizontalAdvance(first->text()) + 20 > first->width()) {
         EXPECT_EQ(first->toolTip(), first->text());
+    }
     for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
-        if (box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2)
+        if (box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2) {
             EXPECT_EQ(box->toolTip(), QString()) << box->text().toStdString();
+        }
 }
 
 TEST_F(AccessibleNamesTest, ACutListEntryShowsItsWholeTextWhenThePointerRestsOnIt)

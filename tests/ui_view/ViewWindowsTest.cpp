@@ -222,13 +222,13 @@ TEST_F(ViewWindowsTest, AllUnitsTakesAnExpressionAndReadsLargeValuesInMan)
     value->setText(QStringLiteral("(1+2)×4.5万"));
     EXPECT_EQ(message(window), QString());
     EXPECT_EQ(rows(window), (QStringList{"m=135000", "cm=13500000", "mm=135000000", "km=135"}));
-    QTableWidget* table = grid(window);
-    EXPECT_EQ(table->item(0, 1)->toolTip(), QStringLiteral("135000\n13万5000"));
-    EXPECT_EQ(table->item(2, 1)->toolTip(), QStringLiteral("135000000\n1億3500万"));
-    EXPECT_EQ(table->item(3, 1)->toolTip(), QStringLiteral("135"));
+    QTableWidget* values = grid(window);
+    EXPECT_EQ(values->item(0, 1)->toolTip(), QStringLiteral("135000\n13万5000"));
+    EXPECT_EQ(values->item(2, 1)->toolTip(), QStringLiteral("135000000\n1億3500万"));
+    EXPECT_EQ(values->item(3, 1)->toolTip(), QStringLiteral("135"));
     // A screen reader hears the reading too.
-    EXPECT_EQ(table->item(0, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("135000\n13万5000"));
-    EXPECT_EQ(table->item(3, 1)->data(Qt::AccessibleDescriptionRole).toString(), QString());
+    EXPECT_EQ(values->item(0, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("135000\n13万5000"));
+    EXPECT_EQ(values->item(3, 1)->data(Qt::AccessibleDescriptionRole).toString(), QString());
 
     value->setText(QStringLiteral("(1+2"));
     EXPECT_EQ(message(window), QStringLiteral("変換前の数値には数値を入れてください。\n（5 文字目）"));
@@ -244,38 +244,38 @@ TEST_F(ViewWindowsTest, AllUnitsDoubleClickChoosesTheTargetAndCtrlCCopiesTheSele
     mainForm->MainForm_init(1, 2, 1);
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("5"));
     frmAllUnits* window = openAllUnits();
-    QTableWidget* table = grid(window);
-    const QPoint cell = table->visualItemRect(table->item(2, 1)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTableWidget* values = grid(window);
+    const QPoint cell = values->visualItemRect(values->item(2, 1)).center();
+    QTest::mouseClick(values->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(values->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 1, 2}));
 
-    table->setFocus();
-    table->selectRow(2);
-    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    values->setFocus();
+    values->selectRow(2);
+    QTest::keyClick(values, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(values, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50\tmm\n5E-05\tkm\n"));
 
     // Rows chosen in one group are not chosen in the next: Ctrl+C then copies nothing.
     control<QComboBox>("cboUnitGroups")->setCurrentIndex(2);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(values, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     // Enter on a row does what a double click does; Shift+Enter makes the row's unit the source.
-    table->setCurrentCell(2, 0);
-    QTest::keyClick(table, Qt::Key_Return);
+    values->setCurrentCell(2, 0);
+    QTest::keyClick(values, Qt::Key_Return);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 2}));
-    table->setCurrentCell(1, 0);
-    QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+    values->setCurrentCell(1, 0);
+    QTest::keyClick(values, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 0, 1}));
-    table->setCurrentCell(2, 1);
-    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
+    values->setCurrentCell(2, 1);
+    QTest::keyClick(values, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{2, 2, 1}));
     EXPECT_TRUE(window->isVisible());
 
     // Escape closes it, as it does the search window.
-    QTest::keyClick(table, Qt::Key_Escape);
+    QTest::keyClick(values, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -334,32 +334,32 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     frmAllUnits* window = openAllUnits();
     EXPECT_EQ(rows(window), (QStringList{"尺=7.25", "寸=72.5", "分=725", "間=1.20833333333333",
                                          "間・尺・寸=1間1尺2.5寸", "尺・寸・分=7尺2寸5分"}));
-    QTableWidget* table = grid(window);
-    EXPECT_EQ(table->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
-    EXPECT_EQ(table->item(2, 0)->toolTip(), QStringLiteral("分（ぶ）")); // as a length
-    EXPECT_EQ(table->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
+    QTableWidget* values = grid(window);
+    EXPECT_EQ(values->item(0, 0)->toolTip(), QStringLiteral("尺（しゃく）"));
+    EXPECT_EQ(values->item(2, 0)->toolTip(), QStringLiteral("分（ぶ）")); // as a length
+    EXPECT_EQ(values->item(4, 0)->toolTip(), QStringLiteral("間・尺・寸"));
     // The readings are the cell's description for a screen reader; a compound row has none.
-    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(values)->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("分（ぶ）"));
     EXPECT_EQ(cells->cellAt(4, 0)->text(QAccessible::Description), QString());
 
     // A compound row names no unit to choose; Ctrl+C copies its text.
-    const QPoint cell = table->visualItemRect(table->item(5, 1)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    const QPoint cell = values->visualItemRect(values->item(5, 1)).center();
+    QTest::mouseClick(values->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(values->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
-    table->setFocus();
-    table->setCurrentCell(5, 0);
-    QTest::keyClick(table, Qt::Key_Return);
-    QTest::keyClick(table, Qt::Key_Return, Qt::ShiftModifier);
+    values->setFocus();
+    values->setCurrentCell(5, 0);
+    QTest::keyClick(values, Qt::Key_Return);
+    QTest::keyClick(values, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(positions(mainForm.get()), (std::array<int, 3>{0, 0, 1}));
-    table->selectRow(5);
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    values->selectRow(5);
+    QTest::keyClick(values, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7尺2寸5分\n"));
-    table->clearSelection();
-    table->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
-    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    values->clearSelection();
+    values->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
+    QTest::keyClick(values, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1.20833333333333\t間\n1間1尺2.5寸\n"));
 
     // The rows follow the value: a value of one part has no compound, nor has a text that is no value. The
@@ -370,7 +370,7 @@ TEST_F(ViewWindowsTest, AllUnitsShowsCompoundsAfterTheUnitsAndReadingsInTheUnits
     EXPECT_EQ(rows(window),
               (QStringList{"尺=11000", "寸=110000", "分=1100000", "間=1833.33333333333", "間・尺・寸=1833間2尺"}));
     control<QLineEdit>("txtPrevUnitValue")->setText(QStringLiteral("x"));
-    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(values->rowCount(), 4);
 }
 
 // Where the all-units window opens beside the main window's frame.

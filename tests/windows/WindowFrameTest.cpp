@@ -125,8 +125,9 @@ protected:
         EXPECT_EQ((n.style & WS_MINIMIZEBOX) != 0, c.frame.minimizeBox) << seen;
         EXPECT_EQ((n.style & WS_MAXIMIZEBOX) != 0, c.frame.maximizeBox) << seen;
         EXPECT_EQ(n.owner != nullptr, c.frame.owned) << seen;
-        if (c.frame.owned && owner)
+        if (c.frame.owned && owner) {
             EXPECT_EQ(n.owner, reinterpret_cast<HWND>(owner->winId())) << seen;
+        }
         EXPECT_EQ(n.exStyle & WS_EX_APPWINDOW, 0) << "in the task bar: " << seen;
 
         const QRect screen = window.screen()->geometry();
@@ -180,7 +181,9 @@ TEST_F(WindowFrameTest, EveryWindowHasTheFrameAndStartPlaceOfItsDesign)
     };
     const DialogCase dialogs[] = {
         {{"frmNameChange", Dialog, StartPlace::Anywhere},
-         [&] { return std::make_unique<frmNameChange>(1, table, prompter, editor, &editor); }},
+         [&] {
+             return std::make_unique<frmNameChange>(frmNameChange::Mode::GroupNames, table, prompter, editor, &editor);
+         }},
         {{"frmAddUnit", Dialog, StartPlace::CentredOverOwner},
          [&] { return std::make_unique<frmAddUnit>(table, prompter, editor, &editor); }},
         {{"frmAddUnitGroup", Dialog, StartPlace::Anywhere},

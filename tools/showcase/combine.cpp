@@ -2,6 +2,7 @@
 // relation and group B already chosen; the combined table is printed after the dialog closes.
 
 #include "core/model/GroupTable.h"
+#include "core/text/TextCodec.h"
 #include "ui/combine/frmGroupCombine.h"
 #include "ui/common/EditorFace.h"
 #include "ui/common/Prompter.h"
@@ -21,9 +22,9 @@ namespace {
 void addGroup(GroupTable& table, const QString& name, const QString& first, const QString& second, double factor,
               const QList<std::pair<QString, double>>& more = {})
 {
-    clsUnitGroup group = clsUnitGroup::fromTwoUnits(name, first, second, factor);
+    clsUnitGroup group = clsUnitGroup::fromTwoUnits(StoredName(name), StoredName(first), StoredName(second), factor);
     for (const auto& [unit, perFirst] : more)
-        group.UnitAdd(unit, perFirst, 1);
+        group.UnitAdd(StoredName(unit), perFirst, 1);
     table.append(group);
 }
 
@@ -35,7 +36,10 @@ public:
         : m_table(table)
     {}
     int currentGroup() const override { return m_selected + 1; }
-    QString groupEntryText(int entry) const override { return m_table.UnitGroup(entry + 1).GroupName; }
+    QString groupEntryText(int entry) const override
+    {
+        return pelvarin::displayText(m_table.UnitGroup(entry + 1).GroupName);
+    }
     void RefillGroupList(int selectEntry) override
     {
         m_selected = selectEntry;

@@ -28,7 +28,11 @@ const char* const LengthUnits[] = {"m",      "cm",   "mm", "km", "インチ", "�
 
 pelvarin::clsUnitGroup sampleGroup(const QString& name, const QStringList& units)
 {
-    return pelvarin::clsUnitGroup::fromNamesAndFactors(name, units, [](int i, int j) { return std::pow(10.0, j - i); });
+    QList<pelvarin::StoredName> names;
+    for (const QString& unit : units)
+        names << pelvarin::StoredName(unit);
+    return pelvarin::clsUnitGroup::fromNamesAndFactors(pelvarin::StoredName(name), names,
+                                                       [](int i, int j) { return std::pow(10.0, j - i); });
 }
 
 // The main window as the editor sees it, telling on standard output how the editor refreshed it.
@@ -67,8 +71,9 @@ int main(int argc, char** argv)
     if (which == QLatin1String("editor"))
         return editor.exec();
 
-    const int mode = which == QLatin1String("units") ? 2 : 1;
-    if (mode == 2)
+    using Mode = pelvarin::frmNameChange::Mode;
+    const Mode mode = which == QLatin1String("units") ? Mode::UnitNames : Mode::GroupNames;
+    if (mode == Mode::UnitNames)
         editor.RefillGroupList(0);
     pelvarin::frmNameChange rename(mode, table, prompter, editor);
     return rename.exec();

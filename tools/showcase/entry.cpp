@@ -43,7 +43,10 @@ public:
         : m_table(table)
     {}
     int currentGroup() const override { return m_current; }
-    QString groupEntryText(int entry) const override { return m_table.UnitGroup(entry + 1).GroupName; }
+    QString groupEntryText(int entry) const override
+    {
+        return pelvarin::displayText(m_table.UnitGroup(entry + 1).GroupName);
+    }
     void RefillGroupList(int selectEntry) override
     {
         say(QStringLiteral("group list refilled, entry %1 selected").arg(selectEntry));

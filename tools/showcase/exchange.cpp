@@ -15,7 +15,8 @@ const char* const SampleNames[] = {"長さ",   "圧力",       "質量",   "時�
 
 pelvarin::clsUnitGroup sampleGroup(const QString& name)
 {
-    return pelvarin::clsUnitGroup::fromTwoUnits(name, QStringLiteral("a"), QStringLiteral("b"), 10.0);
+    return pelvarin::clsUnitGroup::fromTwoUnits(pelvarin::StoredName(name), pelvarin::StoredName(QStringLiteral("a")),
+                                                pelvarin::StoredName(QStringLiteral("b")), 10.0);
 }
 
 } // namespace

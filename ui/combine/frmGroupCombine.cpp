@@ -34,13 +34,13 @@ std::optional<clsUnitGroup> combinedGroup(const clsUnitGroup& A, const clsUnitGr
                                           const QString& name)
 {
     const int an = A.UnitNumber;
-    QStringList names;
+    QList<StoredName> names;
     for (int i = 1; i <= an; ++i)
         names << A.Get_UnitName(i);
     for (int k = 1; k <= m; ++k)
         names << B.Get_UnitName(k);
     const auto upperRight = [&](int i, int j) { return (A.Get_UnitConvVal(i, a) * x) * B.Get_UnitConvVal(b, j - an); };
-    const clsUnitGroup N = clsUnitGroup::fromNamesAndFactors(name, names, [&](int i, int j) {
+    const clsUnitGroup N = clsUnitGroup::fromNamesAndFactors(typedName(name), names, [&](int i, int j) {
         if (i <= an)
             return j <= an ? A.Get_UnitConvVal(i, j) : upperRight(i, j);
         return j <= an ? 1.0 / upperRight(j, i) : B.Get_UnitConvVal(i - an, j - an);

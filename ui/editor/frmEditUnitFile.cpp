@@ -184,7 +184,7 @@ void frmEditUnitFile::cmdDelUnitGroup_Click()
 
 void frmEditUnitFile::cmdGroupNameChange_Click()
 {
-    openNameChangeDialog(1);
+    openNameChangeDialog(frmNameChange::Mode::GroupNames);
 }
 
 void frmEditUnitFile::cmdAddUnit_Click()
@@ -234,7 +234,7 @@ void frmEditUnitFile::cmdDelUnit_Click()
 
 void frmEditUnitFile::cmdUnitNameChange_Click()
 {
-    openNameChangeDialog(2);
+    openNameChangeDialog(frmNameChange::Mode::UnitNames);
 }
 
 void frmEditUnitFile::cmdImport_Click()
@@ -274,7 +274,7 @@ void frmEditUnitFile::done(int result)
         refreshMainForm();
 }
 
-void frmEditUnitFile::openNameChangeDialog(int mode)
+void frmEditUnitFile::openNameChangeDialog(frmNameChange::Mode mode)
 {
     frmNameChange dialog(mode, m_table, m_prompter, *this, this);
     dialog.exec();

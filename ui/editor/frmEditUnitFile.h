@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frmNameChange.h"
+
 #include "ui/common/EditorFace.h"
 
 #include <QDialog>
@@ -54,7 +56,7 @@ private:
     void cmdExport_Click();
     void cmdSave_Click();
 
-    void openNameChangeDialog(int mode);
+    void openNameChangeDialog(frmNameChange::Mode mode);
     void refreshMainForm();
     // The current group can take one more unit; otherwise says so (at the limit) and returns false.
     bool currentGroupTakesAnotherUnit();

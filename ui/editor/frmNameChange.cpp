@@ -30,26 +30,29 @@ constexpr ControlArrayLayout PairLayout{.perRow = 5, .columnPitch = 2040, .rowPi
 // that is too long is refused by the check.
 constexpr int NameMaxLength = clsUnitGroup::GroupNameMaxLength;
 
-QString modeCaption(int mode)
+using Mode = frmNameChange::Mode;
+
+QString modeCaption(Mode mode)
 {
     switch (mode) {
-    case 1:
+    case Mode::GroupNames:
         return messages::renameGroupsCaption();
-    case 2:
+    case Mode::UnitNames:
         return messages::renameUnitsCaption();
-    default:
-        return {};
+    case Mode::Closed:
+        break;
     }
+    return {};
 }
 
-QString refusal(int mode)
+QString refusal(Mode mode)
 {
-    return mode == 1 ? messages::badGroupName() : messages::badUnitName();
+    return mode == Mode::GroupNames ? messages::badGroupName() : messages::badUnitName();
 }
 
 } // namespace
 
-frmNameChange::frmNameChange(int mode, GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
+frmNameChange::frmNameChange(Mode mode, GroupTable& table, Prompter& prompter, EditorFace& editor, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmNameChange>())
     , m_table(table)
@@ -78,16 +81,16 @@ frmNameChange::~frmNameChange() = default;
 void frmNameChange::Form_Load()
 {
     switch (m_nowMode) {
-    case 1:
+    case Mode::GroupNames:
         NameNumber = m_table.UnitGroupNumber();
         break;
-    case 2:
+    case Mode::UnitNames:
         TargetGroup = m_editor.currentGroup();
         NameNumber = TargetGroup >= 1 && TargetGroup <= m_table.UnitGroupNumber()
                          ? int(m_table.UnitGroup(TargetGroup).UnitNumber)
                          : 0;
         break;
-    default:
+    case Mode::Closed:
         NameNumber = 0;
         break;
     }
@@ -110,8 +113,8 @@ void frmNameChange::Form_Load()
         box->setMaxLength(NameMaxLength + int(name.size() - characterCount(name)));
         box->setText(name);
         // The labels show names, which may repeat; the box is told apart by its number.
-        box->setAccessibleName(m_nowMode == 1 ? messages::groupAtPositionName(name, numberOfEntry(i))
-                                              : messages::unitAtPositionName(name, numberOfEntry(i)));
+        box->setAccessibleName(m_nowMode == Mode::GroupNames ? messages::groupAtPositionName(name, numberOfEntry(i))
+                                                             : messages::unitAtPositionName(name, numberOfEntry(i)));
     }
 
     QList<QWidget*> order(txtAftName.begin(), txtAftName.end());
@@ -123,32 +126,32 @@ void frmNameChange::Form_Load()
         ui->cmdCancel->setFocus(Qt::OtherFocusReason);
 }
 
-QString frmNameChange::storedName(int i) const
+StoredName frmNameChange::storedName(int i) const
 {
-    return m_nowMode == 1 ? m_table.UnitGroup(numberOfEntry(i)).GroupName
-                          : m_table.UnitGroup(TargetGroup).Get_UnitName(numberOfEntry(i));
+    return m_nowMode == Mode::GroupNames ? m_table.UnitGroup(numberOfEntry(i)).GroupName
+                                         : m_table.UnitGroup(TargetGroup).Get_UnitName(numberOfEntry(i));
 }
 
 // A box shows its name with each byte that did not decode as U+FFFD. Left as shown, the name keeps those
 // bytes (a rename of other names must not lose them); once edited, the box's text is the name, and a U+FFFD
 // left in it is that character.
-QString frmNameChange::typedName(int i) const
+StoredName frmNameChange::changedName(int i) const
 {
     const QString typed = trimmedBlanks(txtAftName[i]->text());
-    const QString stored = trimmedBlanks(storedName(i));
-    return typed == displayText(stored) ? stored : typed;
+    const StoredName stored(trimmedBlanks(storedName(i).stored()));
+    return typed == displayText(stored) ? stored : typedName(typed);
 }
 
 void frmNameChange::cmdChange_Click()
 {
-    if (m_nowMode != 1 && m_nowMode != 2) {
+    if (m_nowMode == Mode::Closed) {
         reject();
         return;
     }
     // Every name is tested before any is stored, so a refusal leaves the table as it was.
     for (int i = 0; i < NameNumber; ++i) {
-        const QString name = typedName(i);
-        const bool good = m_nowMode == 1 ? GroupNameCheck(name) : UnitNameCheck(name);
+        const StoredName name = changedName(i);
+        const bool good = m_nowMode == Mode::GroupNames ? GroupNameCheck(name.stored()) : UnitNameCheck(name.stored());
         if (!good) {
             m_prompter.notify(refusal(m_nowMode));
             return;
@@ -156,9 +159,9 @@ void frmNameChange::cmdChange_Click()
     }
     for (int i = 0; i < NameNumber; ++i) {
         QLineEdit* box = txtAftName[i];
-        const QString name = typedName(i);
+        const StoredName name = changedName(i);
         box->setText(displayText(name));
-        if (m_nowMode == 1)
+        if (m_nowMode == Mode::GroupNames)
             m_table.UnitGroup(numberOfEntry(i)).GroupName = name;
         else
             m_table.UnitGroup(TargetGroup).Input_UnitName(numberOfEntry(i), name);
@@ -171,7 +174,7 @@ void frmNameChange::cmdChange_Click()
 
 void frmNameChange::done(int result)
 {
-    m_nowMode = 0;
+    m_nowMode = Mode::Closed;
     lblPrevName.resize(0);
     txtAftName.resize(0);
     QDialog::done(result);

@@ -85,7 +85,7 @@ void frmAddUnit::cmdAddUnit_Click()
         m_prompter.notify(messages::factorOutOfRange());
         return;
     }
-    group.UnitAdd(ui->txtNewUnitName->text(), ui->txtExistUnitValue->text(), e);
+    group.UnitAdd(typedName(ui->txtNewUnitName->text()), ui->txtExistUnitValue->text(), e);
 
     // The editor shows the grown group: its unit list ends with the new unit, and both counts.
     m_editor.RefillUnitList(g);

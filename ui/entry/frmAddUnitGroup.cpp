@@ -72,7 +72,8 @@ void frmAddUnitGroup::cmdAddUnitGroup_Click()
 
     const int remembered = entryOfNumber(m_editor.currentGroup());
     // Appending keeps every existing group at its index and in its object.
-    m_table.append(std::make_unique<clsUnitGroup>(clsUnitGroup::fromTwoUnits(name, a, b, value)));
+    m_table.append(
+        std::make_unique<clsUnitGroup>(clsUnitGroup::fromTwoUnits(typedName(name), typedName(a), typedName(b), value)));
 
     // The group selected before stays selected (or none, if none was), which refills its units;
     // the new group, being last, is not the selected one.

@@ -141,7 +141,7 @@ void frmBatchAdd::cmdAddUnit_Click()
     // is refused and the group stays as it was, rather than keeping the rows above the bad one.
     clsUnitGroup grown = group;
     for (int i = 0; i < count; ++i) {
-        if (!grown.UnitAdd(txtNewUnitName[i]->text(), txtExistUnitValue[i]->text(),
+        if (!grown.UnitAdd(typedName(txtNewUnitName[i]->text()), txtExistUnitValue[i]->text(),
                            numberOfEntry(cboExistUnitName[i]->currentIndex()))) {
             m_prompter.notify(messages::factorOutOfRange());
             return;

@@ -77,7 +77,7 @@ void frmAllUnits::redraw()
     grdValues->setUpdatesEnabled(false);
     // Rows chosen in one group are no choice in another: a copy must never take rows of a group the
     // user did not select them in. The same group after the editor changed its units counts as another.
-    QStringList unitNames;
+    QList<StoredName> unitNames;
     for (int t = 1; t <= units; ++t)
         unitNames << m_table.UnitGroup(chosen.group).Get_UnitName(t);
     if (chosen.group != m_shownGroup || unitNames != m_shownUnits)
@@ -120,9 +120,9 @@ void frmAllUnits::redraw()
             message = ConvertRefusalText(result, QStringLiteral("\n"));
             outOfRange = outOfRange || result.status == ConvertResult::OutOfRange;
         }
-        const QString name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
+        const StoredName name = m_table.UnitGroup(chosen.group).Get_UnitName(t);
         const QString unit = displayText(name);
-        const QStringList readings = unitReadings(name, m_table.UnitGroup(chosen.group).GroupName);
+        const QStringList readings = unitReadings(name.stored(), m_table.UnitGroup(chosen.group).GroupName.stored());
         fillRow(entryOfNumber(t), unit, readings.isEmpty() ? unit : messages::unitWithReadings(unit, readings), shown,
                 valueTip);
     }

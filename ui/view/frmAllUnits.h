@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StoredName.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -43,7 +45,7 @@ private:
     int m_unitRows = 0;
     // The group and its units the rows were last drawn for.
     int m_shownGroup = 0;
-    QStringList m_shownUnits;
+    QList<StoredName> m_shownUnits;
 };
 
 } // namespace pelvarin

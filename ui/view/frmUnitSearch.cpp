@@ -67,9 +67,9 @@ void frmUnitSearch::txtSearch_Change()
     QStringList texts;
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
-        const QString unit = group.Get_UnitName(match.unit);
+        const QString unit = displayText(group.Get_UnitName(match.unit));
         const QString shown = match.alias.isEmpty() ? unit : messages::unitWithAlias(unit, match.alias);
-        texts << displayText(shown + QStringLiteral(" — ") + group.GroupName);
+        texts << shown + QStringLiteral(" — ") + displayText(group.GroupName);
     }
     // Two groups may share a name: results that would read alike are told apart by the group's number,
     // on the screen and to a screen reader, as the export dialog does. An alias stands before the number.

@@ -4,7 +4,7 @@
 #include "core/model/ValueText.h"
 #include "core/uses/ConvertResultText.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/ExpressionCases.h"
 #include "tests/support/TestFiles.h"
 

@@ -2,8 +2,8 @@
 #include "core/model/FactorReading.h"
 #include "core/model/ValueText.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +167,7 @@ TEST(FactorReadingTest, TheGroupPinsWhatOneFactorLeavesOpen)
 
     // A user's own factor of 15 arbitrary digits reads as written.
     const clsUnitGroup own =
-        clsUnitGroup::fromTwoUnits(QStringLiteral("g"), QStringLiteral("a"), QStringLiteral("b"), 2.71828182845905);
+        clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("g")), StoredName(QStringLiteral("a")), StoredName(QStringLiteral("b")), 2.71828182845905);
     EXPECT_EQ(own.factorReading(1, 2), decimal("2.71828182845905"));
 }
 

@@ -1,7 +1,7 @@
 #include "core/model/GroupTable.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +18,12 @@ GroupTable threeGroups()
     return table;
 }
 
-TEST(GroupTable, EmptyAndFreshSlots)
+TEST(GroupTable, ClearEmptiesIt)
 {
-    GroupTable table;
-    EXPECT_EQ(table.UnitGroupNumber(), 0);
-    table.resize(3);
+    GroupTable table = threeGroups();
     ASSERT_EQ(table.UnitGroupNumber(), 3);
-    const GroupTable& constTable = table;
-    EXPECT_TRUE(constTable.UnitGroup(2).GroupName.isEmpty());
-    EXPECT_EQ(constTable.UnitGroup(2).UnitNumber, 0);
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_TRUE(table.UnitGroup(k).GroupName.isEmpty());
-        EXPECT_EQ(table.UnitGroup(k).UnitNumber, 0);
-        EXPECT_EQ(&table.UnitGroup(k), &table.UnitGroup(k)); // a slot's object, once there, stays
-    }
-    table.UnitGroup(2).GroupName = QStringLiteral("x");
-    EXPECT_EQ(constTable.UnitGroup(2).GroupName, QStringLiteral("x"));
+    table.clear();
+    EXPECT_EQ(table.UnitGroupNumber(), 0);
 }
 
 TEST(GroupTable, AppendKeepsEveryGroupsIndexAndObject)
@@ -62,7 +52,7 @@ TEST(GroupTable, AppendTakesTheObjectGiven)
     // The copying append stores a copy: changing the original later changes nothing in the table.
     clsUnitGroup original = test::metreGroup();
     table.append(original);
-    original.GroupName = QStringLiteral("changed");
+    original.GroupName = StoredName(QStringLiteral("changed"));
     EXPECT_EQ(table.UnitGroup(5).GroupName, QStringLiteral("長さ"));
 }
 
@@ -87,21 +77,11 @@ TEST(GroupTable, RemoveMovesLaterGroupsDownKeepingTheirObjects)
         ASSERT_EQ(table.UnitGroupNumber(), 2) << c.remove;
         QStringList names;
         for (int k = 1; k <= 2; ++k) {
-            names << table.UnitGroup(k).GroupName;
+            names << table.UnitGroup(k).GroupName.stored();
             EXPECT_EQ(&table.UnitGroup(k), kept[std::size_t(k - 1)]) << c.remove;
         }
         EXPECT_EQ(names, c.names);
     }
-}
-
-TEST(GroupTable, ResizeEmptiesEverySlot)
-{
-    GroupTable table = threeGroups();
-    table.resize(2);
-    ASSERT_EQ(table.UnitGroupNumber(), 2);
-    EXPECT_TRUE(table.UnitGroup(1).GroupName.isEmpty());
-    table.clear();
-    EXPECT_EQ(table.UnitGroupNumber(), 0);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "core/format/CommonFunction.h"
 #include "core/format/DataFile.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
 
@@ -84,8 +84,8 @@ TEST(ConvertResultText, ExactAnswers)
     ASSERT_TRUE(
         readDataBytes(test::readBytes(QStringLiteral(PELVARIN_SOURCE_DATA_FILE)), table, messages.notifier()).ok());
     // A user's own factors: 15 arbitrary digits read as written; a negative factor.
-    table.append(
-        clsUnitGroup::fromTwoUnits(QStringLiteral("独自"), QStringLiteral("a"), QStringLiteral("b"), 2.71828182845905));
+    table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("独自")), StoredName(QStringLiteral("a")),
+                                            StoredName(QStringLiteral("b")), 2.71828182845905));
     table.append(test::makeGroup(QStringLiteral("符号"), {QStringLiteral("c"), QStringLiteral("d")},
                                  {{1, -0.333333333333333}, {-3, 1}}));
     const struct

@@ -2,7 +2,7 @@
 #include "core/format/CommonFunction.h"
 #include "core/uses/ConvertResultText.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
 

@@ -123,9 +123,9 @@ TEST_P(CodePage932Decode, ReadsAndWritesBack)
 
 // Named by number and the ASCII of their description, which alone would not tell some apart.
 INSTANTIATE_TEST_SUITE_P(Cases, CodePage932Decode, ::testing::ValuesIn(DecodeCases),
-                         [](const ::testing::TestParamInfo<DecodeCase>& info) {
-                             std::string name = std::to_string(info.index);
-                             for (const char* p = info.param.what; *p; ++p) {
+                         [](const ::testing::TestParamInfo<DecodeCase>& test) {
+                             std::string name = std::to_string(test.index);
+                             for (const char* p = test.param.what; *p; ++p) {
                                  const char c = *p;
                                  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
                                      name += c;

@@ -1,7 +1,7 @@
 #include "core/format/CommonFunction.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -30,7 +30,6 @@ TEST(UnitDataSave, WorkedExampleBytes)
     GroupTable table;
     table.append(test::pressureGroup());
     EXPECT_EQ(dataFileBytes(table), WorkedExample);
-    EXPECT_EQ(WorkedExample, crlfLines({" 1 ", "", "圧力,2,kPa,Pa", "1,1000", "0.001,1"}, true));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Pelvarin.dat"));
@@ -47,7 +46,7 @@ TEST(UnitDataSave, CountLine)
     for (int k = 1; k <= 12; ++k)
         table.append(test::metreGroup());
     const QByteArray bytes = dataFileBytes(table);
-    EXPECT_TRUE(bytes.startsWith(crlfLines({" 12 ", "", "長さ,2,m,cm"}, true)));
+    EXPECT_TRUE(bytes.startsWith(" 12 \r\n\r\n\x92\xB7\x82\xB3,2,m,cm\r\n")); // 長さ
     EXPECT_TRUE(bytes.endsWith("\r\n0.01,1\r\n"));
 }
 

@@ -2,7 +2,7 @@
 #include "core/format/CommonFunction.h"
 #include "core/uses/UnitReadings.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SearchCases.h"
 #include "tests/support/TestFiles.h"
@@ -42,8 +42,8 @@ void runSearchCases(const QStringList& dataLines, const std::vector<SearchCase>&
     for (const SearchCase& c : cases) {
         QStringList found;
         for (const UnitMatch& match : searchUnits(table, c.query))
-            found << table.UnitGroup(match.group).GroupName + u'\t' +
-                         table.UnitGroup(match.group).Get_UnitName(match.unit) +
+            found << table.UnitGroup(match.group).GroupName.stored() + u'\t' +
+                         table.UnitGroup(match.group).Get_UnitName(match.unit).stored() +
                          (match.alias.isEmpty() ? QString() : u'\t' + match.alias);
         EXPECT_EQ(found, c.found) << '"' << c.query.toStdString() << '"';
     }
@@ -101,7 +101,7 @@ TEST(UnitSearchTest, AUnitMatchingByNameAndByGroupIsListedOnce)
     MessageRecorder messages;
     ASSERT_TRUE(
         readDataBytes(crlfLines({" 1 ", "", "Pa,2,Pa,kPa", "1,0.001", "1000,1"}), table, messages.notifier()).ok());
-    EXPECT_EQ(searchUnits(table, u"pa"), (std::vector<UnitMatch>{{1, 1}, {1, 2}}));
+    EXPECT_EQ(searchUnits(table, u"pa"), (std::vector<UnitMatch>{{1, 1, {}}, {1, 2, {}}}));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "core/model/ErrorCheckFunction.h"
 #include "core/model/NumberText.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/TestFiles.h"
 
 using pelvarin::test::fileBytes;
@@ -146,7 +146,7 @@ TEST(TextCodec, NamesCodePage932CannotHoldGoToUtf8WithBom)
         GroupTable table;
         readDataBytes(WorkedExampleCp932, table, Notify());
         ASSERT_EQ(table.origin().encoding, TextEncoding::Cp932);
-        table.UnitGroup(1).Input_UnitName(2, name);
+        table.UnitGroup(1).Input_UnitName(2, StoredName(name));
         EXPECT_FALSE(fitsCodePage932(name)) << name.toStdString();
 
         const QByteArray bytes = dataFileBytes(table);
@@ -200,7 +200,7 @@ TEST(TextCodec, GroupByGroupGivesTheBytesOfTheWholeText)
         if (c.removed)
             table.remove(c.removed);
         if (!c.groupName.isEmpty())
-            table.UnitGroup(1).GroupName = c.groupName;
+            table.UnitGroup(1).GroupName = StoredName(c.groupName);
         const QByteArray bytes = dataFileBytes(table);
         EXPECT_EQ(hex(bytes), hex(c.written)) << c.why;
         GroupTable again;

@@ -1,8 +1,8 @@
 #include "core/files/DataFileLocation.h"
 #include "core/format/CommonFunction.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
 

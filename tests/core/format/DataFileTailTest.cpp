@@ -90,8 +90,10 @@ TEST_P(DataFileTailTest, TheTailSurvivesTheInPlaceWrite)
 TEST_P(DataFileTailTest, OverAFileChangedMeanwhileTheTailIsThatFilesOwn)
 {
     const TailCase& c = GetParam();
-    const QStringList note = {"別のプログラムのメモ"};
-    const QByteArray changed = crlfLines(QStringList{" 2 "} + TailPressure + TailLength, true);
+    // 別のプログラムのメモ, in code page 932 and in UTF-8.
+    const QByteArray noteCp932 = "\x95\xCA\x82\xCC\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xCC\x83\x81\x83\x82\r\n";
+    const QByteArray noteUtf8 = QStringLiteral("別のプログラムのメモ\r\n").toUtf8();
+    const QByteArray changed = " 2 \r\n" + TailPressureBytes + TailLengthBytes;
     const QByteArray foreignNote = crlfLines({QStringLiteral("別のプログラムのメモ").repeated(3)});
     for (const bool foreign : {false, true}) {
         SCOPED_TRACE(foreign ? "a UTF-8 note" : "a code page 932 note");
@@ -100,18 +102,18 @@ TEST_P(DataFileTailTest, OverAFileChangedMeanwhileTheTailIsThatFilesOwn)
         ASSERT_TRUE(UnitDataLoad(table, file(), {}).ok());
         if (!c.added.isEmpty())
             addGroup(table, c.added);
-        writeBytes(file(), changed + (foreign ? foreignNote : crlfLines(note, true)));
+        writeBytes(file(), changed + (foreign ? foreignNote : noteCp932));
         const QByteArray groups = dataFileBytes(table);
         const bool utf8 = groups.startsWith("\xEF\xBB\xBF") || table.origin().encoding != TextEncoding::Cp932;
 
         ASSERT_TRUE(UnitDataSave(table, file()).ok);
-        EXPECT_EQ(readBytes(file()), groups + (foreign ? foreignNote : crlfLines(note, !utf8)));
+        EXPECT_EQ(readBytes(file()), groups + (foreign ? foreignNote : (utf8 ? noteUtf8 : noteCp932)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tails, DataFileTailTest, ::testing::ValuesIn(tailCases()),
-                         [](const ::testing::TestParamInfo<TailCase>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
+                         [](const ::testing::TestParamInfo<TailCase>& test) {
+                             QString name = QString::fromLatin1(test.param.name);
                              name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QString());
                              return name.toStdString();
                          });

@@ -1,6 +1,6 @@
 #include "core/model/ErrorCheckFunction.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/model/clsUnitGroup.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <cmath>
@@ -76,19 +76,22 @@ TEST(UnitGroup, BuiltWhole)
                 return 1.0 / c.factor;
             return std::ldexp(1.0, j - i);
         };
-        const clsUnitGroup group = clsUnitGroup::fromNamesAndFactors(QStringLiteral("g"), names, factor);
+        const clsUnitGroup group =
+            clsUnitGroup::fromNamesAndFactors(StoredName(QStringLiteral("g")), test::storedNames(names), factor);
         EXPECT_EQ(group.UnitNumber, c.units);
         EXPECT_EQ(namesOf(group), names);
         EXPECT_EQ(group.EditForWriteOnFile().count(QStringLiteral("\r\n")), c.units); // one line per row
         for (int i = 1; i <= c.units; ++i) {
             EXPECT_EQ(group.Get_UnitConvVal(i, i), 1.0) << i;
-            if (i < c.units)
+            if (i < c.units) {
                 EXPECT_EQ(group.Get_UnitConvVal(i + 1, i), 1.0 / group.Get_UnitConvVal(i, i + 1)) << i;
+            }
             for (int j = 1; j <= c.units; ++j)
                 EXPECT_EQ(group.Get_UnitConvVal(i, j), factor(i, j)) << i << "," << j;
         }
         if (c.units == 2) {
-            const clsUnitGroup pair = clsUnitGroup::fromTwoUnits(QStringLiteral("g"), names[0], names[1], c.factor);
+            const clsUnitGroup pair = clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("g")), StoredName(names[0]),
+                                                                 StoredName(names[1]), c.factor);
             EXPECT_EQ(pair.UnitNumber, 2);
             EXPECT_EQ(factorsOf(pair), factorsOf(group));
             EXPECT_EQ(pair.EditForWriteOnFile(), group.EditForWriteOnFile());
@@ -109,7 +112,7 @@ TEST(UnitGroup, FactorsFromNumericText)
 TEST(UnitAdd, MillimetreFromCentimetre)
 {
     clsUnitGroup group = test::metreGroup();
-    ASSERT_TRUE(group.UnitAdd(QStringLiteral("mm"), 0.1, 2));
+    ASSERT_TRUE(group.UnitAdd(StoredName(QStringLiteral("mm")), 0.1, 2));
 
     EXPECT_EQ(group.UnitNumber, 3);
     EXPECT_EQ(namesOf(group), QStringList({QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm")}));
@@ -131,7 +134,7 @@ TEST(UnitAdd, FromTheLastUnitScalesTheLastRow)
 {
     clsUnitGroup group = abcGroup();
     const clsUnitGroup old = group;
-    ASSERT_TRUE(group.UnitAdd(QStringLiteral("d"), 2.5, 3));
+    ASSERT_TRUE(group.UnitAdd(StoredName(QStringLiteral("d")), 2.5, 3));
 
     ASSERT_EQ(group.UnitNumber, 4);
     for (int j = 1; j <= 3; ++j) {
@@ -146,7 +149,7 @@ TEST(UnitAdd, FromTheLastUnitScalesTheLastRow)
 TEST(UnitAdd, NameIsStoredAsPassed)
 {
     clsUnitGroup group = test::metreGroup();
-    ASSERT_TRUE(group.UnitAdd(QStringLiteral(" mm "), QStringLiteral(" 0.1 "), 2));
+    ASSERT_TRUE(group.UnitAdd(StoredName(QStringLiteral(" mm ")), QStringLiteral(" 0.1 "), 2));
     EXPECT_EQ(group.Get_UnitName(3), QStringLiteral(" mm "));
     EXPECT_DOUBLE_EQ(group.Get_UnitConvVal(3, 1), 0.001);
 }
@@ -155,7 +158,7 @@ TEST(UnitAdd, GrowsToFiftyUnits)
 {
     clsUnitGroup group = test::metreGroup();
     for (int k = 3; k <= 50; ++k)
-        ASSERT_TRUE(group.UnitAdd(QStringLiteral("u%1").arg(k), 2.0, k - 1));
+        ASSERT_TRUE(group.UnitAdd(StoredName(QStringLiteral("u%1").arg(k)), 2.0, k - 1));
     ASSERT_EQ(group.UnitNumber, 50);
     EXPECT_DOUBLE_EQ(group.Get_UnitConvVal(50, 2), std::pow(2.0, 48));
     EXPECT_DOUBLE_EQ(group.Get_UnitConvVal(2, 50), std::pow(2.0, -48));
@@ -193,7 +196,7 @@ TEST(UnitAdd, RefusesFactorsThatCannotBeStored)
         const QString before = group.EditForWriteOnFile();
         EXPECT_EQ(group.CanUnitAdd(c.convVal, c.existUnit), c.accepted) << c.why;
         EXPECT_EQ(group.EditForWriteOnFile(), before) << c.why; // asking changes nothing
-        EXPECT_EQ(group.UnitAdd(QStringLiteral("c"), c.convVal, c.existUnit), c.accepted) << c.why;
+        EXPECT_EQ(group.UnitAdd(StoredName(QStringLiteral("c")), c.convVal, c.existUnit), c.accepted) << c.why;
         if (!c.accepted) {
             EXPECT_EQ(group.UnitNumber, 2) << c.why;
             EXPECT_EQ(group.EditForWriteOnFile(), before) << c.why;
@@ -207,7 +210,7 @@ TEST(UnitAdd, RefusesValuesThatAreNotNumericText)
 {
     for (const char* text : {"", "abc", "1,5", "1e400"}) {
         clsUnitGroup group = test::metreGroup();
-        EXPECT_FALSE(group.UnitAdd(QStringLiteral("mm"), QString::fromLatin1(text), 2)) << text;
+        EXPECT_FALSE(group.UnitAdd(StoredName(QStringLiteral("mm")), QString::fromLatin1(text), 2)) << text;
         EXPECT_EQ(group.UnitNumber, 2) << text;
         EXPECT_EQ(namesOf(group), QStringList({QStringLiteral("m"), QStringLiteral("cm")})) << text;
     }
@@ -242,7 +245,7 @@ TEST(UnitDel, RemovesTheUnitsRowAndColumn)
 TEST(UnitDel, SeveralUnitsFromTheHighestDown)
 {
     clsUnitGroup group = abcGroup();
-    ASSERT_TRUE(group.UnitAdd(QStringLiteral("d"), 3.0, 1));
+    ASSERT_TRUE(group.UnitAdd(StoredName(QStringLiteral("d")), 3.0, 1));
     MessageRecorder messages;
     ASSERT_TRUE(group.UnitDel(4, messages.notifier()));
     ASSERT_TRUE(group.UnitDel(2, messages.notifier()));

@@ -2,8 +2,8 @@
 #include "core/model/NumberText.h"
 #include "core/uses/ConvertResultText.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/ValueCases.h"
 
 #include <gtest/gtest.h>

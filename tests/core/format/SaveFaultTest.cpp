@@ -1,7 +1,7 @@
 #include "core/format/CommonFunction.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TailCases.h"
 #include "tests/support/TestFiles.h"
@@ -104,7 +104,7 @@ TEST_F(SaveFaultTest, WriteFailingPartWayKeepsTheOldFile)
     for (int k = 0; k < 50; ++k) {
         clsUnitGroup group = test::pressureGroup();
         for (int u = 3; u <= 50; ++u)
-            ASSERT_TRUE(group.UnitAdd(QStringLiteral("u%1").arg(u), 1.0 / 3.0, u - 1));
+            ASSERT_TRUE(group.UnitAdd(StoredName(QStringLiteral("u%1").arg(u)), 1.0 / 3.0, u - 1));
         table.append(group);
     }
     ASSERT_GT(dataFileBytes(table).size(), 100000);

@@ -1,6 +1,6 @@
 #include "core/model/NumberText.h"
 
-#include "QtPrint.h"
+#include "tests/core/QtPrint.h"
 
 #include <QRegularExpression>
 
@@ -52,10 +52,12 @@ TEST_P(NumericTextTest, ReadsOnlyTheDefinedForms)
         const QByteArray latin1 = text.toLatin1();
         const std::optional<double> fromBytes = readNumericText(QLatin1StringView(latin1));
         ASSERT_EQ(fromBytes.has_value(), c.value.has_value());
-        if (c.value)
+        if (c.value) {
             EXPECT_EQ(std::signbit(*fromBytes), std::signbit(*c.value));
-        if (c.value)
+        }
+        if (c.value) {
             EXPECT_EQ(*fromBytes, *c.value);
+        }
     }
 }
 

@@ -150,9 +150,10 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
         }
         if (c.besideProgram)
             writeBytes(bin + QStringLiteral("/Pelvarin.dat"), bundledDataFile());
-        if (c.linkBesideProgram)
+        if (c.linkBesideProgram) {
             ASSERT_TRUE(
                 QFile::link(at(QStringLiteral("elsewhere/Pelvarin.dat")), bin + QStringLiteral("/Pelvarin.dat")));
+        }
         if (c.perUserExists) {
             const QString perUser = perUserDataFilePath(local(c.xdg), home);
             // Made as the system follows the path (QDir::mkpath would clean ".." out of it first).
@@ -160,8 +161,9 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
                 QFile::encodeName(perUser.left(perUser.lastIndexOf(u'/'))).toStdString());
             writeBytes(perUser, bundledDataFile());
         }
-        if (c.readOnlyProgramFolder)
+        if (c.readOnlyProgramFolder) {
             ASSERT_EQ(::chmod(QFile::encodeName(bin).constData(), 0555), 0);
+        }
 
         DataFileFacts facts;
         if (c.dataOption)
@@ -180,13 +182,15 @@ TEST_F(DataFileLocationTest, EachPlaceAndWhenItApplies)
             EXPECT_EQ(dataFileRuleName(got.rule).toStdString(), dataFileRuleName(c.rule).toStdString());
         else
             EXPECT_EQ(got.folderShown, facts.programFolder.shown);
-        if (got.rule == DataFileRule::PerUser)
+        if (got.rule == DataFileRule::PerUser) {
             EXPECT_EQ(got.installedCopy.toStdString(), local(Installed.toUtf8().constData()).toStdString());
+        }
 
         // Choosing reads the layout and changes nothing in it.
         EXPECT_EQ(QFileInfo::exists(perUserDataFilePath(local(c.xdg), home)), c.perUserExists);
-        if (c.throughLinkAndDotDot) // the text's reading of the path would be this folder
+        if (c.throughLinkAndDotDot) { // the text's reading of the path would be this folder
             EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("x/Pelvarin"))));
+        }
         ::chmod(QFile::encodeName(bin).constData(), 0755);
     }
 }

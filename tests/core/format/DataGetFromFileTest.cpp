@@ -1,8 +1,8 @@
 #include "core/model/clsUnitGroup.h"
 #include "core/text/LineReader.h"
 
-#include "GroupBuilders.h"
-#include "QtPrint.h"
+#include "tests/core/GroupBuilders.h"
+#include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QBuffer>
