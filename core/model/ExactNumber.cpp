@@ -29,9 +29,13 @@ bool atLeastPowerOfTen(const Integer& p, const Integer& q, long long exponent)
 
 ExactNumber ExactNumber::fraction(const Integer& numerator, const Integer& denominator)
 {
-    if (denominator.sign() < 0)
-        return ExactNumber(Integer(-numerator), Integer(-denominator));
-    return ExactNumber(numerator, denominator);
+    ExactNumber number(numerator, denominator);
+    if (denominator.sign() < 0) {
+        // Negated in place: GCC 12 takes the temporaries of a negating expression for uninitialised limbs.
+        number.m_numerator.backend().negate();
+        number.m_denominator.backend().negate();
+    }
+    return number;
 }
 
 ExactNumber ExactNumber::fromDecimal(const DecimalNumber& number)
