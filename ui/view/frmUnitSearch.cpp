@@ -1,6 +1,7 @@
 #include "frmUnitSearch.h"
 
 #include "ConversionFace.h"
+#include "RowKeys.h"
 
 #include "core/model/GroupTable.h"
 #include "core/text/TextCodec.h"
@@ -86,14 +87,9 @@ bool frmUnitSearch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (handleRowKey(*this, *key, [this](bool asTarget) { choose(lstFound->currentRow(), asTarget); }))
+        return true;
     switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        choose(lstFound->currentRow(), key->modifiers().testFlag(Qt::ShiftModifier));
-        return true;
-    case Qt::Key_Escape:
-        close();
-        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
