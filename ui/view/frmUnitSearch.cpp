@@ -10,6 +10,7 @@
 #include "ui/common/Messages.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,17 +67,19 @@ void frmUnitSearch::txtSearch_Change()
     m_found = searchUnits(m_table, txtSearch->text());
     lstFound->clear();
     QStringList texts;
+    QHash<QString, int> timesShown; // counted once, not once per result: a short search finds many
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
         const QString unit = displayText(group.Get_UnitName(match.unit));
         const QString shown = match.alias.isEmpty() ? unit : messages::unitWithAlias(unit, match.alias);
         texts << shown + QStringLiteral(" — ") + displayText(group.GroupName);
+        ++timesShown[texts.back()];
     }
     // Two groups may share a name: results that would read alike are told apart by the group's number,
     // on the screen and to a screen reader, as the export dialog does. An alias stands before the number.
     for (std::size_t k = 0; k < m_found.size(); ++k) {
         const QString& text = texts[qsizetype(k)];
-        lstFound->addItem(texts.count(text) > 1 ? messages::groupAtPositionName(text, m_found[k].group) : text);
+        lstFound->addItem(timesShown.value(text) > 1 ? messages::groupAtPositionName(text, m_found[k].group) : text);
     }
     if (!m_found.empty())
         lstFound->setCurrentRow(0);
