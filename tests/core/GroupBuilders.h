@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/format/DataFile.h"
+#include "core/model/GroupTable.h"
 #include "core/model/clsUnitGroup.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/StoredNames.h"
+#include "tests/support/TestFiles.h"
 
 #include <QStringList>
 
@@ -29,6 +33,13 @@ inline clsUnitGroup pressureGroup()
 inline clsUnitGroup metreGroup()
 {
     return makeGroup(QStringLiteral("長さ"), {QStringLiteral("m"), QStringLiteral("cm")}, {{1, 100}, {0.01, 1}});
+}
+
+// The bundled data file's groups read into table, as the program reads them.
+inline LoadResult readBundledData(GroupTable& table)
+{
+    MessageRecorder messages;
+    return readDataBytes(readBytes(QStringLiteral(PELVARIN_SOURCE_DATA_FILE)), table, messages.notifier());
 }
 
 inline std::vector<std::vector<double>> factorsOf(const clsUnitGroup& group)

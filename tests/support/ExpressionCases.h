@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ValueCases.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,10 +41,7 @@ inline std::vector<ExpressionCase> expressionCases()
     const auto refused = [](const QString& typed, const QStringList& message) {
         return ExpressionCase{typed, QStringLiteral("m"), QStringLiteral("m"), {}, {}, message};
     };
-    const QString notNumeric = QStringLiteral("変換前の数値には数値を入れてください。");
-    const auto at = [&](int position) {
-        return QStringList{notNumeric, QStringLiteral("（%1 文字目）").arg(position)};
-    };
+    const auto at = [&](int position) { return QStringList{NotAValue, QStringLiteral("（%1 文字目）").arg(position)}; };
     const QString tooLong = QStringLiteral("式が長すぎます。");
     return {
         // Precedence, left to right among equals, parentheses, signs.
@@ -107,8 +106,8 @@ inline std::vector<ExpressionCase> expressionCases()
         // Numbers beyond a double, and results along the way beyond 10^±400.
         refused(QStringLiteral("1/0"), {QStringLiteral("0 で割ることはできません。")}),
         refused(QStringLiteral("1/(2-2)"), {QStringLiteral("0 で割ることはできません。")}),
-        refused(QStringLiteral("1e309+1"), {QStringLiteral("変換前の数値が大きすぎます。")}),
-        refused(QStringLiteral("1e-999999999+1"), {QStringLiteral("変換前の数値が小さすぎます。")}),
+        refused(QStringLiteral("1e309+1"), {TooLarge}),
+        refused(QStringLiteral("1e-999999999+1"), {TooSmall}),
         refused(QStringLiteral("1e200*1e201"), {QStringLiteral("変換結果が数値の範囲を超えました。")}),
         refused(QStringLiteral("1/1e200/1e201"), {QStringLiteral("変換結果が数値の範囲を超えました。")}),
         // The two limits: 256 characters and 32 parentheses open at once.

@@ -24,6 +24,12 @@ namespace pelvarin {
 
 namespace {
 
+// A caption as a screen reader says it: without the access key's mark.
+QString withoutAccessKey(const QString& caption)
+{
+    return QString(caption).remove(u'&');
+}
+
 // Whether a label beside control names it (the label's buddy), as Qt looks for one.
 bool hasBuddyLabel(const QWidget& control)
 {
@@ -110,7 +116,7 @@ public:
     {
         const auto* frame = qobject_cast<const QGroupBox*>(widget());
         if (t == QAccessible::Name && frame && frame->accessibleName().isEmpty())
-            return QString(frame->title()).remove(u'&');
+            return withoutAccessKey(frame->title());
         return m_own->text(t);
     }
 
@@ -222,7 +228,7 @@ void nameControlsAfterLabels(QWidget& window)
     for (QLabel* label : labels) {
         QWidget* control = label->buddy();
         if (control && control->accessibleName().isEmpty())
-            control->setAccessibleName(QString(label->text()).remove(u'&'));
+            control->setAccessibleName(withoutAccessKey(label->text()));
     }
     QList<QWidget*> controls;
     for (QWidget* child : window.findChildren<QWidget*>()) {
@@ -255,7 +261,7 @@ void nameControlsAfterLabels(QWidget& window)
             }
         }
         if (best)
-            control->setAccessibleName(QString(best->text()).remove(u'&').simplified());
+            control->setAccessibleName(withoutAccessKey(best->text()).simplified());
     }
     // A screen reader on Linux says a drop-down list by its chosen entry and finds what the list is for
     // through the label that names it; a list that no label names says it by its description.

@@ -1,6 +1,7 @@
 #include "frmAllUnits.h"
 
 #include "ConversionFace.h"
+#include "RowKeys.h"
 
 #include "core/model/GroupTable.h"
 #include "core/model/MyriadReading.h"
@@ -178,18 +179,10 @@ bool frmAllUnits::eventFilter(QObject* watched, QEvent* event)
             QApplication::clipboard()->setText(text);
         return true;
     }
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // A row is an answer here: Enter does what a double click does, Shift+Enter takes the other side.
-        chooseUnit(grdValues->currentRow(), key->modifiers().testFlag(Qt::ShiftModifier));
+    // A row is an answer here: Enter makes its unit the target unit, as a double click does, Shift+Enter the source.
+    if (handleRowKey(*this, *key, [this](bool asSource) { chooseUnit(grdValues->currentRow(), asSource); }))
         return true;
-    case Qt::Key_Escape:
-        close();
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace pelvarin

@@ -1,6 +1,7 @@
 #include "frmUnitSearch.h"
 
 #include "ConversionFace.h"
+#include "RowKeys.h"
 
 #include "core/model/GroupTable.h"
 #include "core/text/TextCodec.h"
@@ -9,6 +10,7 @@
 #include "ui/common/Messages.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,17 +67,19 @@ void frmUnitSearch::txtSearch_Change()
     m_found = searchUnits(m_table, txtSearch->text());
     lstFound->clear();
     QStringList texts;
+    QHash<QString, int> timesShown; // counted once, not once per result: a short search finds many
     for (const UnitMatch& match : m_found) {
         const clsUnitGroup& group = m_table.UnitGroup(match.group);
         const QString unit = displayText(group.Get_UnitName(match.unit));
         const QString shown = match.alias.isEmpty() ? unit : messages::unitWithAlias(unit, match.alias);
         texts << shown + QStringLiteral(" — ") + displayText(group.GroupName);
+        ++timesShown[texts.back()];
     }
     // Two groups may share a name: results that would read alike are told apart by the group's number,
     // on the screen and to a screen reader, as the export dialog does. An alias stands before the number.
     for (std::size_t k = 0; k < m_found.size(); ++k) {
         const QString& text = texts[qsizetype(k)];
-        lstFound->addItem(texts.count(text) > 1 ? messages::groupAtPositionName(text, m_found[k].group) : text);
+        lstFound->addItem(timesShown.value(text) > 1 ? messages::groupAtPositionName(text, m_found[k].group) : text);
     }
     if (!m_found.empty())
         lstFound->setCurrentRow(0);
@@ -86,14 +90,9 @@ bool frmUnitSearch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (handleRowKey(*this, *key, [this](bool asTarget) { choose(lstFound->currentRow(), asTarget); }))
+        return true;
     switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        choose(lstFound->currentRow(), key->modifiers().testFlag(Qt::ShiftModifier));
-        return true;
-    case Qt::Key_Escape:
-        close();
-        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:

@@ -2,6 +2,7 @@
 #include "core/format/CommonFunction.h"
 #include "core/uses/ConvertResultText.h"
 
+#include "tests/core/GroupBuilders.h"
 #include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
@@ -24,9 +25,8 @@ class CompoundsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(readBundledData(table).ok());
         MessageRecorder messages;
-        ASSERT_TRUE(
-            readDataBytes(readBytes(QStringLiteral(PELVARIN_SOURCE_DATA_FILE)), table, messages.notifier()).ok());
         GroupTable own;
         ASSERT_TRUE(readDataBytes(crlfLines({QStringLiteral(" 2 "), QString(),
                                              // 1 ft is 12.5 in here: no whole-number ratio, no chain

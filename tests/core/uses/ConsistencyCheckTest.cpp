@@ -2,6 +2,7 @@
 #include "core/format/CommonFunction.h"
 #include "core/model/NumberText.h"
 
+#include "tests/core/GroupBuilders.h"
 #include "tests/core/QtPrint.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestFiles.h"
@@ -71,9 +72,7 @@ class BundledConsistencyTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MessageRecorder messages;
-        ASSERT_TRUE(
-            readDataBytes(readBytes(QStringLiteral(PELVARIN_SOURCE_DATA_FILE)), table, messages.notifier()).ok());
+        ASSERT_TRUE(readBundledData(table).ok());
         // The first factor off the diagonal written with all 15 digits.
         for (int g = 1; g <= table.UnitGroupNumber() && group == 0; ++g) {
             const clsUnitGroup& unitGroup = table.UnitGroup(g);

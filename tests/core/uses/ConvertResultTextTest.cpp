@@ -80,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertResultText, ExactAnswers)
 {
     GroupTable table;
-    test::MessageRecorder messages;
-    ASSERT_TRUE(
-        readDataBytes(test::readBytes(QStringLiteral(PELVARIN_SOURCE_DATA_FILE)), table, messages.notifier()).ok());
+    ASSERT_TRUE(test::readBundledData(table).ok());
     // A user's own factors: 15 arbitrary digits read as written; a negative factor.
     table.append(clsUnitGroup::fromTwoUnits(StoredName(QStringLiteral("独自")), StoredName(QStringLiteral("a")),
                                             StoredName(QStringLiteral("b")), 2.71828182845905));
