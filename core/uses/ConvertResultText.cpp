@@ -137,6 +137,12 @@ QStringList ConvertCompoundLines(const GroupTable& table, int g, int s, const QS
     return lines;
 }
 
+bool isConversionValue(const QString& v)
+{
+    ExactNumber value;
+    return readConversionValue(v, value).status == ConvertResult::Ok;
+}
+
 QStringList ConvertFactorLines(const GroupTable& table, int g, int s, int t)
 {
     if (!holds(table, g, s, t))

@@ -42,6 +42,10 @@ QString ConvertRefusalText(const ConvertResult& result, const QString& lineEnd);
 // OutOfRange. Reads the table only (the group keeps the readings it computed).
 ConvertResult ConvertResultText(const GroupTable& table, int g, int s, int t, const QString& v);
 
+// Whether value text v reads as a value for a conversion, by the rule ConvertResultText reads it with (an
+// expression too); a conversion of it can then fail only for its product's range or the units chosen.
+bool isConversionValue(const QString& v);
+
 // The same conversion by the same rule, giving only the number text of the product (what a table of
 // values or a spreadsheet wants); fails in the same cases as ConvertResultText.
 ConvertResult ConvertNumberText(const GroupTable& table, int g, int s, int t, const QString& v);

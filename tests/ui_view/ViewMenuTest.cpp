@@ -292,6 +292,10 @@ TEST_F(ViewMenuTest, SwapExchangesTheUnitsAndConvertsAgain)
     value()->setText(QStringLiteral("1.5万"));
     QTest::keyClick(value(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(resultBox()->text(), QStringLiteral(" 1.5万 [Pa] = 15 [kPa]"));
+    // An expression too.
+    value()->setText(QStringLiteral("1/2"));
+    QTest::keyClick(value(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(resultBox()->text(), QStringLiteral(" 1/2 [kPa] = 500 [Pa]"));
     EXPECT_TRUE(prompter.shown().empty());
 }
 

@@ -3,7 +3,6 @@
 #include "core/Texts.h"
 #include "core/model/GroupTable.h"
 #include "core/model/MyriadReading.h"
-#include "core/model/ValueText.h"
 #include "core/text/TextCodec.h"
 #include "core/uses/ConvertResultText.h"
 #include "ui/common/ListEntry.h"
@@ -89,7 +88,7 @@ void ConversionControls::swapUnits()
     m_afterUnit.setCurrentIndex(prevUnit);
     // A result on show is converted again for the swapped units; a value that no longer converts
     // leaves it as it is rather than raising a message nobody asked for.
-    if (!m_result.text().isEmpty() && isValueText(m_value.text()))
+    if (!m_result.text().isEmpty() && isConversionValue(m_value.text()))
         cmdConvert_Click();
 }
 
