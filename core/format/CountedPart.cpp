@@ -161,7 +161,7 @@ void CountedPartScan::endField()
                 m_lineFails = true;
             } else if (m_rule == CountRule::Nearest) {
                 const double rounded = std::nearbyint(*value);
-                m_lineFails = rounded < 1 || rounded > std::numeric_limits<qint16>::max();
+                m_lineFails = rounded < 1 || rounded > MaxCountedGroups;
                 m_groupsLeft = m_lineFails ? 0 : qint64(rounded);
             } else {
                 m_lineFails = *value < 1;
