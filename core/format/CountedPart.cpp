@@ -116,6 +116,20 @@ qsizetype scanFactorLine(const char* data, qsizetype from, qsizetype size, int u
 
 } // namespace
 
+qint64 wholePartGroupCount(double count)
+{
+    constexpr double largest = double(std::numeric_limits<qint64>::max() / 2);
+    return count >= largest ? qint64(largest) : qint64(std::trunc(count));
+}
+
+std::optional<int> unitCountOf(double count)
+{
+    const double rounded = std::nearbyint(count);
+    if (rounded < clsUnitGroup::MinUnits || rounded > clsUnitGroup::MaxUnits)
+        return std::nullopt;
+    return int(rounded);
+}
+
 CountedPartScan::CountedPartScan(CountRule rule)
     : m_rule(rule)
 {}
@@ -147,17 +161,16 @@ void CountedPartScan::endField()
                 m_lineFails = true;
             } else if (m_rule == CountRule::Nearest) {
                 const double rounded = std::nearbyint(*value);
-                m_lineFails = rounded < 1 || rounded > std::numeric_limits<qint16>::max();
+                m_lineFails = rounded < 1 || rounded > MaxCountedGroups;
                 m_groupsLeft = m_lineFails ? 0 : qint64(rounded);
             } else {
-                constexpr double largest = double(std::numeric_limits<qint64>::max() / 2);
                 m_lineFails = *value < 1;
-                m_groupsLeft = m_lineFails ? 0 : *value >= largest ? qint64(largest) : qint64(std::trunc(*value));
+                m_groupsLeft = m_lineFails ? 0 : wholePartGroupCount(*value);
             }
         } else if (m_where == Where::Header) {
-            const double rounded = value ? std::nearbyint(*value) : 0.0;
-            m_lineFails = !value || rounded < clsUnitGroup::MinUnits || rounded > clsUnitGroup::MaxUnits;
-            m_units = m_lineFails ? 0 : int(rounded);
+            const std::optional<int> units = value ? unitCountOf(*value) : std::nullopt;
+            m_lineFails = !units;
+            m_units = units.value_or(0);
         } else if (!value || *value == 0) {
             m_lineFails = true;
         }

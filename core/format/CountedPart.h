@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <limits>
+#include <optional>
+
 namespace pelvarin {
 
 // Finds, from the bytes alone and in one pass, where the part of a file in the data file's layout that its
@@ -17,6 +20,16 @@ namespace pelvarin {
 // reads on after a bad group, from the line after the failing one, and so does the scan for its count rule.
 // A name that fails its rules cannot be told from the bytes, so the scan reads on through that group's factor
 // lines; where the file ends first, every byte is in the part.
+// The most groups a data file's count line may announce: a count beyond 16 bits is no count.
+inline constexpr int MaxCountedGroups = std::numeric_limits<qint16>::max();
+
+// The count rules that the readers and the scan share, on a count already read as numeric text. The import's
+// number of groups for a count of at least 1: its whole part (2.9 announces two), held far below qint64's end.
+qint64 wholePartGroupCount(double count);
+// A header's number of units: the nearest whole number, halves to even (the default rounding mode), where it
+// lies within clsUnitGroup's limits; else nothing.
+std::optional<int> unitCountOf(double count);
+
 class CountedPartScan
 {
 public:

@@ -65,7 +65,7 @@ LoadResult readDataLines(TextFile& file, GroupTable* table, const Notify& notify
     if (!countLine.value)
         return outcome(LoadResult::Bad, 1);
     const double rounded = std::nearbyint(*countLine.value); // halves to even, as the group reader rounds
-    if (rounded < 0 || rounded > std::numeric_limits<qint16>::max())
+    if (rounded < 0 || rounded > MaxCountedGroups)
         return outcome(LoadResult::Bad, 1);
     if (rounded == 0)
         return outcome(LoadResult::Empty, 1);

@@ -1,6 +1,7 @@
 #include "core/model/clsUnitGroup.h"
 
 #include "core/Texts.h"
+#include "core/format/CountedPart.h"
 #include "core/model/ErrorCheckFunction.h"
 #include "core/model/NumberText.h"
 #include "core/text/LineReader.h"
@@ -27,11 +28,10 @@ GroupReadResult clsUnitGroup::DataGetFromFile(LineReader& FileNumber, const Noti
 
     GroupName = StoredName(header->at(0).toString());
     const std::optional<double> count = header->tooLong(1) ? std::nullopt : readNumericText(header->at(1));
-    // Rounded to the nearest whole number, halves to even (the default rounding mode).
-    const double rounded = count ? std::nearbyint(*count) : 0.0;
-    if (header->tooLong(0) || !GroupNameCheck(GroupName.stored()) || !count || rounded < MinUnits || rounded > MaxUnits)
+    const std::optional<int> units = count ? unitCountOf(*count) : std::nullopt;
+    if (header->tooLong(0) || !GroupNameCheck(GroupName.stored()) || !units)
         return GroupReadResult::Bad;
-    const int n = int(rounded);
+    const int n = *units;
     Redim_UnitNameAndUnitConvVal(n);
     for (int i = 1; i <= n; ++i) {
         const QString name = header->at(std::size_t(i + 1)).toString();

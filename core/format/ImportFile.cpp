@@ -1,6 +1,7 @@
 #include "core/format/ImportFile.h"
 
 #include "core/files/SystemReason.h"
+#include "core/format/CountedPart.h"
 #include "core/format/DataFile.h"
 #include "core/text/LineReader.h"
 
@@ -72,8 +73,7 @@ ImportRead::Status ImportReader::readThrough(const TextFile::Outcome& opened, co
     // The whole part, not the nearest whole number: 2.9 announces two groups. A count beyond what the
     // file holds is harmless, since every group read takes at least two lines and the reader faults at
     // the end of the file.
-    constexpr double largest = double(std::numeric_limits<qint64>::max() / 2);
-    const qint64 count = *value >= largest ? qint64(largest) : qint64(std::trunc(*value));
+    const qint64 count = wholePartGroupCount(*value);
     m_groupsStart = reader.position();
 
     std::vector<QString> shown;

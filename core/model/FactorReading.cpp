@@ -62,7 +62,7 @@ std::optional<Rational> leastDenominatorIn(Bound lo, bool loClosed, Bound hi, bo
 
 DecimalNumber decimalOfText(const char* first, const char* last)
 {
-    return readDecimalNumber(QString::fromLatin1(first, last - first)).value_or(DecimalNumber());
+    return readDecimalNumber(QLatin1StringView(first, last - first)).value_or(DecimalNumber());
 }
 
 // magnitude (positive, finite) as the rule sees it; the sign is the caller's.

@@ -190,12 +190,17 @@ DoubleRange doubleRangeOf(const DecimalNumber& number)
     return DoubleRange::Within;
 }
 
+std::optional<DecimalNumber> readDecimalNumber(QLatin1StringView text)
+{
+    return decimalOfLatin1(text.data(), text.data() + text.size());
+}
+
 std::optional<DecimalNumber> readDecimalNumber(QStringView text)
 {
     QVarLengthArray<char, 64> ascii;
     if (!narrowTrimmed(text, ascii))
         return std::nullopt;
-    return decimalOfLatin1(ascii.constData(), ascii.constData() + ascii.size());
+    return readDecimalNumber(QLatin1StringView(ascii.constData(), ascii.size()));
 }
 
 std::optional<double> readNumericText(QLatin1StringView text)

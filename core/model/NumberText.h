@@ -48,6 +48,8 @@ struct DecimalNumber
 // The decimal number of numeric text (blanks trimmed), or nothing when the text is not numeric text by its
 // grammar. Unlike readNumericText it keeps every digit and knows no range: 1e-999999 and 1e999999 read.
 std::optional<DecimalNumber> readDecimalNumber(QStringView text);
+// The same for text already in bytes (the number texts the program writes itself).
+std::optional<DecimalNumber> readDecimalNumber(QLatin1StringView text);
 
 // Where a decimal number's magnitude lies against a double's range, whose ends are taken as their number
 // texts, 4.94065645841247E-324 and 1.79769313486232E+308 (as numeric text itself reads the largest). Decided

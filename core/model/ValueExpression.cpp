@@ -35,11 +35,6 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\u3000';
-}
-
 // The operators and parentheses, in ASCII and in the forms an input method gives.
 constexpr std::pair<char16_t, TokenKind> OperatorCharacters[] = {
     {u'+', TokenKind::Plus},   {u'＋', TokenKind::Plus},   {u'-', TokenKind::Minus},  {u'－', TokenKind::Minus},
@@ -83,7 +78,7 @@ Tokens tokensOf(QStringView text)
     std::vector<Token>& tokens = read.tokens;
     qsizetype i = 0;
     while (true) {
-        while (i < text.size() && isBlank(text[i]))
+        while (i < text.size() && isValueBlank(text[i]))
             ++i;
         if (i == text.size()) {
             tokens.push_back({TokenKind::End, i});
@@ -100,7 +95,7 @@ Tokens tokensOf(QStringView text)
         // A number runs over digits, points and the commas of digit grouping; an exponent's sign belongs to
         // it only where digits follow; a mark only directly after it.
         const qsizetype start = i;
-        while (i < text.size() && (isDigit(text[i]) || text[i] == u'.' || text[i] == u',' || text[i] == u'，'))
+        while (i < text.size() && (isDigit(text[i]) || text[i] == u'.' || isGroupingComma(text[i])))
             ++i;
         if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
             qsizetype e = i + 1;
@@ -288,7 +283,7 @@ ExpressionValue evaluate(const std::vector<Step>& steps, const std::vector<cpp_r
 bool holdsOperator(QStringView text)
 {
     qsizetype start = 0;
-    while (start < text.size() && isBlank(text[start]))
+    while (start < text.size() && isValueBlank(text[start]))
         ++start;
     if (start < text.size() &&
         (operatorKind(text[start]) == TokenKind::Plus || operatorKind(text[start]) == TokenKind::Minus))

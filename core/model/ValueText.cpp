@@ -20,6 +20,17 @@ constexpr PowerMark PowerMarks[] = {{u'万', 4}, {u'億', 8}, {u'兆', 12}};
 
 } // namespace
 
+bool isValueBlank(QChar c)
+{
+    constexpr char16_t FullWidthSpace = 0x3000;
+    return c == u' ' || c == FullWidthSpace;
+}
+
+bool isGroupingComma(QChar c)
+{
+    return c == u',' || c == u'，';
+}
+
 QString foldFullWidthNumber(const QString& text)
 {
     QString folded = text;
@@ -43,18 +54,11 @@ QString foldFullWidthNumber(const QString& text)
 
 namespace {
 
-constexpr char16_t FullWidthSpace = 0x3000;
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == FullWidthSpace;
-}
-
 QStringView trimValueBlanks(QStringView text)
 {
-    while (!text.isEmpty() && isBlank(text.front()))
+    while (!text.isEmpty() && isValueBlank(text.front()))
         text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
+    while (!text.isEmpty() && isValueBlank(text.back()))
         text.chop(1);
     return text;
 }
@@ -62,12 +66,6 @@ QStringView trimValueBlanks(QStringView text)
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// Grouping commas in the integer part of a number: "," or the full-width "，".
-bool isGroupingComma(QChar c)
-{
-    return c == u',' || c == u'，';
 }
 
 // text without the digit grouping of its integer part, or nothing when the grouping breaks the rule.

@@ -55,6 +55,12 @@ inline bool isValueText(QStringView text)
 // gives is not yet known to be a value.
 std::optional<QString> normalizedValueText(QStringView text);
 
+// The blanks the value rule trims around a value: the ASCII space and the full-width space (U+3000), as an
+// input method leaves them.
+bool isValueBlank(QChar c);
+// The commas of the value rule's digit grouping: "," or the full-width "，".
+bool isGroupingComma(QChar c);
+
 // Whether c is one of the marks the value rule allows directly after a number: 万, 億, 兆.
 bool isValueMark(QChar c);
 

@@ -30,8 +30,14 @@ bool holds(const GroupTable& table, int g, int s, int t)
 }
 
 // v's value, read exactly: by the value rule, or worked out as an expression; status Ok, or why it is none.
+// A value by the rule is read once and taken as it is: only a text that is none is tried as an expression.
 ConvertResult readConversionValue(const QString& v, ExactNumber& value)
 {
+    ExactValue read = readExactValueText(v);
+    if (read.status == ExactValue::Value) {
+        value = std::move(read.value);
+        return {ConvertResult::Ok, {}};
+    }
     const ExpressionValue expression = readValueExpression(v);
     switch (expression.status) {
     case ExpressionValue::NotAnExpression:
@@ -52,11 +58,8 @@ ConvertResult readConversionValue(const QString& v, ExactNumber& value)
     case ExpressionValue::TooLong:
         return {ConvertResult::TooLong, {}};
     }
-    ExactValue read = readExactValueText(v);
     switch (read.status) {
     case ExactValue::Value:
-        value = std::move(read.value);
-        return {ConvertResult::Ok, {}};
     case ExactValue::NotValue:
         break;
     case ExactValue::TooSmall:

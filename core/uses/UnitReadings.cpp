@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -400,9 +401,12 @@ int unitCalled(const clsUnitGroup& group, const QString& name)
     if (const int named = group.unitNamed(name))
         return named;
     const QString wanted = foldFullWidthForms(name);
+    const Measures measure = measureOfGroup(group.GroupName.stored());
     int called = 0;
     for (int u = 1; u <= group.UnitNumber; ++u) {
-        if (!unitAliases(group.Get_UnitName(u).stored(), group.GroupName.stored()).contains(wanted))
+        const std::vector<SaidForm>& forms = saidForms(compatibilityForm(group.Get_UnitName(u).stored()), measure);
+        if (std::none_of(forms.begin(), forms.end(),
+                         [&wanted](const SaidForm& form) { return !form.alias.isEmpty() && form.alias == wanted; }))
             continue;
         if (called != 0)
             return 0; // said for two units: it names none of them
